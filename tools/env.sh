@@ -1,0 +1,35 @@
+# Sourced by the scripts: build folder, Wine prefix, display and a persistent wineserver.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+export WINEPREFIX="$build/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+configure_and_build() {
+  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; return 1; }
+  cmake --build "$build" -j "$(nproc)"
+}
+
+xvfb_pid=""
+start_wine() {
+  if [ -z "${DISPLAY:-}" ]; then
+    for n in $(seq 90 130); do
+      [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+      xvfb_pid=$!
+      export DISPLAY=":$n"
+      break
+    done
+    sleep 1
+  fi
+  mkdir -p "$WINEPREFIX"
+  /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 || true
+  # Boot the prefix (and its background services) here, detached from the callers' pipes.
+  /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 || true
+}
+
+stop_wine() {
+  /usr/lib/wine/wineserver -k </dev/null >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
