@@ -1,0 +1,230 @@
+#include "MRList.h"
+#include "SubstituteHost.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+int items[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+
+struct ThreadAwareList : ::testing::Test {
+    CSubstituteHost host;
+    CMRList<int> list{false, true, false};
+    void SetUp() override {
+        CSubstituteHost::SetCurrentThreadIndex(0);
+        list.SetHost(&host);
+    }
+    void Fill(int n) {
+        for (int i = 0; i < n; ++i)
+            list.AddTail(&items[i]);
+    }
+    ~ThreadAwareList() override { list.RemoveAll(false); }
+};
+} // namespace
+
+TEST_F(ThreadAwareList, EmptyListAnswersNothing) {
+    EXPECT_EQ(nullptr, list.GetFirst());
+    EXPECT_EQ(nullptr, list.GetLast());
+    EXPECT_EQ(nullptr, list.GetNext());
+    EXPECT_EQ(nullptr, list.GetPrev());
+    EXPECT_EQ(nullptr, list.GetCurrent());
+    list.AddTail(&items[3]);
+    EXPECT_EQ(&items[3], list.GetNext()) << "cursor stayed on the head";
+}
+
+TEST_F(ThreadAwareList, CursorStopsAtTheEnds) {
+    Fill(3);
+    EXPECT_EQ(&items[2], list.GetLast());
+    EXPECT_EQ(nullptr, list.GetNext());
+    EXPECT_EQ(&items[2], list.GetCurrent());
+    EXPECT_EQ(&items[1], list.GetPrev());
+}
+
+TEST_F(ThreadAwareList, RemovalLeavesTheCursorOnPredecessorOrNewFirst) {
+    Fill(4);
+    list.GetFirst();
+    EXPECT_EQ(&items[0], list.RemoveCurrent(false));
+    EXPECT_EQ(&items[1], list.GetCurrent()) << "after the first: its successor";
+    EXPECT_EQ(&items[2], list.GetNext());
+    EXPECT_EQ(&items[2], list.RemoveCurrent(false));
+    EXPECT_EQ(&items[1], list.GetCurrent()) << "after a middle one: its predecessor";
+    EXPECT_EQ(&items[3], list.GetNext());
+    EXPECT_EQ(2, list.GetCount());
+    list.RemoveAll(false);
+    list.AddTail(&items[5]);
+    EXPECT_EQ(&items[5], list.GetNext());
+    list.GetFirst();
+    list.RemoveCurrent(false);
+    EXPECT_EQ(0, list.GetCount());
+    EXPECT_EQ(nullptr, list.GetCurrent());
+}
+
+TEST_F(ThreadAwareList, EachThreadIndexHasItsOwnCursorAndLargeIndexesShareOne) {
+    Fill(4);
+    list.GetFirst(0);
+    list.GetFirst(1);
+    list.GetNext(1);
+    list.GetNext(1);
+    EXPECT_EQ(&items[0], list.GetCurrent(0));
+    EXPECT_EQ(&items[2], list.GetCurrent(1));
+    list.GetFirst(32);
+    list.GetNext(40);
+    EXPECT_EQ(&items[1], list.GetCurrent(33));
+}
+
+TEST_F(ThreadAwareList, NestedWalksRestoreEightLevels) {
+    Fill(5);
+    list.GetFirst();
+    for (int level = 0; level < 9; ++level) {
+        list.Lock();
+        list.GetNext();
+    }
+    // Ninth level was not saved: its Unlock leaves the cursor where the walk put it.
+    list.Unlock();
+    EXPECT_EQ(nullptr, list.GetNext());
+    EXPECT_EQ(&items[4], list.GetCurrent());
+    for (int level = 0; level < 8; ++level)
+        list.Unlock();
+    EXPECT_EQ(&items[0], list.GetCurrent());
+}
+
+TEST_F(ThreadAwareList, UnlockDoesNotRestoreARemovedElement) {
+    Fill(3);
+    list.GetFirst();
+    list.GetNext(); // on items[1]
+    list.Lock();
+    list.RemoveCurrent(false); // cursor to items[0]
+    list.Unlock();
+    EXPECT_EQ(&items[0], list.GetCurrent());
+}
+
+TEST_F(ThreadAwareList, ParkedElementKeepsItsNeighboursForOtherWalkers) {
+    Fill(3);
+    list.GetFirst(5);
+    list.GetNext(5); // thread 5 stands on items[1]
+    list.GetFirst(0);
+    list.GetNext(0);
+    EXPECT_EQ(&items[1], list.RemoveCurrent(true));
+    EXPECT_EQ(1, list.GetParkedCount());
+    EXPECT_EQ(&items[2], list.GetNext(5)) << "thread 5 steps on from the parked element";
+
+    // The parked entry is taken on the main thread only.
+    CSubstituteHost::SetCurrentThreadIndex(3);
+    EXPECT_EQ(-1, list.GetParkedCount());
+    EXPECT_EQ(nullptr, list.GetFirstParked());
+    EXPECT_EQ(nullptr, list.TakeParked());
+    CSubstituteHost::SetCurrentThreadIndex(0);
+    EXPECT_EQ(&items[1], list.GetFirstParked());
+    EXPECT_EQ(&items[1], list.TakeParked());
+    EXPECT_EQ(0, list.GetParkedCount());
+}
+
+TEST_F(ThreadAwareList, ElementUnderAnotherCursorIsNotFreedUntilItMovesOn) {
+    Fill(3);
+    list.GetFirst(7);
+    list.GetNext(7); // thread 7 stands on items[1]
+    list.GetFirst(0);
+    list.GetNext(0);
+    list.RemoveCurrent(false);
+    EXPECT_EQ(1, list.GetRetiredCount());
+    EXPECT_EQ(&items[2], list.GetNext(7));
+    list.AddTail(&items[6]); // a change on the main thread frees what no cursor holds
+    EXPECT_EQ(0, list.GetRetiredCount());
+
+    // A parked element under a walker is kept when taken; its successor stays reachable.
+    list.GetFirst(7); // items[0]
+    list.GetFirst(0);
+    list.RemoveCurrent(true);
+    list.GetFirstParked();
+    EXPECT_EQ(&items[0], list.TakeParked());
+    EXPECT_EQ(&items[2], list.GetNext(7));
+}
+
+TEST_F(ThreadAwareList, ReplaceCurrentParksTheOldElement) {
+    Fill(3);
+    list.GetFirst();
+    EXPECT_EQ(&items[0], list.ReplaceCurrent(&items[5], true));
+    EXPECT_EQ(&items[5], list.GetCurrent());
+    EXPECT_EQ(&items[5], list.GetFirst());
+    list.GetNext();
+    EXPECT_EQ(&items[1], list.ReplaceCurrent(&items[6], true));
+    EXPECT_EQ(&items[6], list.GetCurrent());
+    EXPECT_EQ(&items[2], list.GetNext());
+    EXPECT_EQ(2, list.GetParkedCount());
+    while (list.GetFirstParked() || list.GetParkedCount() > 0)
+        list.TakeParked();
+}
+
+TEST(SharedCursorList, NotThreadAwareListsShareOneCursor) {
+    CMRList<int> list(true, false, true);
+    list.AddTail(&items[0]);
+    list.AddTail(&items[1]);
+    list.GetFirst(0);
+    EXPECT_EQ(&items[1], list.GetNext(3));
+    list.Lock();
+    list.GetFirst();
+    list.Unlock();
+    EXPECT_EQ(&items[1], list.GetCurrent());
+    list.RemoveAll(false);
+}
+
+TEST(ScratchMemory, RowsAreReusedAndGrow) {
+    void* blocks[31] = {};
+    EXPECT_FALSE(GetThreadScratchBuffers(blocks, 16, 0, 0, 32, false));
+    EXPECT_FALSE(GetThreadScratchBuffers(blocks, 16, 32, 0, 1, false));
+    EXPECT_FALSE(GetThreadScratchBuffers(blocks, 16, 30, 2, 1, false));
+    ASSERT_TRUE(GetThreadScratchBuffers(blocks, 64, 4, 0, 2, true));
+    void* first = blocks[0];
+    EXPECT_EQ(0, static_cast<unsigned char*>(first)[63]);
+    ASSERT_TRUE(GetThreadScratchBuffers(blocks, 32, 4, 0, 1, false));
+    EXPECT_EQ(first, blocks[0]) << "a smaller request reuses the block";
+    ASSERT_TRUE(GetThreadScratchBuffers(blocks, 1 << 16, 4, 0, 1, true));
+    static_cast<unsigned char*>(blocks[0])[(1 << 16) - 1] = 1; // the grown block has room
+    EXPECT_EQ(nullptr, AllocBlock(0, true));
+    FreeBlock(nullptr, 4);
+}
+
+// An audio thread walks while the main thread inserts and removes with parking.
+TEST(ThreadAwareListStress, WalkersNeverSeeFreedElements) {
+    CSubstituteHost host;
+    CMRList<int> list(false, true, false);
+    list.SetHost(&host);
+    CSubstituteHost::SetCurrentThreadIndex(0);
+    static int values[64];
+    for (int i = 0; i < 64; ++i)
+        values[i] = i;
+    for (int i = 0; i < 8; ++i)
+        list.AddTail(&values[i]);
+    std::atomic<bool> stop{false};
+    std::atomic<long> seen{0};
+    std::vector<std::thread> walkers;
+    for (int w = 1; w <= 3; ++w)
+        walkers.emplace_back([&, w] {
+            CSubstituteHost::SetCurrentThreadIndex(w);
+            while (!stop) {
+                for (int* p = list.GetFirst(); p; p = list.GetNext()) {
+                    ASSERT_GE(*p, 0);
+                    ASSERT_LT(*p, 64);
+                    ++seen;
+                }
+            }
+        });
+    for (int round = 0; round < 20000; ++round) {
+        list.AddTail(&values[8 + round % 56]);
+        list.GetFirst();
+        list.RemoveCurrent(round % 2 == 0);
+        if (round % 64 == 0)
+            while (list.GetFirstParked())
+                list.TakeParked();
+    }
+    stop = true;
+    for (auto& t : walkers)
+        t.join();
+    while (list.GetFirstParked())
+        list.TakeParked();
+    EXPECT_GT(seen.load(), 0);
+    list.RemoveAll(false);
+}
