@@ -1138,3 +1138,11 @@ bool CAudioEffect::SetMemberEffectID(int /*id*/) { // 176
 IAudioEffect* CAudioEffect::GetMemberForChannel(int /*channel*/) { // 178
     return nullptr;
 }
+
+// chain and grouper constructors
+
+#include "EffectFactory.h"
+
+IAudioEffect* CreateEffectChain(AudioEffectFormat* /*record*/) { return nullptr; }
+
+IAudioEffect* CreateChannelGrouperChain(int /*effectId*/, AudioEffectFormat* /*record*/) { return nullptr; }

@@ -1,0 +1,143 @@
+#include "EffectFactory.h"
+
+#include "AFXConverters.h"
+#include "DspDllError.h"
+#include "EffectIds.h"
+#include "FftCache.h"
+#include "IAudioEffectHost.h"
+#include "NULLEffect.h"
+#include "Volume.h"
+
+#include <new>
+
+namespace {
+
+constexpr int kChainKind = 2;
+constexpr int kGrouperKind = 4;
+constexpr int kGrouperMemberSwitch = 0x200;
+constexpr int kMonoMemberOption = 9;
+constexpr int kAnnounceOption = 32;
+constexpr int kMemberPresetNumber = 1;
+constexpr int kSampleRateProperty = 1;
+
+bool RecordApplies(const AudioEffectFormat* record) { return record && (record->flags & AE_FORMAT_APPLY); }
+
+IAudioEffect* BuildById(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host) {
+    switch (id) {
+    case AE_ID_CHAIN:
+        return CreateEffectChain(record);
+    case AE_ID_NULL:
+        return new (std::nothrow) CNULLEffect();
+    case AE_ID_SHORT_FLOAT_CONVERTER:
+        return new (std::nothrow) CAFXShortFloatConverter(record);
+    case AE_ID_MONO_STEREO_CONVERTER:
+        return new (std::nothrow) CAFXMonoStereoConverter(record);
+    case AE_ID_VOLUME:
+        return new (std::nothrow) CVolume(1.0f, 1.0f, record);
+    default:
+        break;
+    }
+    if (id == 240 || IsKnownUnbuiltEffectID(id))
+        return nullptr;
+    if (IsAnnouncedEffectID(id, RecordApplies(record))) {
+        if (host)
+            host->TestOption(kAnnounceOption);
+        return nullptr;
+    }
+    if (!IsVariantID(id) || (flags & AE_CREATE_REPORT_VARIANTS))
+        ReportDspDllError(DspDll_ErrorCode_EffectNotHandled, nullptr, id, nullptr, 0, nullptr);
+    return nullptr;
+}
+
+void ApplyRecord(IAudioEffect* effect, AudioEffectFormat* record, int kind) {
+    if (record->sampleRate > 0)
+        effect->SetProperty(kSampleRateProperty, record->sampleRate);
+    if (record->flags & AE_FORMAT_APPLY) {
+        AudioEffectFormat format = *effect->GetFormat();
+        format.flags |= AE_FORMAT_APPLY;
+        effect->SetFormat(&format);
+    }
+    if ((record->mode == 0 || record->mode == 3) && kind != kChainKind && !effect->IsActive(false))
+        effect->SetStateFlags(EFFECT_IDLE_WHILE_BYPASSED);
+}
+
+// Multichannel records: a chain marks itself capable, other effects need the capability and a grouper.
+IAudioEffect* WrapMultichannel(IAudioEffect* effect, int id, AudioEffectFormat* record, int flags,
+                               IAudioEffectHost* host) {
+    if (id == AE_ID_CHAIN) {
+        effect->SetCapabilities(AE_CAP_MULTICHANNEL);
+        return effect;
+    }
+    if (!effect->TestCapabilities(AE_CAP_MULTICHANNEL)) {
+        if (effect->GetEffectKind() == kGrouperKind)
+            return effect;
+        effect->Release(false);
+        return nullptr;
+    }
+    if (flags & AE_CREATE_NO_GROUPER)
+        return effect;
+    IAudioEffect* grouper = CreateChannelGrouperChain(effect->GetEffectID(false), record);
+    if (!grouper)
+        return effect;
+    grouper->SetHost(effect->GetHost());
+    bool appended = false;
+    if (!(flags & AE_CREATE_GROUPER_ONLY)) {
+        effect->SetSwitchBits(kGrouperMemberSwitch, true);
+        if (host && !host->TestOption(kMonoMemberOption)) {
+            AudioEffectFormat mono = *effect->GetFormat();
+            mono.channels = 1;
+            effect->SetFormat(&mono);
+        }
+        if (grouper->AppendEffect(effect) < 0) {
+            grouper->DeleteThis(1);
+            return effect;
+        }
+        appended = true;
+    }
+    if (grouper->GetEffectID(false) != effect->GetEffectID(false)) {
+        grouper->DeleteThis(1);
+        return effect;
+    }
+    if (grouper->GetEffectCountEx() == 0 && !appended)
+        effect->Release(false);
+    int channels = record->channels > 0 ? record->channels : (appended ? 1 : 0);
+    grouper->SetGroupChannels(channels, kMemberPresetNumber);
+    if (record->sampleRate > 0)
+        grouper->SetProperty(kSampleRateProperty, record->sampleRate);
+    return grouper;
+}
+
+} // namespace
+
+IAudioEffect* CreateAudioEffect(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host) {
+    if (!host && record)
+        host = record->host;
+    AcquireFftCache();
+    if (record && host)
+        record->host = host;
+    const std::uint32_t ownerWordAtEntry = record ? record->ownerWord : 0;
+
+    IAudioEffect* effect = BuildById(id, record, flags, host);
+    if (effect) {
+        int kind = effect->GetEffectKind();
+        if (!effect->GetHost() && host)
+            effect->SetHost(host);
+        if (record)
+            ApplyRecord(effect, record, kind);
+        if (!IsWrapperID(effect->GetEffectID(false)) && !(flags & AE_CREATE_NO_PRESET))
+            effect->SelectPreset(-2, 0, 0);
+        if (record) {
+            if (record->channels > 0 && id == AE_ID_CHAIN)
+                effect->SetChainChannels(record->channels);
+            if (record->flags & AE_FORMAT_MULTICHANNEL)
+                effect = WrapMultichannel(effect, id, record, flags, host);
+        }
+    }
+    if (record && record->ownerWord != ownerWordAtEntry)
+        record->ownerWord = ownerWordAtEntry;
+    return effect;
+}
+
+IAudioEffect* NewAudioEffect(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host) {
+    return CreateAudioEffect(id, record, flags, host);
+}

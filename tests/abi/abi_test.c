@@ -1,0 +1,107 @@
+/* Loads the built plug-in and calls it the way a host does: the export by name and the effect's
+ * operations by position in its table, with a host whose table is laid out by hand. */
+#include <windows.h>
+
+#include <stdio.h>
+#include <string.h>
+
+typedef void* (*DspDllMainFn)(int, void*, int*, int*, int, int*);
+typedef int (*FilterFn)(MSG*);
+
+typedef struct {
+    void** vtbl;
+} HostObject;
+
+typedef struct {
+    unsigned int flags;
+    int blockBytes, maxBlockBytes, sampleRate, channels;
+    unsigned char blockKind, reserved21, prepareOnPlay, layout;
+    int threadIndex, mode;
+    unsigned char monoSource, reserved33[7];
+    void* host;
+    unsigned int ownerWord, reserved52;
+} Format;
+
+static int passed, failed;
+
+static void Check(int ok, const char* what) {
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        printf("FAILED: %s\n", what);
+    }
+}
+
+static INT_PTR HostZero(void) { return 0; }
+static INT_PTR HostTrue(void) { return 1; }
+static int acceptCalls;
+static unsigned char HostAccept(HostObject* self, void* effect) {
+    (void)self;
+    (void)effect;
+    ++acceptCalls;
+    return 1;
+}
+
+static void** Table(void* object) { return *(void***)object; }
+
+typedef int (*IntOfBool)(void*, unsigned char);
+typedef unsigned char (*BoolOf)(void*);
+typedef int (*IntOf)(void*);
+typedef const char* (*NameOfIndex)(void*, int);
+typedef int (*SetById)(void*, int, float, unsigned char, unsigned char, int, int);
+typedef float (*ValueById)(void*, int, int);
+
+int main(void) {
+    void* host_vtbl[41];
+    HostObject host = {host_vtbl};
+    Format format;
+    int major = 3, minor = 0, error = -1, i;
+    HMODULE dll;
+    DspDllMainFn dspMain;
+    FilterFn filter;
+    void* effect;
+
+    for (i = 0; i < 41; ++i)
+        host_vtbl[i] = (void*)HostZero;
+    host_vtbl[20] = (void*)HostTrue;   /* IsMainThread */
+    host_vtbl[39] = (void*)HostAccept; /* AcceptEffect */
+
+    dll = LoadLibraryA("volume_x64.dll");
+    Check(dll != NULL, "LoadLibrary volume_x64.dll");
+    if (!dll) {
+        printf("%d passed, %d failed\n", passed, failed);
+        return 1;
+    }
+    dspMain = (DspDllMainFn)(void*)GetProcAddress(dll, "DspDllMain");
+    filter = (FilterFn)(void*)GetProcAddress(dll, "FilterDspDllMsg");
+    Check(dspMain != NULL && filter != NULL, "both exports by their plain names");
+    Check(filter(NULL) == 0, "FilterDspDllMsg(null) answers 0");
+
+    memset(&format, 0, sizeof format);
+    format.flags = 0x10;
+    format.blockBytes = format.maxBlockBytes = -1;
+    format.sampleRate = 48000;
+    format.channels = 2;
+    format.mode = -1;
+    format.host = &host;
+
+    major = 2;
+    effect = dspMain(192, &format, &major, &minor, 0, &error);
+    Check(effect == NULL && error == 1 && major == 3 && minor == 22, "wrong major: error 1, 3.22 written back");
+
+    major = 3;
+    effect = dspMain(192, &format, &major, &minor, 0, &error);
+    Check(effect != NULL && error == 0, "Volume created");
+    Check(acceptCalls == 2, "host asked twice: may the plug-in load, does it take the effect");
+    if (effect) {
+        void** t = Table(effect);
+        Check(((IntOfBool)t[23])(effect, 0) == 192, "slot 23 GetEffectID");
+        Check(((BoolOf)t[5])(effect) != 0, "slot 5 IsDspDllEffect");
+        Check(((IntOf)t[6])(effect) == 32, "slot 6 GetMaxChannels");
+        Check(((IntOfBool)t[7])(effect, 0) == 0, "slot 7 Release frees the last reference");
+    }
+    FreeLibrary(dll);
+    printf("%d passed, %d failed\n", passed, failed);
+    return failed ? 1 : 0;
+}
