@@ -13,7 +13,8 @@ configure_and_build() {
 
 xvfb_pid=""
 start_wine() {
-  if [ -z "${DISPLAY:-}" ]; then
+  # Our own virtual display, whatever DISPLAY the caller has.
+  if [ -z "${FX_KEEP_DISPLAY:-}" ]; then
     for n in $(seq 90 130); do
       [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
       Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &

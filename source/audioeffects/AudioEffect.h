@@ -3,7 +3,10 @@
 
 #include "IAudioEffect.h"
 
+#include <string>
+
 template <class T> class CMRList;
+class IAudioHostChangeService;
 
 // Name of a state or state flag for the state reports.
 const char* GetEffectStateName(int value);
@@ -678,6 +681,21 @@ public:
     // C++ destructor; declared behind every table entry so it shifts no slot.
     virtual ~CAudioEffect();
 
+    // Parameter registration and the per-parameter words (not in the table).
+    // 0, or AE_ERR_RESERVEDID, AE_ERR_VALUE, AE_ERR_ARGUMENT (no memory); the array stays on failure.
+    int AddParameter(int id, const char* name, float min, float max, float defaultValue, int flags = 0,
+                     const char* displayName = nullptr, const char* extraText = nullptr);
+    int FindParameterIndex(int id) const; // first match, -1 when none
+    int GetParameterFlagsByID(int id) const;
+    int GetParameterMarksByID(int id) const;
+    int GetParameterTagByID(int id) const;
+    void SetParameterMarksByID(int id, int marks);
+    void AddParameterMarksByID(int id, int bits);
+    void ClearParameterMarksByID(int id, int bits);
+    void SetParameterTagByID(int id, int tag);
+    bool TestParameterMarksByID(int id, int bits) const;
+    bool TestParameterMarks(int index, int bits, int kind, int flags) const;
+
 protected:
     // identity and state
     volatile LONG m_nRefCount;    // changed with interlocked operations
@@ -694,7 +712,8 @@ protected:
     unsigned char m_nOutputLayout;
     AudioEffectFormat m_Format;
     IAudioEffectHost* m_pHost;
-    char m_szLanguagePath[64];
+    char m_szLanguagePath[64];       // unused: the path lives in m_strLanguagePath
+    std::string m_strLanguagePath;   // GetLanguageDllPath, sized to the module path
 
     // locks
     CRITICAL_SECTION m_csEffect;  // the effect lock (Lock/Unlock), recursive
@@ -735,6 +754,10 @@ protected:
     CAudioFloatParameter** m_ppParameters; // owned descriptors, registration order
     float m_fControlValues[2];
     bool m_bModified; // a change was noticed to the host since the last RIFF save
+    CAudioFloatParameter* ParameterAt(int index) const; // null out of range
+    // Step after a real change: tells the host's project service once per save.
+    void NoticeParameterChangeToHost(const CAudioFloatParameter* parameter, int kind, int flags);
+    void PostParameterMessageToGUI(int id); // message 1402 to the editor window
     int* m_pIDArray;  // array of ResetIDArray
     int* m_pIDList;   // settings snapshot of GetIDList
 
@@ -743,6 +766,14 @@ protected:
     CMRList<CAEDataBuffer>* m_pDataBuffers2;
     CMRList<CAudioParameterBuffer>* m_pParameterBuffers;
     volatile LONG m_nBuffer48Count; // acquisitions of parameter buffer 48
+    // Registration for derived effects; the effect owns the buffer whatever the result.
+    int AddFloatParameterBuffer(int id, const char* name, int count, const float* defaultData, int defaultCount,
+                                int flags);
+    int AddParameterBuffer(int id, CAudioParameterBuffer* buffer);
+    // Lookup by id (-10 first, -9 next, -8 current); a found buffer gains one use.
+    CAudioParameterBuffer* FindParameterBuffer(int id);
+    void GiveBackParameterBuffer(CAudioParameterBuffer* buffer);
+    bool IsOwnParameterBuffer(const CAudioParameterBuffer* buffer);
 
     // presets
     CMRList<AudioEffectPreset>* m_pPresetLists[2];
@@ -750,6 +781,19 @@ protected:
     char m_szPresetDisplayName[2][64];
     int m_nPresetSelection;
     float m_fPresetTolerance;
+    CMRList<AudioEffectPreset>* PresetList(int listIndex) const; // null for a bad index or no list
+    CMRList<AudioEffectPreset>* MakePresetList(int listIndex);
+    // Whether the preset matches the current values; ids filter what is compared.
+    bool PresetMatches(const AudioEffectPreset* preset, const int* ids, int idCount, bool onlyIds);
+    int FindMatchingPreset(const int* ids, int idCount, bool onlyIds, int listIndex);
+    int InsertPreset(int position, const char* name, const float* values, const int* ids, int count,
+                     int listIndex, int selector, const char* subMenu);
+
+public:
+    // Position of the first preset after position after whose first value for id matches; -1 when none.
+    int FindPresetWithValue(int listIndex, int id, int mask, int after, float value);
+
+protected:
 
     // partner
     AudioEffectPartner* m_pPartner;
@@ -761,6 +805,33 @@ protected:
     int m_nGUIY;
     int m_nGUIAttachValue; // -1 when none
     HWND m_hHostWindow;
+    HWND GetGUIWindowHandle() const; // the editor window's handle, or null
+    INT_PTR EditorDialogCommand(long long subCommand, void* p1, void* p2, double x); // command 37
+
+    // partner records
+    int ReleasePartnerRecord(AudioEffectPartner* record);
+    IAudioEffect* AttachPartnerRecord(AudioEffectPartner* record);
+
+    // command multiplexer steps
+    INT_PTR ModulePathCommand(char* buffer, long long size);
+    INT_PTR FamilyTagCommand(char* buffer, int size);
+    INT_PTR PresetMenuCommand(void* record);
+    INT_PTR ChainOwnerValueCommand(int n);
+    INT_PTR PresetSearchCommand(void* p1, void* p2, long long n, double x);
+    INT_PTR PresetValueCommand(void* p1, void* p2, long long n, double x);
+    INT_PTR EditorSettingsCommand(void* buffer, long long n);
+
+    // cloning and settings snapshots
+    void CopyCloneSettings(IAudioEffect* copy, int flags);
+    int CopySettingsFrom(IAudioEffect* found, int flags, bool busy);
+    unsigned int ParameterToFixed(int index);
+    void ParameterFromFixed(int index, unsigned int word);
+
+public:
+    // Copies every parameter value with a range and its marks into an effect of the same id.
+    int CopyParameters(IAudioEffect* target, int flags);
+
+protected:
 
     // Teardown steps of the destructor and Release, one per area.
     void CloseAttachedGUIWindow(); // Release: close and forget the editor window
@@ -772,4 +843,51 @@ protected:
     void FreePresets();
     void FreePartner();
     void FreeIDArrays();
+
+    // switches and properties
+    bool StereoCountsAsMono() const; // switch 0x2000 with the format's mode 3 or monoSource
+    IAudioHostChangeService* GetChangeService() const; // host service 11, or null
+
+    // processing path steps
+    int ProcessPrologue(float* data, int length, CAEChannelBuffer* channels);
+    int PullInput(float* data, int length, CAEChannelBuffer* channels);
+    int ReadFromDataBuffers(float* data, int length, CAEChannelBuffer* channels);
+    int FetchInput(float* data, int length, CAEChannelBuffer* channels);
+    unsigned char* TakeBufferedBlock(int length, CAEChannelBuffer* record);
+    int InitResources();
+    int FreeResources();
+    int CalcBuffered(float* data, int length, int channelCount, AudioEffectRateRecord* rate,
+                     CAEChannelBuffer* channels);
+    int CalcBypass(float* data, int length, int channelCount, CAEChannelBuffer* channels);
+    int CalcWithDelay(unsigned char* data, int length, int count, AudioEffectFillSource* source,
+                      CAEChannelBuffer* channels, CAEChannelBuffer* dryChannels);
+    int CalcInPlace(unsigned char* data, int count, CAEChannelBuffer* channels);
+    int CalcCollected(unsigned char* data, int count, AudioEffectFillSource* source, CAEChannelBuffer* channels);
+    int FeedDataBuffers(const unsigned char* data, int count, CAEChannelBuffer* channels);
+    int GetTransport() const { return static_cast<int>(m_Format.flags & AE_TRANSPORT_MASK); }
+    int ReadLayout(int property);
+
+    // data buffers
+    int SetupDataBuffers(int count, int capacity, bool keep, int blockLength);
+    void ResetDataBuffers();
+    void EmptyDataBufferList(CMRList<CAEDataBuffer>* list);
+    int m_nDataBufferCapacity = 0; // requested capacity of the first input buffer
+
+    // fill sources, exclusive use, change requests, delays
+    int PullFromFillFunction(float* buffer, int length);
+    int ReleaseFillState();
+    void GiveBackFillState();
+    static int FillFromSource(AudioEffectFillState* state);
+    int EnterExclusive(int* mode);
+    void LeaveExclusive();
+    int MarkPendingChanges(int a, int b);
+    int ApplyPendingChanges();
+    int PostChangeRequestA(int bits);
+    int ApplyChange(int a, int b, int mode);
+    bool ProcessesBlock(bool* setSwitch1);
+    int DescribeBlock(AudioEffectFormat* description);
+    AudioEffectFillSource* CurrentFillSource() const;
+    AudioEffectFillSource* m_pCallSource = nullptr; // source record of the running processing call
+    bool m_bOwnFillState = false;                   // m_pFillState was built here, not by the host
+    IAudioEffectHost* m_pFillStateHost = nullptr;   // the host that provided m_pFillState
 };

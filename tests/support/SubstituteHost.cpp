@@ -271,6 +271,11 @@ INT_PTR CSubstituteHost::Request(int code, void* data, INT_PTR, int n, bool) {
             return 0;
         auto* rec = static_cast<AudioEffectLanguageRecord*>(data);
         CopyText(rec->code, sizeof rec->code, languageCode);
+        if (languageNumbers) {
+            rec->charset = languageCharset;
+            rec->flags = languageFlags;
+            rec->lcid = languageLcid;
+        }
         return 1;
     }
     case AE_HOST_REQUEST_SHOWMESSAGE:

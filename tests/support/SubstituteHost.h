@@ -152,6 +152,8 @@ public:
     int defaultBlockLength = 0;
     int languageIndex = 40;
     std::string languageCode;           // Request 2: empty leaves the record alone (not handled)
+    bool languageNumbers = false;       // Request 2 also writes the three numbers below
+    int languageCharset = 1, languageFlags = 0, languageLcid = 0;
     std::map<int, std::string> strings; // GetString selector -> text
     std::map<int, std::string> folders; // GetFolder kind -> path
     std::vector<std::string> recentFolders;

@@ -1,0 +1,26 @@
+#include "DllWinMain.h"
+
+#include "DllInstance.h"
+#include "FftCache.h"
+#include "LanguageDll.h"
+
+CDllWinMain::CDllWinMain() : CWinApp(nullptr) {}
+
+BOOL CDllWinMain::InitInstance() {
+    SetDllInstanceHandle(AfxGetInstanceHandle());
+    return TRUE;
+}
+
+BOOL CDllWinMain::PreTranslateMessage(MSG* pMsg) {
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+int CDllWinMain::ExitInstance() {
+    ReleaseFftCache(true);
+    FreeLanguageDll();
+    SetDllInstanceHandle(nullptr);
+    return CWinApp::ExitInstance();
+}
+
+// The one application object of the library.
+CDllWinMain theApp;

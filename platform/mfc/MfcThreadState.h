@@ -1,0 +1,40 @@
+// Per-thread state of the MFC stand-in (internal to platform/mfc).
+#pragma once
+
+#include "MfcHandleMap.h"
+
+struct AFX_MODULE_STATE;
+class CWinThread;
+class CWnd;
+
+struct AFX_THREAD_STATE {
+    AFX_MODULE_STATE* m_pModuleState = NULL; // set by AFX_MANAGE_STATE; NULL means this module's own
+    CWinThread* m_pCurrentWinThread = NULL;
+
+    // Window creation: the object waiting for its window, and the hook that attaches it.
+    CWnd* m_pWndInit = NULL;
+    HHOOK m_hHookOldCbtFilter = NULL;
+
+    // The message being handled, for CWnd::Default.
+    MSG m_lastSentMsg = {};
+    // Temporaries are deleted only when this drops to 0 in a call that asks for it.
+    int m_nTempMapLock = 0;
+    HMENU m_hTrackingMenu = NULL;
+
+    CHandleMap* m_pmapHWND = NULL;
+    CHandleMap* m_pmapHDC = NULL;
+    CHandleMap* m_pmapHMENU = NULL;
+    CHandleMap* m_pmapHGDIOBJ = NULL; // temporaries only; permanent GDI entries are process-wide
+
+    ~AFX_THREAD_STATE();
+    void DeleteTemps();
+};
+
+// This thread's state, made on first use.
+AFX_THREAD_STATE* AfxGetThreadState();
+// This thread's state when it has one, else NULL (never makes one).
+AFX_THREAD_STATE* AfxPeekThreadState();
+// Frees this thread's state (thread or module detach).
+void AfxTermThreadState();
+// Frees the TLS slot itself (module detach, after AfxTermThreadState).
+void AfxTermThreadStateSlot();
