@@ -255,11 +255,9 @@ bool CVQIniFileReader::WriteTarget(const char* target, const SECURITY_ATTRIBUTES
     ok = ok && FlushFileBuffers(file);
     CloseHandle(file);
     if (ok) {
-        if (attributes != INVALID_FILE_ATTRIBUTES)
-            ok = ReplaceFileA(target, temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
-                 MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        else
-            ok = MoveFileExA(temp, target, MOVEFILE_WRITE_THROUGH);
+        const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
+        ok = MoveFileExA(temp, target, MOVEFILE_WRITE_THROUGH | (existed ? MOVEFILE_REPLACE_EXISTING : 0));
+        if (ok && existed && attributes != FILE_ATTRIBUTE_NORMAL) SetFileAttributesA(target, attributes);
     }
     if (!ok) DeleteFileA(temp);
     return ok;

@@ -48,9 +48,10 @@ static void** Table(void* object) { return *(void***)object; }
 typedef int (*IntOfBool)(void*, unsigned char);
 typedef unsigned char (*BoolOf)(void*);
 typedef int (*IntOf)(void*);
-typedef const char* (*NameOfIndex)(void*, int);
+typedef const char* (*NameOfIndex)(void*, int, int, int);
 typedef int (*SetById)(void*, int, float, unsigned char, unsigned char, int, int);
-typedef float (*ValueById)(void*, int, int);
+typedef float (*ValueById)(void*, int, void*, int, int);
+typedef int (*CountOf)(void*, int, int);
 
 int main(void) {
     void* host_vtbl[41];
@@ -99,6 +100,17 @@ int main(void) {
         Check(((IntOfBool)t[23])(effect, 0) == 192, "slot 23 GetEffectID");
         Check(((BoolOf)t[5])(effect) != 0, "slot 5 IsDspDllEffect");
         Check(((IntOf)t[6])(effect) == 32, "slot 6 GetMaxChannels");
+        Check(((CountOf)t[35])(effect, 0, 0) == 2, "slot 35 GetParameterCount");
+        {
+            const char* name = ((NameOfIndex)t[37])(effect, 0, 0, 0);
+            Check(name && strcmp(name, "vol left dB") == 0, "slot 37 GetParameterName of index 0");
+        }
+        Check(((SetById)t[46])(effect, 0, -6.0f, 1, 1, 0, 0) >= 0, "slot 46 SetParameterValueByID");
+        Check(((ValueById)t[40])(effect, 0, NULL, 0, 0) == -6.0f, "slot 40 reads the value back");
+        {
+            float factor = ((ValueById)t[40])(effect, 2, NULL, 0, 0);
+            Check(factor > 0.50f && factor < 0.502f, "slot 40 id 2: the coupled linear gain");
+        }
         Check(((IntOfBool)t[7])(effect, 0) == 0, "slot 7 Release frees the last reference");
     }
     FreeLibrary(dll);

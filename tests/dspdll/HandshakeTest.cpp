@@ -113,6 +113,18 @@ TEST_F(Handshake, VolumeIsCreatedAndTheModuleStartsOnce) {
     EXPECT_EQ(0, b.effect->Release(false));
 }
 
+TEST_F(Handshake, RecordSampleRateReachesTheEffect) {
+    for (int rate : {48000, 0}) {
+        AudioEffectFormat record = MakeRecord(&host, rate);
+        Answer a = Call(AE_ID_VOLUME, &record);
+        ASSERT_NE(nullptr, a.effect);
+        int value = 0;
+        a.effect->GetProperty(1, &value);
+        EXPECT_EQ(rate ? rate : 44100, value) << rate;
+        a.effect->Release(false);
+    }
+}
+
 TEST_F(Handshake, RejectedEffectIsError6) {
     host.acceptEffect = false;
     AudioEffectFormat record = MakeRecord(&host);
