@@ -17,7 +17,9 @@ IniFileTextCache* IniFileTextCache::Get() {
     return g_cacheDestroyed ? nullptr : &cache;
 }
 
-IniFileTextCache::IniFileTextCache() : m_texts(true, true), m_uses(0) { m_texts.SetHashOnly(true); }
+IniFileTextCache::IniFileTextCache() : m_texts(true, true), m_uses(0) {
+    m_texts.SetHashOnly(true);
+}
 
 IniFileTextCache::~IniFileTextCache() {
     g_cacheDestroyed = true;
@@ -61,7 +63,8 @@ bool IniFileTextCache::Contains(const char* path) {
     return m_texts.Lookup(path) != nullptr;
 }
 
-void IniFileTextCache::Store(const char* path, const char* text, size_t length, int fileEncoding, bool lossless) {
+void IniFileTextCache::Store(const char* path, const char* text, size_t length, int fileEncoding,
+                             bool lossless) {
     if (!path || !*path) return;
     std::unique_ptr<CVQIniFileReader::CBuffer> buffer(new CVQIniFileReader::CBuffer(text, length));
     buffer->fileEncoding = fileEncoding;
@@ -89,7 +92,8 @@ size_t IniFileTextCache::GetByteTotal() {
     CSingleLock lock(&m_lock, TRUE);
     size_t total = 0;
     for (int64_t p = m_texts.GetFirstPosition(); p >= 0; p = m_texts.GetNextPosition(p))
-        if (const CVQIniFileReader::CBuffer* buffer = m_texts.GetObjectAtPosition(p)) total += buffer->GetCapacity();
+        if (const CVQIniFileReader::CBuffer* buffer = m_texts.GetObjectAtPosition(p))
+            total += buffer->GetCapacity();
     return total;
 }
 

@@ -25,11 +25,12 @@ private:
 HANDLE OpenForRead(const char* path) {
     ULONGLONG deadline = GetTickCount64() + kSharingRetryMilliseconds;
     for (;;) {
-        HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
+        HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) return h;
         DWORD error = GetLastError();
-        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || GetTickCount64() >= deadline)
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) ||
+            GetTickCount64() >= deadline)
             return INVALID_HANDLE_VALUE;
         Sleep(1);
     }
@@ -120,7 +121,8 @@ bool Encode(const char* text, size_t length, int encoding, std::string& bytes) {
     int units = MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0);
     if (units <= 0) return false;
     std::vector<wchar_t> wide(static_cast<size_t>(units));
-    if (MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), wide.data(), units) != units) return false;
+    if (MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), wide.data(), units) != units)
+        return false;
     bytes.reserve(2 + 2 * static_cast<size_t>(units));
     for (wchar_t unit : wide) {
         char lo = static_cast<char>(unit & 0xFF), hi = static_cast<char>((unit >> 8) & 0xFF);

@@ -17,16 +17,22 @@ constexpr size_t kMaxNesting = 256;
 // Included texts read by one load; ends the growth of repeated includes of one file.
 constexpr int kMaxIncludedTexts = 1024;
 
-bool IsBlank(char c) { return c && strchr(kBlanks, c); }
-bool IsTrailingBlank(char c) { return c && strchr(kTrailingBlanks, c); }
+bool IsBlank(char c) {
+    return c && strchr(kBlanks, c);
+}
+bool IsTrailingBlank(char c) {
+    return c && strchr(kTrailingBlanks, c);
+}
 
 const char* SkipBlanks(const char* p, const char* end) {
-    while (p < end && IsBlank(*p)) ++p;
+    while (p < end && IsBlank(*p))
+        ++p;
     return p;
 }
 
 const char* TrimTrailing(const char* begin, const char* end) {
-    while (end > begin && IsTrailingBlank(end[-1])) --end;
+    while (end > begin && IsTrailingBlank(end[-1]))
+        --end;
     return end;
 }
 
@@ -116,7 +122,8 @@ bool CParser::Run(const char* text, size_t length, const char* rootPath) {
             continue;
         }
         const char* lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n') ++lineEnd;
+        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+            ++lineEnd;
         frame.pos = SkipLineBreak(lineEnd, end);
         int depth = frame.depth;
         CVqString label = frame.label;
@@ -147,8 +154,10 @@ bool CParser::Include(const char* begin, const char* end, int depth) {
     const char* p = SkipBlanks(begin + 1, end);
     if (end - p < 7 || strncmp(p, "include", 7) != 0) return false;
     p += 7;
-    if (p < end && IsBlank(*p)) p = SkipBlanks(p, end);
-    else if (p >= end || *p != '<') return false;
+    if (p < end && IsBlank(*p))
+        p = SkipBlanks(p, end);
+    else if (p >= end || *p != '<')
+        return false;
     if (p >= end || *p != '<') return false;
     p = SkipBlanks(p + 1, end);
     const char* close = FindLast(p, end, '>');
@@ -159,7 +168,8 @@ bool CParser::Include(const char* begin, const char* end, int depth) {
     CVqString path = name;
     if (!m_data.baseFolder.IsEmpty() && VqOSAL::IsRelativePath(name)) {
         VqOSAL::VqPath combined;
-        if (VqOSAL::VqPath(m_data.baseFolder).Combine(VqOSAL::VqPath(name), combined)) path = combined.GetPath();
+        if (VqOSAL::VqPath(m_data.baseFolder).Combine(VqOSAL::VqPath(name), combined))
+            path = combined.GetPath();
     }
     // Refused includes stay as raw lines, so that saving keeps them.
     if (m_stack.size() >= kMaxNesting || m_includedTexts >= kMaxIncludedTexts) return false;
@@ -236,7 +246,8 @@ void CParser::Raw(const char* begin, const char* end, int depth, const CVqString
     CVqStringMap* map = m_raw ? m_raw : &m_data.preSection;
     map->Add(key, Text(begin, end));
     if (depth > 0)
-        RecordOrigin(IniOrigin::EntryKey(m_raw ? static_cast<const char*>(m_rawName) : IniOrigin::kPreSectionName, key),
+        RecordOrigin(IniOrigin::EntryKey(
+                         m_raw ? static_cast<const char*>(m_rawName) : IniOrigin::kPreSectionName, key),
                      depth, label);
 }
 

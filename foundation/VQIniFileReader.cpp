@@ -35,7 +35,9 @@ void CVQIniFileReaderData::ResetModel() {
     EndWalk();
 }
 
-CVqStringMap* CVQIniFileReaderData::FindSection(const char* name) const { return sections.Lookup(name); }
+CVqStringMap* CVQIniFileReaderData::FindSection(const char* name) const {
+    return sections.Lookup(name);
+}
 
 CVqStringMap* CVQIniFileReaderData::AddSection(const char* name) {
     std::unique_ptr<CVqStringMap> map(new CVqStringMap(true));
@@ -46,7 +48,9 @@ CVqStringMap* CVQIniFileReaderData::AddSection(const char* name) {
 
 namespace IniOrigin {
 
-CVqString EntryKey(const char* section, const char* key) { return CVqString(section) + "[]" + key; }
+CVqString EntryKey(const char* section, const char* key) {
+    return CVqString(section) + "[]" + key;
+}
 
 CVqString Value(int depth, const char* label) {
     CVqString value;
@@ -101,19 +105,31 @@ CVQIniFileReader::~CVQIniFileReader() {
     Save(m_data->hasSecurity ? &m_data->security : nullptr, 0, nullptr, false);
 }
 
-bool CVQIniFileReader::IsLoaded() const { return m_data->loaded; }
-bool CVQIniFileReader::IsOpen() const { return m_data->loaded; }
-bool CVQIniFileReader::IsDirty() const { return m_data->dirty; }
+bool CVQIniFileReader::IsLoaded() const {
+    return m_data->loaded;
+}
+bool CVQIniFileReader::IsOpen() const {
+    return m_data->loaded;
+}
+bool CVQIniFileReader::IsDirty() const {
+    return m_data->dirty;
+}
 
-const char* CVQIniFileReader::GetPath() const { return m_data->loaded ? static_cast<const char*>(m_data->path) : nullptr; }
+const char* CVQIniFileReader::GetPath() const {
+    return m_data->loaded ? static_cast<const char*>(m_data->path) : nullptr;
+}
 
 const char* CVQIniFileReader::GetBaseFolder() const {
     return m_data->loaded ? static_cast<const char*>(m_data->baseFolder) : nullptr;
 }
 
-int CVQIniFileReader::GetEncoding() const { return m_data->encoding; }
+int CVQIniFileReader::GetEncoding() const {
+    return m_data->encoding;
+}
 
-void CVQIniFileReader::Reset() { m_data->ResetModel(); }
+void CVQIniFileReader::Reset() {
+    m_data->ResetModel();
+}
 
 bool CVQIniFileReader::LoadText(const char* text, size_t length, int encoding) {
     m_data->encoding = encoding;
@@ -254,8 +270,8 @@ std::string EntryList(const CVqStringMap& section) {
 
 // ---- queries ----
 
-unsigned CVQIniFileReader::GetString(const char* section, const char* key, const char* defaultText, char* buffer,
-                                     unsigned size) {
+unsigned CVQIniFileReader::GetString(const char* section, const char* key, const char* defaultText,
+                                     char* buffer, unsigned size) {
     CVQIniFileReaderData& d = *m_data;
     if (d.loaded && buffer && size > 0 && d.sections.GetCount() > 0) {
         if (!section) return CopyList(SectionNameList(d), buffer, size);
@@ -327,7 +343,8 @@ unsigned CVQIniFileReader::GetSection(const char* section, char* buffer, unsigne
 namespace {
 
 int64_t NextKeyEntry(const CVqStringMap& map, int64_t position) {
-    while (position >= 0 && IsRawKey(map.GetKeyAtPosition(position))) position = map.GetNextPosition(position);
+    while (position >= 0 && IsRawKey(map.GetKeyAtPosition(position)))
+        position = map.GetNextPosition(position);
     return position;
 }
 

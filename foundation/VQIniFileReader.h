@@ -26,7 +26,8 @@ public:
         size_t GetCapacity() const { return m_capacity; }
         std::shared_ptr<const char[]> Share() const { return m_text; }
 
-        // Encoding of the file the text was read from, and whether its conversion to narrow text lost nothing.
+        // Encoding of the file the text was read from, and whether its conversion to narrow text lost
+        // nothing.
         int fileEncoding = eEncodingNone;
         bool lossless = true;
 
@@ -50,11 +51,12 @@ public:
     virtual const char* GetPath() const;
     virtual const char* GetBaseFolder() const;
     virtual bool Merge(const CVQIniFileReader& other);
-    virtual bool Save(const SECURITY_ATTRIBUTES* security, int encoding, const char* fileTitleSuffix, bool force);
+    virtual bool Save(const SECURITY_ATTRIBUTES* security, int encoding, const char* fileTitleSuffix,
+                      bool force);
     virtual int GetEncoding() const;
     // Through a 260-byte buffer; returns the count. The last two parameters are not used.
-    virtual unsigned GetString(const char* section, const char* key, const char* defaultText, CVqString& result,
-                               unsigned unused1, unsigned unused2);
+    virtual unsigned GetString(const char* section, const char* key, const char* defaultText,
+                               CVqString& result, unsigned unused1, unsigned unused2);
     // Without a length limit; always true.
     virtual bool GetString(const char* section, const char* key, const char* defaultText, CVqString& result);
     // Private-profile rules; returns the count copied.

@@ -53,7 +53,9 @@ bool Parse(const char* value, int& depth, CVqString& label);
 } // namespace IniOrigin
 
 // Entry keys of raw lines are "#" and a running number.
-inline bool IsRawKey(const char* key) { return key && key[0] == '#'; }
+inline bool IsRawKey(const char* key) {
+    return key && key[0] == '#';
+}
 
 // Reads text into the record's maps, following $include lines. False when memory runs out.
 bool ParseIniText(CVQIniFileReaderData& data, const char* text, size_t length, const char* rootPath);

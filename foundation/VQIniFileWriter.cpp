@@ -124,8 +124,12 @@ std::string CTextBuilder::OpenedFileOnly() {
 
 // ---- what edits may write ----
 
-bool HasLineBreak(const char* text) { return strpbrk(text, "\r\n") != nullptr; }
-bool IsEdgeBlank(char c) { return c && strchr(" \t\b\f\v\a", c); }
+bool HasLineBreak(const char* text) {
+    return strpbrk(text, "\r\n") != nullptr;
+}
+bool IsEdgeBlank(char c) {
+    return c && strchr(" \t\b\f\v\a", c);
+}
 
 // Texts that would not read back as themselves, or would break other lines, are refused.
 bool IsWritableSection(const char* name) {
@@ -140,13 +144,16 @@ bool IsWritableKey(const char* key, size_t n) {
     return true;
 }
 
-bool IsWritableValue(const char* value) { return !HasLineBreak(value); }
+bool IsWritableValue(const char* value) {
+    return !HasLineBreak(value);
+}
 
 // ---- origins on edits ----
 
 CVqString LastEntryKey(const CVqStringMap& map) {
     CVqString last;
-    for (int64_t p = map.GetFirstPosition(); p >= 0; p = map.GetNextPosition(p)) last = map.GetKeyAtPosition(p);
+    for (int64_t p = map.GetFirstPosition(); p >= 0; p = map.GetNextPosition(p))
+        last = map.GetKeyAtPosition(p);
     return last;
 }
 
@@ -177,7 +184,8 @@ void HandOver(CVQIniFileReaderData& d, const CVqString& removed, int removedDept
     if (removedDepth > 1 || nextKey.IsEmpty()) return;
     int depth = 0;
     CVqString label;
-    if (IniOrigin::Parse(d.origins.Lookup(nextKey), depth, label) && depth != 1) d.origins.SetValue(nextKey, removed);
+    if (IniOrigin::Parse(d.origins.Lookup(nextKey), depth, label) && depth != 1)
+        d.origins.SetValue(nextKey, removed);
 }
 
 void DropEntryOrigin(CVQIniFileReaderData& d, const char* section, const CVqStringMap& map, const char* key) {
@@ -188,7 +196,8 @@ void DropEntryOrigin(CVQIniFileReaderData& d, const char* section, const CVqStri
     d.origins.RemoveKey(originKey);
     int depth = 0;
     CVqString label;
-    if (IniOrigin::Parse(removed, depth, label)) HandOver(d, removed, depth, NextItemAfterEntry(d, section, map, key));
+    if (IniOrigin::Parse(removed, depth, label))
+        HandOver(d, removed, depth, NextItemAfterEntry(d, section, map, key));
 }
 
 void DropSectionOrigins(CVQIniFileReaderData& d, const char* section, const CVqStringMap& map) {
@@ -198,9 +207,10 @@ void DropSectionOrigins(CVQIniFileReaderData& d, const char* section, const CVqS
         int depth = 0;
         CVqString label;
         if (IniOrigin::Parse(removed, depth, label) && depth <= 1) {
-            CVqString nextKey = map.GetCount() > 0
-                                    ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(map.GetFirstPosition()))
-                                    : NextSectionName(d, section);
+            CVqString nextKey =
+                map.GetCount() > 0
+                    ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(map.GetFirstPosition()))
+                    : NextSectionName(d, section);
             int nextDepth = 0;
             CVqString nextLabel;
             if (!nextKey.IsEmpty() && IniOrigin::Parse(d.origins.Lookup(nextKey), nextDepth, nextLabel) &&
@@ -272,13 +282,16 @@ bool CVQIniFileReader::Save(const SECURITY_ATTRIBUTES* security, int encoding, c
         encoding = d.encoding != eEncodingNone ? d.encoding : d.sourceEncoding;
         if (encoding == eEncodingNone) encoding = eEncodingAnsi;
     }
-    if (encoding != eEncodingAnsi && encoding != eEncodingUtf16LE && encoding != eEncodingUtf16BE) return false;
-    // A wide file whose characters did not all survive the narrow model is written back only as ANSI on request.
+    if (encoding != eEncodingAnsi && encoding != eEncodingUtf16LE && encoding != eEncodingUtf16BE)
+        return false;
+    // A wide file whose characters did not all survive the narrow model is written back only as ANSI on
+    // request.
     if (d.wideSource && encoding != eEncodingAnsi && !d.sourceLossless) return false;
     if (d.path.IsEmpty()) return false;
 
     VqOSAL::VqPath targetPath(d.path);
-    if (fileTitleSuffix && *fileTitleSuffix) targetPath.SetFileTitle(targetPath.GetFileTitle() + fileTitleSuffix);
+    if (fileTitleSuffix && *fileTitleSuffix)
+        targetPath.SetFileTitle(targetPath.GetFileTitle() + fileTitleSuffix);
     CVqString target = targetPath.GetPath();
     if (target.IsEmpty()) return false;
 
@@ -318,7 +331,8 @@ int CVQIniFileReader::WriteString(const char* section, const char* key, const ch
     CVqString name = map ? CVqString(d.sections.GetKeyAt(d.sections.Find(section))) : CVqString(section);
 
     if (key && value) {
-        if (!IsWritableSection(section) || !IsWritableKey(key, strlen(key)) || !IsWritableValue(value)) return 0;
+        if (!IsWritableSection(section) || !IsWritableKey(key, strlen(key)) || !IsWritableValue(value))
+            return 0;
         if (!map && !(map = d.AddSection(section))) return 0;
         int index = map->Find(key);
         if (index >= 0) {
@@ -359,7 +373,8 @@ int CVQIniFileReader::WriteSection(const char* section, const char* list) {
     entries.SetHashOnly(true);
     for (const char* entry = list; *entry; entry += strlen(entry) + 1) {
         const char* equals = strchr(entry, '=');
-        if (!equals || !IsWritableKey(entry, static_cast<size_t>(equals - entry)) || !IsWritableValue(equals + 1))
+        if (!equals || !IsWritableKey(entry, static_cast<size_t>(equals - entry)) ||
+            !IsWritableValue(equals + 1))
             return 0;
         std::string key(entry, equals);
         if (!entries.Add(key.c_str(), equals + 1)) return 0;

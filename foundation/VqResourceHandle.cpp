@@ -20,4 +20,6 @@ HINSTANCE VqGetResourceHandle() {
     return module ? module : OwnModule();
 }
 
-void VqSetResourceHandle(HINSTANCE module) { g_resourceHandle.store(module); }
+void VqSetResourceHandle(HINSTANCE module) {
+    g_resourceHandle.store(module);
+}

@@ -20,20 +20,32 @@ struct CEmptyBlock {
 };
 CEmptyBlock g_emptyBlock = {{-1, 0, 0}, {0}};
 
-char* EmptyChars() { return g_emptyBlock.header.data(); }
+char* EmptyChars() {
+    return g_emptyBlock.header.data();
+}
 
-const unsigned char* U(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
-unsigned char* U(char* p) { return reinterpret_cast<unsigned char*>(p); }
+const unsigned char* U(const char* p) {
+    return reinterpret_cast<const unsigned char*>(p);
+}
+unsigned char* U(char* p) {
+    return reinterpret_cast<unsigned char*>(p);
+}
 
-int SafeLength(const char* text) { return text ? static_cast<int>(strlen(text)) : 0; }
+int SafeLength(const char* text) {
+    return text ? static_cast<int>(strlen(text)) : 0;
+}
 
 } // namespace
 
 // ---- Blocks ----
 
-bool CVqString::IsSharedEmpty() const { return m_pchData == EmptyChars(); }
+bool CVqString::IsSharedEmpty() const {
+    return m_pchData == EmptyChars();
+}
 
-void CVqString::Init() { m_pchData = EmptyChars(); }
+void CVqString::Init() {
+    m_pchData = EmptyChars();
+}
 
 void CVqString::AllocBuffer(int n) {
     if (n <= 0) {
@@ -121,7 +133,9 @@ bool CVqString::Overlaps(const char* p) const {
 
 // ---- Construction ----
 
-CVqString::CVqString() { Init(); }
+CVqString::CVqString() {
+    Init();
+}
 
 CVqString::CVqString(const CVqString& src) {
     CVqStringHeader* data = src.GetData();
@@ -144,7 +158,9 @@ CVqString::CVqString(const char* text) {
     AssignCopy(SafeLength(text), text);
 }
 
-CVqString::~CVqString() { Release(GetData()); }
+CVqString::~CVqString() {
+    Release(GetData());
+}
 
 CVqString& CVqString::operator=(const CVqString& src) {
     if (m_pchData == src.m_pchData) return *this;
@@ -199,7 +215,9 @@ void CVqString::Empty() {
 
 // ---- Reading ----
 
-int CVqString::Find(const char* text) const { return Find(text, 0); }
+int CVqString::Find(const char* text) const {
+    return Find(text, 0);
+}
 
 int CVqString::Find(const char* text, int start) const {
     if (!text) return -1;

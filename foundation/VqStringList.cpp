@@ -28,10 +28,10 @@ int64_t ScaledKeyCapacity(int64_t needed, int64_t keyLength) {
 } // namespace
 
 CVqStringList::CVqStringList(bool caseInsensitive)
-    : m_buffer(nullptr), m_bufferCapacity(0), m_storedLength(0), m_count(0), m_items(nullptr), m_itemCapacity(0),
-      m_caseInsensitive(caseInsensitive), m_keyScratch(nullptr), m_keyScratchCapacity(0), m_key(nullptr),
-      m_keyLength(0), m_hashText(nullptr), m_keyHash(0), m_importBuffer(nullptr), m_importLength(0),
-      m_hashOnly(false), m_orderValid(false) {}
+    : m_buffer(nullptr), m_bufferCapacity(0), m_storedLength(0), m_count(0), m_items(nullptr),
+      m_itemCapacity(0), m_caseInsensitive(caseInsensitive), m_keyScratch(nullptr), m_keyScratchCapacity(0),
+      m_key(nullptr), m_keyLength(0), m_hashText(nullptr), m_keyHash(0), m_importBuffer(nullptr),
+      m_importLength(0), m_hashOnly(false), m_orderValid(false) {}
 
 CVqStringList::~CVqStringList() {
     FreeAll();
@@ -50,11 +50,17 @@ uint32_t CVqStringList::Hash(const char* text, size_t length) {
 
 // ---- virtual operations ----
 
-int64_t CVqStringList::EntrySize(int64_t keyLength, int64_t) const { return keyLength + 1; }
+int64_t CVqStringList::EntrySize(int64_t keyLength, int64_t) const {
+    return keyLength + 1;
+}
 
-void CVqStringList::Clear() { FreeAll(); }
+void CVqStringList::Clear() {
+    FreeAll();
+}
 
-const char* CVqStringList::GetEntryValue(int) const { return nullptr; }
+const char* CVqStringList::GetEntryValue(int) const {
+    return nullptr;
+}
 
 bool CVqStringList::RemoveAt(int index) {
     int item = ItemOfIndex(index);
@@ -77,11 +83,17 @@ bool CVqStringList::RemoveKey(const char* key) {
     return item >= 0 && RemoveItem(item);
 }
 
-bool CVqStringList::Import() { return ImportEntries(false); }
+bool CVqStringList::Import() {
+    return ImportEntries(false);
+}
 
-void CVqStringList::RemoveAll() { Clear(); }
+void CVqStringList::RemoveAll() {
+    Clear();
+}
 
-int64_t CVqStringList::ValueLengthAt(const char*) const { return -1; }
+int64_t CVqStringList::ValueLengthAt(const char*) const {
+    return -1;
+}
 
 // ---- index numbers ----
 
@@ -95,7 +107,8 @@ int CVqStringList::ItemOfIndex(int index) const {
     if (m_hashOnly) return index;
     if (!m_orderValid) {
         m_order.resize(m_count);
-        for (int i = 0; i < m_count; ++i) m_order[i] = i;
+        for (int i = 0; i < m_count; ++i)
+            m_order[i] = i;
         std::sort(m_order.begin(), m_order.end(),
                   [this](int a, int b) { return m_items[a].offset < m_items[b].offset; });
         m_orderValid = true;
@@ -111,7 +124,9 @@ int CVqStringList::IndexOfItem(int item) const {
     return index;
 }
 
-int CVqStringList::Find(const char* key) const { return IndexOfItem(FindItem(key)); }
+int CVqStringList::Find(const char* key) const {
+    return IndexOfItem(FindItem(key));
+}
 
 int CVqStringList::Find(const char* key, int64_t length) const {
     if (!PrepareKey(key, length)) return -1;
@@ -365,7 +380,8 @@ bool CVqStringList::ReplaceValue(int item, const char* value, int64_t valueLengt
     m_items[item].valueLength = valueLength;
     uint32_t offset = m_items[item].offset;
     for (int i = 0; i < m_count; ++i)
-        if (m_items[i].offset > offset) m_items[i].offset += static_cast<uint32_t>(static_cast<int32_t>(diff));
+        if (m_items[i].offset > offset)
+            m_items[i].offset += static_cast<uint32_t>(static_cast<int32_t>(diff));
     return true;
 }
 
@@ -395,7 +411,8 @@ bool CVqStringList::ImportEntries(bool withValues) {
         CVqStringItem item = {};
         item.offset = static_cast<uint32_t>(position);
         item.keyLength = static_cast<int64_t>(strlen(buffer + position));
-        item.valueLength = withValues ? static_cast<int64_t>(strlen(buffer + position + item.keyLength + 1)) : 0;
+        item.valueLength =
+            withValues ? static_cast<int64_t>(strlen(buffer + position + item.keyLength + 1)) : 0;
         PrepareKey(buffer + position, item.keyLength);
         item.hash = m_keyHash;
         items.push_back(item);
@@ -412,7 +429,8 @@ bool CVqStringList::ImportEntries(bool withValues) {
     m_count = static_cast<int>(items.size());
     m_itemCapacity = std::max(kMinArrayCapacity, m_count);
     memcpy(m_items, items.data(), sizeof(CVqStringItem) * m_count);
-    for (int i = 0; i < m_count; ++i) SetFlagsAround(i);
+    for (int i = 0; i < m_count; ++i)
+        SetFlagsAround(i);
     InvalidateOrder();
     return true;
 }

@@ -9,7 +9,7 @@
 struct CVqStringItem {
     uint32_t hash;
     int64_t keyLength;
-    int64_t valueLength; // 0 for lists, 8 for object maps
+    int64_t valueLength;         // 0 for lists, 8 for object maps
     uint32_t sameHashAsNext;     // bit 0
     uint32_t sameHashAsPrevious; // bit 0
     uint32_t offset;             // of the entry in the buffer

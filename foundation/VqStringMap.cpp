@@ -8,14 +8,18 @@ int64_t CVqStringMap::EntrySize(int64_t keyLength, int64_t valueLength) const {
     return keyLength + valueLength + 2;
 }
 
-int64_t CVqStringMap::ValueLengthAt(const char* value) const { return static_cast<int64_t>(strlen(value)); }
+int64_t CVqStringMap::ValueLengthAt(const char* value) const {
+    return static_cast<int64_t>(strlen(value));
+}
 
 const char* CVqStringMap::GetEntryValue(int index) const {
     int item = ItemOfIndex(index);
     return item < 0 ? nullptr : ValueOfItem(item);
 }
 
-bool CVqStringMap::AddKey(const char* key) { return Add(key, ""); }
+bool CVqStringMap::AddKey(const char* key) {
+    return Add(key, "");
+}
 
 bool CVqStringMap::InsertKeyBefore(const char* key, const char* beforeKey) {
     int before = (beforeKey && *beforeKey) ? FindItem(beforeKey) : -1;
@@ -24,7 +28,9 @@ bool CVqStringMap::InsertKeyBefore(const char* key, const char* beforeKey) {
     return AddEntry("", 0, before);
 }
 
-bool CVqStringMap::Import() { return ImportEntries(true); }
+bool CVqStringMap::Import() {
+    return ImportEntries(true);
+}
 
 bool CVqStringMap::Add(const char* key, const char* value) {
     if (!PrepareKey(key, -1)) return false;

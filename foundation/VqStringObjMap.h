@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-template <class T>
-class CVqStringObjMap : public CVqStringList {
+template <class T> class CVqStringObjMap : public CVqStringList {
 public:
     static constexpr int64_t kObjectSize = sizeof(T*);
 

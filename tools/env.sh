@@ -6,6 +6,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 configure_and_build() {
+  build="${BUILD_DIR:-$root/build}"
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; return 1; }
   cmake --build "$build" -j "$(nproc)"
@@ -13,6 +14,8 @@ configure_and_build() {
 
 xvfb_pid=""
 start_wine() {
+  build="${BUILD_DIR:-$root/build}"
+  export WINEPREFIX="$build/wineprefix"
   # Our own virtual display, whatever DISPLAY the caller has.
   if [ -z "${FX_KEEP_DISPLAY:-}" ]; then
     for n in $(seq 90 130); do

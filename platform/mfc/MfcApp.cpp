@@ -2,6 +2,7 @@
 
 #include "MfcString.h"
 #include "MfcThreadState.h"
+#include "MfcWnd.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +18,8 @@ AFX_MESSAGEBOX_HOOK volatile s_messageBoxHook = NULL;
 
 HINSTANCE ModuleOfThisCode() {
     HMODULE module = NULL;
-    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                             GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                          reinterpret_cast<LPCSTR>(&s_moduleState), &module);
     return module;
 }
@@ -53,7 +55,9 @@ HCURSOR s_appLessWaitRestore = NULL;
 
 // Module state
 
-AFX_MODULE_STATE* AfxGetStaticModuleState() { return &s_moduleState; }
+AFX_MODULE_STATE* AfxGetStaticModuleState() {
+    return &s_moduleState;
+}
 
 AFX_MODULE_STATE* AfxGetModuleState() {
     AFX_THREAD_STATE* thread = AfxPeekThreadState();
@@ -67,7 +71,9 @@ AFX_MAINTAIN_STATE::AFX_MAINTAIN_STATE(AFX_MODULE_STATE* pNewState) {
     thread->m_pModuleState = pNewState;
 }
 
-AFX_MAINTAIN_STATE::~AFX_MAINTAIN_STATE() { AfxGetThreadState()->m_pModuleState = m_pPrevModuleState; }
+AFX_MAINTAIN_STATE::~AFX_MAINTAIN_STATE() {
+    AfxGetThreadState()->m_pModuleState = m_pPrevModuleState;
+}
 
 HINSTANCE AfxGetInstanceHandle() {
     HINSTANCE h = AfxGetModuleState()->m_hCurrentInstanceHandle;
@@ -79,7 +85,9 @@ HINSTANCE AfxGetResourceHandle() {
     return h != NULL ? h : AfxGetInstanceHandle();
 }
 
-void AfxSetResourceHandle(HINSTANCE hInstResource) { AfxGetModuleState()->m_hCurrentResourceHandle = hInstResource; }
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    AfxGetModuleState()->m_hCurrentResourceHandle = hInstResource;
+}
 
 HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
     HINSTANCE resource = AfxGetResourceHandle();
@@ -89,7 +97,9 @@ HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
     return resource;
 }
 
-CWinApp* AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+CWinApp* AfxGetApp() {
+    return AfxGetModuleState()->m_pCurrentWinApp;
+}
 
 CWinThread* AfxGetThread() {
     AFX_THREAD_STATE* state = AfxPeekThreadState();
@@ -155,15 +165,21 @@ void AfxModuleDetach() {
         } catch (...) {
         }
     }
+    AfxUnregisterWndClasses();
     AfxTermThreadState();
     AfxTermThreadStateSlot();
+    AfxTermGdiMaps();
 }
 
-void AfxThreadDetach() { AfxTermThreadState(); }
+void AfxThreadDetach() {
+    AfxTermThreadState();
+}
 
 // Temporary maps
 
-void AfxLockTempMaps() { ++AfxGetThreadState()->m_nTempMapLock; }
+void AfxLockTempMaps() {
+    ++AfxGetThreadState()->m_nTempMapLock;
+}
 
 BOOL AfxUnlockTempMaps(BOOL bDeleteTemps) {
     AFX_THREAD_STATE* state = AfxGetThreadState();
@@ -175,8 +191,8 @@ BOOL AfxUnlockTempMaps(BOOL bDeleteTemps) {
 
 AFX_MESSAGEBOX_HOOK AfxSetMessageBoxHook(AFX_MESSAGEBOX_HOOK fn) {
     if (fn == ::MessageBoxA) fn = NULL;
-    void* previous =
-        ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&s_messageBoxHook), reinterpret_cast<void*>(fn));
+    void* previous = ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&s_messageBoxHook),
+                                                  reinterpret_cast<void*>(fn));
     return previous != NULL ? reinterpret_cast<AFX_MESSAGEBOX_HOOK>(previous) : ::MessageBoxA;
 }
 
@@ -219,11 +235,17 @@ CWinThread::~CWinThread() {
     if (state != NULL && state->m_pCurrentWinThread == this) state->m_pCurrentWinThread = NULL;
 }
 
-CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }
+CWnd* CWinThread::GetMainWnd() {
+    return m_pMainWnd;
+}
 
-BOOL CWinThread::InitInstance() { return FALSE; }
+BOOL CWinThread::InitInstance() {
+    return FALSE;
+}
 
-int CWinThread::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
+int CWinThread::ExitInstance() {
+    return static_cast<int>(m_msgCur.wParam);
+}
 
 BOOL CWinThread::OnIdle(LONG lCount) {
     if (lCount <= 0) {
@@ -234,8 +256,8 @@ BOOL CWinThread::OnIdle(LONG lCount) {
 }
 
 CWinApp::CWinApp(LPCSTR lpszAppName)
-    : m_hInstance(NULL), m_pszAppName(lpszAppName != NULL ? _strdup(lpszAppName) : NULL), m_nWaitCursorCount(0),
-      m_hcurWaitCursorRestore(NULL) {
+    : m_hInstance(NULL), m_pszAppName(lpszAppName != NULL ? _strdup(lpszAppName) : NULL),
+      m_nWaitCursorCount(0), m_hcurWaitCursorRestore(NULL) {
     m_hThread = ::GetCurrentThread();
     m_nThreadID = ::GetCurrentThreadId();
     AFX_MODULE_STATE* state = AfxGetModuleState();
@@ -251,25 +273,35 @@ CWinApp::~CWinApp() {
     free(const_cast<char*>(m_pszAppName));
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::ExitInstance() { return CWinThread::ExitInstance(); }
+int CWinApp::ExitInstance() {
+    return CWinThread::ExitInstance();
+}
 
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     return ::LoadCursorA(AfxFindResourceHandle(MAKEINTRESOURCEA(nIDResource), RT_GROUP_CURSOR),
                          MAKEINTRESOURCEA(nIDResource));
 }
 
-HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const { return ::LoadCursorA(NULL, lpszCursorName); }
+HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const {
+    return ::LoadCursorA(NULL, lpszCursorName);
+}
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ::LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(nIDResource), RT_GROUP_ICON),
                        MAKEINTRESOURCEA(nIDResource));
 }
 
-HICON CWinApp::LoadStandardIcon(LPCSTR lpszIconName) const { return ::LoadIconA(NULL, lpszIconName); }
+HICON CWinApp::LoadStandardIcon(LPCSTR lpszIconName) const {
+    return ::LoadIconA(NULL, lpszIconName);
+}
 
-void CWinApp::DoWaitCursor(int nCode) { DoWaitCursorState(nCode, m_nWaitCursorCount, m_hcurWaitCursorRestore); }
+void CWinApp::DoWaitCursor(int nCode) {
+    DoWaitCursorState(nCode, m_nWaitCursorCount, m_hcurWaitCursorRestore);
+}
 
 static void WaitCursor(int nCode) {
     if (CWinApp* app = AfxGetApp())
@@ -278,6 +310,12 @@ static void WaitCursor(int nCode) {
         DoWaitCursorState(nCode, s_appLessWaitCount, s_appLessWaitRestore);
 }
 
-CWaitCursor::CWaitCursor() { WaitCursor(1); }
-CWaitCursor::~CWaitCursor() { WaitCursor(-1); }
-void CWaitCursor::Restore() { WaitCursor(0); }
+CWaitCursor::CWaitCursor() {
+    WaitCursor(1);
+}
+CWaitCursor::~CWaitCursor() {
+    WaitCursor(-1);
+}
+void CWaitCursor::Restore() {
+    WaitCursor(0);
+}

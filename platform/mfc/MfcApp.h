@@ -55,8 +55,12 @@ void AfxModuleDetach();
 // The thread detach of the module.
 void AfxThreadDetach();
 // Test programs are EXEs and never get DllMain: they run the attach and detach parts themselves.
-inline BOOL AfxInitModuleForTests(HINSTANCE hInstance) { return AfxModuleAttach(hInstance); }
-inline void AfxTermModuleForTests() { AfxModuleDetach(); }
+inline BOOL AfxInitModuleForTests(HINSTANCE hInstance) {
+    return AfxModuleAttach(hInstance);
+}
+inline void AfxTermModuleForTests() {
+    AfxModuleDetach();
+}
 
 // Runs the message through the current thread object's PreTranslateMessage (the application's when
 // the thread has none); TRUE when it was translated and must not be dispatched.

@@ -9,9 +9,13 @@ CRuntimeClass* CRuntimeClass::s_pFirstClass = NULL;
 CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, NULL, NULL, NULL};
 static AFX_CLASSINIT _afx_init_CObject(RUNTIME_CLASS(CObject));
 
-CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
+CRuntimeClass* CObject::GetRuntimeClass() const {
+    return RUNTIME_CLASS(CObject);
+}
 
-BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
+    return GetRuntimeClass()->IsDerivedFrom(pClass);
+}
 
 CObject* AfxDynamicDownCast(CRuntimeClass* pClass, CObject* pObject) {
     return pObject != NULL && pObject->IsKindOf(pClass) ? pObject : NULL;
@@ -108,6 +112,12 @@ void AfxThrowMemoryException() {
     throw &s_memoryException;
 }
 
-void AfxThrowResourceException() { throw new CResourceException; }
-void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
-void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
+void AfxThrowResourceException() {
+    throw new CResourceException;
+}
+void AfxThrowNotSupportedException() {
+    throw new CNotSupportedException;
+}
+void AfxThrowInvalidArgException() {
+    throw new CInvalidArgException;
+}

@@ -43,16 +43,20 @@ public:                                                                         
     static CObject* CreateObject();
 
 #define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                                      \
-    CRuntimeClass class_name::class##class_name = {#class_name,        sizeof(class class_name), 0xFFFF,     \
-                                                   pfnNew,             RUNTIME_CLASS(base_class_name), NULL}; \
+    CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class class_name),       0xFFFF,      \
+                                                   pfnNew,      RUNTIME_CLASS(base_class_name), NULL};       \
     static AFX_CLASSINIT _afx_init_##class_name(RUNTIME_CLASS(class_name));                                  \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                                     \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NULL)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, class_name::CreateObject)
 
 // The pointer when the object's class is (derived from) class_name, else NULL.

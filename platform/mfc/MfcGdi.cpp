@@ -9,7 +9,9 @@
 
 namespace {
 
-void SetGdiHandle(CObject* p, HANDLE h) { static_cast<CGdiObject*>(p)->m_hObject = h; }
+void SetGdiHandle(CObject* p, HANDLE h) {
+    static_cast<CGdiObject*>(p)->m_hObject = h;
+}
 
 void SetDcHandle(CObject* p, HANDLE h) {
     CDC* dc = static_cast<CDC*>(p);
@@ -23,8 +25,8 @@ CHandleMap* GdiPermanentMap(bool create) {
     CHandleMap* map = s_gdiPermanent;
     if (map != NULL || !create) return map;
     CHandleMap* fresh = new CHandleMap(RUNTIME_CLASS(CGdiObject), SetGdiHandle, true);
-    void* previous = ::InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&s_gdiPermanent),
-                                                         fresh, NULL);
+    void* previous =
+        ::InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&s_gdiPermanent), fresh, NULL);
     if (previous != NULL) {
         delete fresh;
         return static_cast<CHandleMap*>(previous);
@@ -34,19 +36,25 @@ CHandleMap* GdiPermanentMap(bool create) {
 
 CHandleMap* GdiTempMap() {
     AFX_THREAD_STATE* state = AfxGetThreadState();
-    if (state->m_pmapHGDIOBJ == NULL) state->m_pmapHGDIOBJ = new CHandleMap(RUNTIME_CLASS(CGdiObject), SetGdiHandle);
+    if (state->m_pmapHGDIOBJ == NULL)
+        state->m_pmapHGDIOBJ = new CHandleMap(RUNTIME_CLASS(CGdiObject), SetGdiHandle);
     return state->m_pmapHGDIOBJ;
 }
 
 CHandleMap* DcMap(bool create) {
     AFX_THREAD_STATE* state = create ? AfxGetThreadState() : AfxPeekThreadState();
     if (state == NULL) return NULL;
-    if (state->m_pmapHDC == NULL && create) state->m_pmapHDC = new CHandleMap(RUNTIME_CLASS(CDC), SetDcHandle);
+    if (state->m_pmapHDC == NULL && create)
+        state->m_pmapHDC = new CHandleMap(RUNTIME_CLASS(CDC), SetDcHandle);
     return state->m_pmapHDC;
 }
 
-HGDIOBJ HandleOf(const CGdiObject* p) { return p != NULL ? p->m_hObject : NULL; }
-HDC HandleOf(const CDC* p) { return p != NULL ? p->m_hDC : NULL; }
+HGDIOBJ HandleOf(const CGdiObject* p) {
+    return p != NULL ? p->m_hObject : NULL;
+}
+HDC HandleOf(const CDC* p) {
+    return p != NULL ? p->m_hDC : NULL;
+}
 
 } // namespace
 
@@ -65,9 +73,13 @@ IMPLEMENT_DYNCREATE(CFont, CGdiObject)
 IMPLEMENT_DYNCREATE(CBitmap, CGdiObject)
 IMPLEMENT_DYNCREATE(CRgn, CGdiObject)
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
-HGDIOBJ CGdiObject::GetSafeHandle() const { return AfxIsNullObject(this) ? NULL : m_hObject; }
+HGDIOBJ CGdiObject::GetSafeHandle() const {
+    return AfxIsNullObject(this) ? NULL : m_hObject;
+}
 
 CGdiObject* CGdiObject::FromHandleOf(HGDIOBJ h, CRuntimeClass* pClass) {
     if (h == NULL) return NULL;
@@ -76,7 +88,9 @@ CGdiObject* CGdiObject::FromHandleOf(HGDIOBJ h, CRuntimeClass* pClass) {
     return static_cast<CGdiObject*>(GdiTempMap()->MakeTemporary(h, pClass));
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return FromHandleOf(hObject, RUNTIME_CLASS(CGdiObject)); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
+    return FromHandleOf(hObject, RUNTIME_CLASS(CGdiObject));
+}
 
 void CGdiObject::DeleteTempMap() {
     if (AFX_THREAD_STATE* state = AfxPeekThreadState())
@@ -104,13 +118,21 @@ BOOL CGdiObject::DeleteObject() {
     return ::DeleteObject(Detach());
 }
 
-int CGdiObject::GetObject(int nCount, LPVOID lpObject) const { return ::GetObjectA(m_hObject, nCount, lpObject); }
+int CGdiObject::GetObject(int nCount, LPVOID lpObject) const {
+    return ::GetObjectA(m_hObject, nCount, lpObject);
+}
 
-UINT CGdiObject::GetObjectType() const { return static_cast<UINT>(::GetObjectType(m_hObject)); }
+UINT CGdiObject::GetObjectType() const {
+    return static_cast<UINT>(::GetObjectType(m_hObject));
+}
 
-BOOL CGdiObject::CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }
+BOOL CGdiObject::CreateStockObject(int nIndex) {
+    return Attach(::GetStockObject(nIndex));
+}
 
-BOOL CGdiObject::UnrealizeObject() { return ::UnrealizeObject(m_hObject); }
+BOOL CGdiObject::UnrealizeObject() {
+    return ::UnrealizeObject(m_hObject);
+}
 
 // Pens and brushes
 
@@ -118,13 +140,17 @@ CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
     if (!CreatePen(nPenStyle, nWidth, crColor)) AfxThrowResourceException();
 }
 
-CPen* CPen::FromHandle(HPEN hPen) { return static_cast<CPen*>(FromHandleOf(hPen, RUNTIME_CLASS(CPen))); }
+CPen* CPen::FromHandle(HPEN hPen) {
+    return static_cast<CPen*>(FromHandleOf(hPen, RUNTIME_CLASS(CPen)));
+}
 
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
-BOOL CPen::CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndirect(lpLogPen)); }
+BOOL CPen::CreatePenIndirect(LPLOGPEN lpLogPen) {
+    return Attach(::CreatePenIndirect(lpLogPen));
+}
 
 CBrush::CBrush(COLORREF crColor) {
     if (!CreateSolidBrush(crColor)) AfxThrowResourceException();
@@ -142,30 +168,43 @@ CBrush* CBrush::FromHandle(HBRUSH hBrush) {
     return static_cast<CBrush*>(FromHandleOf(hBrush, RUNTIME_CLASS(CBrush)));
 }
 
-BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
+BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
+    return Attach(::CreateSolidBrush(crColor));
+}
 
-BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) { return Attach(::CreateHatchBrush(nIndex, crColor)); }
+BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) {
+    return Attach(::CreateHatchBrush(nIndex, crColor));
+}
 
 BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap) {
     HBITMAP h = static_cast<HBITMAP>(HandleOf(pBitmap));
     return h != NULL && Attach(::CreatePatternBrush(h));
 }
 
-BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) { return Attach(::CreateBrushIndirect(lpLogBrush)); }
+BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) {
+    return Attach(::CreateBrushIndirect(lpLogBrush));
+}
 
-BOOL CBrush::CreateSysColorBrush(int nIndex) { return Attach(::GetSysColorBrush(nIndex)); }
+BOOL CBrush::CreateSysColorBrush(int nIndex) {
+    return Attach(::GetSysColorBrush(nIndex));
+}
 
 // Fonts
 
-CFont* CFont::FromHandle(HFONT hFont) { return static_cast<CFont*>(FromHandleOf(hFont, RUNTIME_CLASS(CFont))); }
+CFont* CFont::FromHandle(HFONT hFont) {
+    return static_cast<CFont*>(FromHandleOf(hFont, RUNTIME_CLASS(CFont)));
+}
 
-BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) { return Attach(::CreateFontIndirectA(lpLogFont)); }
+BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) {
+    return Attach(::CreateFontIndirectA(lpLogFont));
+}
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                       BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename) {
-    return Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline, cStrikeOut,
-                                nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily, lpszFacename));
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
+                       BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename) {
+    return Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
+                                cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality,
+                                nPitchAndFamily, lpszFacename));
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName, CDC* pDC) {
@@ -200,15 +239,21 @@ BOOL CBitmap::LoadBitmap(LPCSTR lpszResourceName) {
     return Attach(::LoadBitmapA(AfxFindResourceHandle(lpszResourceName, RT_BITMAP), lpszResourceName));
 }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEA(nIDResource)); }
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    return LoadBitmap(MAKEINTRESOURCEA(nIDResource));
+}
 
-BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) { return Attach(::LoadBitmapA(NULL, MAKEINTRESOURCEA(nIDBitmap))); }
+BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) {
+    return Attach(::LoadBitmapA(NULL, MAKEINTRESOURCEA(nIDBitmap)));
+}
 
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits) {
     return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
 }
 
-BOOL CBitmap::CreateBitmapIndirect(LPBITMAP lpBitmap) { return Attach(::CreateBitmapIndirect(lpBitmap)); }
+BOOL CBitmap::CreateBitmapIndirect(LPBITMAP lpBitmap) {
+    return Attach(::CreateBitmapIndirect(lpBitmap));
+}
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     HDC hDC = HandleOf(pDC);
@@ -220,17 +265,28 @@ DWORD CBitmap::SetBitmapBits(DWORD dwCount, const void* lpBits) {
 }
 
 DWORD CBitmap::GetBitmapBits(DWORD dwCount, LPVOID lpBits) const {
-    return static_cast<DWORD>(::GetBitmapBits(static_cast<HBITMAP>(m_hObject), static_cast<LONG>(dwCount), lpBits));
+    return static_cast<DWORD>(
+        ::GetBitmapBits(static_cast<HBITMAP>(m_hObject), static_cast<LONG>(dwCount), lpBits));
 }
 
 // Regions
 
-CRgn* CRgn::FromHandle(HRGN hRgn) { return static_cast<CRgn*>(FromHandleOf(hRgn, RUNTIME_CLASS(CRgn))); }
+CRgn* CRgn::FromHandle(HRGN hRgn) {
+    return static_cast<CRgn*>(FromHandleOf(hRgn, RUNTIME_CLASS(CRgn)));
+}
 
-BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
-BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
-BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateEllipticRgn(x1, y1, x2, y2)); }
-BOOL CRgn::CreateEllipticRgnIndirect(LPCRECT lpRect) { return Attach(::CreateEllipticRgnIndirect(lpRect)); }
+BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) {
+    return Attach(::CreateRectRgn(x1, y1, x2, y2));
+}
+BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) {
+    return Attach(::CreateRectRgnIndirect(lpRect));
+}
+BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) {
+    return Attach(::CreateEllipticRgn(x1, y1, x2, y2));
+}
+BOOL CRgn::CreateEllipticRgnIndirect(LPCRECT lpRect) {
+    return Attach(::CreateEllipticRgnIndirect(lpRect));
+}
 
 BOOL CRgn::CreateRoundRectRgn(int x1, int y1, int x2, int y2, int x3, int y3) {
     return Attach(::CreateRoundRectRgn(x1, y1, x2, y2, x3, y3));
@@ -240,8 +296,12 @@ BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nMode) {
     return Attach(::CreatePolygonRgn(lpPoints, nCount, nMode));
 }
 
-void CRgn::SetRectRgn(int x1, int y1, int x2, int y2) { ::SetRectRgn(static_cast<HRGN>(m_hObject), x1, y1, x2, y2); }
-void CRgn::SetRectRgn(LPCRECT lpRect) { SetRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+void CRgn::SetRectRgn(int x1, int y1, int x2, int y2) {
+    ::SetRectRgn(static_cast<HRGN>(m_hObject), x1, y1, x2, y2);
+}
+void CRgn::SetRectRgn(LPCRECT lpRect) {
+    SetRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
 
 int CRgn::CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode) {
     return ::CombineRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(HandleOf(pRgn1)),
@@ -256,10 +316,18 @@ BOOL CRgn::EqualRgn(const CRgn* pRgn) const {
     return ::EqualRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(HandleOf(pRgn)));
 }
 
-int CRgn::OffsetRgn(int x, int y) { return ::OffsetRgn(static_cast<HRGN>(m_hObject), x, y); }
-int CRgn::GetRgnBox(LPRECT lpRect) const { return ::GetRgnBox(static_cast<HRGN>(m_hObject), lpRect); }
-BOOL CRgn::PtInRegion(int x, int y) const { return ::PtInRegion(static_cast<HRGN>(m_hObject), x, y); }
-BOOL CRgn::RectInRegion(LPCRECT lpRect) const { return ::RectInRegion(static_cast<HRGN>(m_hObject), lpRect); }
+int CRgn::OffsetRgn(int x, int y) {
+    return ::OffsetRgn(static_cast<HRGN>(m_hObject), x, y);
+}
+int CRgn::GetRgnBox(LPRECT lpRect) const {
+    return ::GetRgnBox(static_cast<HRGN>(m_hObject), lpRect);
+}
+BOOL CRgn::PtInRegion(int x, int y) const {
+    return ::PtInRegion(static_cast<HRGN>(m_hObject), x, y);
+}
+BOOL CRgn::RectInRegion(LPCRECT lpRect) const {
+    return ::RectInRegion(static_cast<HRGN>(m_hObject), lpRect);
+}
 
 // CDC
 
@@ -272,7 +340,9 @@ CDC::~CDC() {
     if (m_hDC != NULL) ::DeleteDC(Detach());
 }
 
-HDC CDC::GetSafeHdc() const { return AfxIsNullObject(this) ? NULL : m_hDC; }
+HDC CDC::GetSafeHdc() const {
+    return AfxIsNullObject(this) ? NULL : m_hDC;
+}
 
 CDC* CDC::FromHandle(HDC hDC) {
     if (hDC == NULL) return NULL;
@@ -299,9 +369,12 @@ HDC CDC::Detach() {
     return h;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(HandleOf(pDC))); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    return Attach(::CreateCompatibleDC(HandleOf(pDC)));
+}
 
-BOOL CDC::CreateDC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutput, const DEVMODEA* lpInitData) {
+BOOL CDC::CreateDC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutput,
+                   const DEVMODEA* lpInitData) {
     return Attach(::CreateDCA(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData));
 }
 
@@ -310,10 +383,18 @@ BOOL CDC::DeleteDC() {
     return ::DeleteDC(Detach());
 }
 
-int CDC::SaveDC() { return ::SaveDC(m_hDC); }
-BOOL CDC::RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
-int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
-CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
+int CDC::SaveDC() {
+    return ::SaveDC(m_hDC);
+}
+BOOL CDC::RestoreDC(int nSavedDC) {
+    return ::RestoreDC(m_hDC, nSavedDC);
+}
+int CDC::GetDeviceCaps(int nIndex) const {
+    return ::GetDeviceCaps(m_hAttribDC, nIndex);
+}
+CWnd* CDC::GetWindow() const {
+    return CWnd::FromHandle(::WindowFromDC(m_hDC));
+}
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
     return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(nIndex)));
@@ -343,14 +424,17 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     return CGdiObject::FromHandle(::SelectObject(m_hDC, HandleOf(pObject)));
 }
 
-HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return ::SelectObject(m_hDC, hObject); }
+HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
+    return ::SelectObject(m_hDC, hObject);
+}
 
 int CDC::SelectObject(CRgn* pRgn) {
     return static_cast<int>(reinterpret_cast<INT_PTR>(::SelectObject(m_hDC, HandleOf(pRgn))));
 }
 
 CPen* CDC::GetCurrentPen() const {
-    return static_cast<CPen*>(CGdiObject::FromHandleOf(::GetCurrentObject(m_hDC, OBJ_PEN), RUNTIME_CLASS(CPen)));
+    return static_cast<CPen*>(
+        CGdiObject::FromHandleOf(::GetCurrentObject(m_hDC, OBJ_PEN), RUNTIME_CLASS(CPen)));
 }
 
 CBrush* CDC::GetCurrentBrush() const {
@@ -359,7 +443,8 @@ CBrush* CDC::GetCurrentBrush() const {
 }
 
 CFont* CDC::GetCurrentFont() const {
-    return static_cast<CFont*>(CGdiObject::FromHandleOf(::GetCurrentObject(m_hDC, OBJ_FONT), RUNTIME_CLASS(CFont)));
+    return static_cast<CFont*>(
+        CGdiObject::FromHandleOf(::GetCurrentObject(m_hDC, OBJ_FONT), RUNTIME_CLASS(CFont)));
 }
 
 CBitmap* CDC::GetCurrentBitmap() const {
@@ -427,7 +512,9 @@ CPoint CDC::SetBrushOrg(int x, int y) {
     return pt;
 }
 
-int CDC::SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
+int CDC::SelectClipRgn(CRgn* pRgn) {
+    return ::SelectClipRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)));
+}
 
 int CDC::SelectClipRgn(CRgn* pRgn, int nMode) {
     return ::ExtSelectClipRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), nMode);
@@ -464,8 +551,8 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
 }
 
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight) {
-    Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, clrTopLeft,
-               clrBottomRight);
+    Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+               clrTopLeft, clrBottomRight);
 }
 
 // Top and left edges in one colour, right and bottom edges (corners included) in the other.
@@ -486,8 +573,12 @@ BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight) {
                       nHeight);
 }
 
-BOOL CDC::InvertRgn(CRgn* pRgn) { return ::InvertRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
-BOOL CDC::PaintRgn(CRgn* pRgn) { return ::PaintRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
+BOOL CDC::InvertRgn(CRgn* pRgn) {
+    return ::InvertRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)));
+}
+BOOL CDC::PaintRgn(CRgn* pRgn) {
+    return ::PaintRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)));
+}
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
     return ::BitBlt(m_hDC, x, y, nWidth, nHeight, HandleOf(pSrcDC), xSrc, ySrc, dwRop);
@@ -495,13 +586,14 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
 
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                      int nSrcHeight, DWORD dwRop) {
-    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, HandleOf(pSrcDC), xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop);
+    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, HandleOf(pSrcDC), xSrc, ySrc, nSrcWidth, nSrcHeight,
+                        dwRop);
 }
 
-BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                         int nSrcWidth, int nSrcHeight, UINT clrTransparent) {
-    return ::TransparentBlt(m_hDC, xDest, yDest, nDestWidth, nDestHeight, HandleOf(pSrcDC), xSrc, ySrc, nSrcWidth,
-                            nSrcHeight, clrTransparent);
+BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc,
+                         int ySrc, int nSrcWidth, int nSrcHeight, UINT clrTransparent) {
+    return ::TransparentBlt(m_hDC, xDest, yDest, nDestWidth, nDestHeight, HandleOf(pSrcDC), xSrc, ySrc,
+                            nSrcWidth, nSrcHeight, clrTransparent);
 }
 
 BOOL CDC::AlphaBlend(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc, int ySrc,
@@ -543,10 +635,14 @@ CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) {
     if (!Attach(::GetDC(m_hWnd))) AfxThrowResourceException();
 }
 
-CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
+CClientDC::~CClientDC() {
+    ::ReleaseDC(m_hWnd, Detach());
+}
 
 CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) {
     if (!Attach(::GetWindowDC(m_hWnd))) AfxThrowResourceException();
 }
 
-CWindowDC::~CWindowDC() { ::ReleaseDC(m_hWnd, Detach()); }
+CWindowDC::~CWindowDC() {
+    ::ReleaseDC(m_hWnd, Detach());
+}

@@ -8,12 +8,15 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
-const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode, UINT nID) {
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode,
+                                            UINT nID) {
     for (; lpEntry->nSig != AfxSig_end; ++lpEntry) {
-        if (lpEntry->nMessage == nMsg && (lpEntry->nCode & 0xFFFF) == (nCode & 0xFFFF) && lpEntry->nID <= nID &&
-            nID <= lpEntry->nLastID)
+        if (lpEntry->nMessage == nMsg && (lpEntry->nCode & 0xFFFF) == (nCode & 0xFFFF) &&
+            lpEntry->nID <= nID && nID <= lpEntry->nLastID)
             return lpEntry;
     }
     return NULL;

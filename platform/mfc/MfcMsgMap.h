@@ -31,53 +31,53 @@ typedef void (CCmdTarget::*AFX_PMSG)();
 enum AfxSig : UINT_PTR {
     AfxSig_end = 0,
     // commands and notifications (called on CCmdTarget)
-    AfxSigCmd_v,      // void ()
-    AfxSigCmd_b,      // BOOL (): FALSE lets the message go on
-    AfxSigCmd_RANGE,  // void (UINT id)
-    AfxSigCmd_EX,     // BOOL (UINT id)
-    AfxSigNotify_v,   // void (NMHDR*, LRESULT*)
-    AfxSigNotify_b,   // BOOL (NMHDR*, LRESULT*)
+    AfxSigCmd_v,        // void ()
+    AfxSigCmd_b,        // BOOL (): FALSE lets the message go on
+    AfxSigCmd_RANGE,    // void (UINT id)
+    AfxSigCmd_EX,       // BOOL (UINT id)
+    AfxSigNotify_v,     // void (NMHDR*, LRESULT*)
+    AfxSigNotify_b,     // BOOL (NMHDR*, LRESULT*)
     AfxSigNotify_RANGE, // void (UINT id, NMHDR*, LRESULT*)
-    AfxSigNotify_EX,  // BOOL (UINT id, NMHDR*, LRESULT*)
+    AfxSigNotify_EX,    // BOOL (UINT id, NMHDR*, LRESULT*)
     // window messages (called on CWnd)
-    AfxSig_lwl,       // LRESULT (WPARAM, LPARAM)
-    AfxSig_vv,        // void ()
-    AfxSig_bv,        // BOOL ()
-    AfxSig_wv,        // UINT ()
-    AfxSig_is,        // int (LPCREATESTRUCT)
-    AfxSig_bs,        // BOOL (LPCREATESTRUCT)
-    AfxSig_bD,        // BOOL (CDC*)
-    AfxSig_vTIMER,    // void (UINT_PTR)
-    AfxSig_vwii,      // void (UINT, int cx, int cy)
-    AfxSig_vMOVE,     // void (int x, int y)
-    AfxSig_vbw,       // void (BOOL, UINT)
-    AfxSig_vwp,       // void (UINT flags, CPoint)
-    AfxSig_bWHEEL,    // BOOL (UINT flags, short delta, CPoint)
-    AfxSig_bWww,      // BOOL (CWnd*, UINT hit, UINT message)
-    AfxSig_iWww,      // int (CWnd*, UINT hit, UINT message)
-    AfxSig_vwww,      // void (UINT char, UINT repeat, UINT flags)
-    AfxSig_vW,        // void (CWnd*)
-    AfxSig_vb,        // void (BOOL)
-    AfxSig_hDWw,      // HBRUSH (CDC*, CWnd*, UINT ctlColor)
-    AfxSig_hDw,       // HBRUSH (CDC*, UINT ctlColor), reflected
-    AfxSig_vDRAW,     // void (int id, LPDRAWITEMSTRUCT)
-    AfxSig_vMEASURE,  // void (int id, LPMEASUREITEMSTRUCT)
-    AfxSig_iCOMPARE,  // int (int id, LPCOMPAREITEMSTRUCT)
-    AfxSig_vDELETE,   // void (int id, LPDELETEITEMSTRUCT)
-    AfxSig_vDRAW_R,   // void (LPDRAWITEMSTRUCT), reflected
+    AfxSig_lwl,        // LRESULT (WPARAM, LPARAM)
+    AfxSig_vv,         // void ()
+    AfxSig_bv,         // BOOL ()
+    AfxSig_wv,         // UINT ()
+    AfxSig_is,         // int (LPCREATESTRUCT)
+    AfxSig_bs,         // BOOL (LPCREATESTRUCT)
+    AfxSig_bD,         // BOOL (CDC*)
+    AfxSig_vTIMER,     // void (UINT_PTR)
+    AfxSig_vwii,       // void (UINT, int cx, int cy)
+    AfxSig_vMOVE,      // void (int x, int y)
+    AfxSig_vbw,        // void (BOOL, UINT)
+    AfxSig_vwp,        // void (UINT flags, CPoint)
+    AfxSig_bWHEEL,     // BOOL (UINT flags, short delta, CPoint)
+    AfxSig_bWww,       // BOOL (CWnd*, UINT hit, UINT message)
+    AfxSig_iWww,       // int (CWnd*, UINT hit, UINT message)
+    AfxSig_vwww,       // void (UINT char, UINT repeat, UINT flags)
+    AfxSig_vW,         // void (CWnd*)
+    AfxSig_vb,         // void (BOOL)
+    AfxSig_hDWw,       // HBRUSH (CDC*, CWnd*, UINT ctlColor)
+    AfxSig_hDw,        // HBRUSH (CDC*, UINT ctlColor), reflected
+    AfxSig_vDRAW,      // void (int id, LPDRAWITEMSTRUCT)
+    AfxSig_vMEASURE,   // void (int id, LPMEASUREITEMSTRUCT)
+    AfxSig_iCOMPARE,   // int (int id, LPCOMPAREITEMSTRUCT)
+    AfxSig_vDELETE,    // void (int id, LPDELETEITEMSTRUCT)
+    AfxSig_vDRAW_R,    // void (LPDRAWITEMSTRUCT), reflected
     AfxSig_vMEASURE_R, // void (LPMEASUREITEMSTRUCT), reflected
     AfxSig_iCOMPARE_R, // int (LPCOMPAREITEMSTRUCT), reflected
-    AfxSig_vDELETE_R, // void (LPDELETEITEMSTRUCT), reflected
-    AfxSig_vSCROLL,   // void (UINT code, UINT pos, CScrollBar*)
-    AfxSig_vSCROLL_R, // void (UINT code, UINT pos), reflected
-    AfxSig_lHIT,      // LRESULT (CPoint)
-    AfxSig_vPOS,      // void (WINDOWPOS*)
-    AfxSig_vMINMAX,   // void (MINMAXINFO*)
-    AfxSig_vACTIVATE, // void (UINT state, CWnd* other, BOOL minimized)
-    AfxSig_vwl,       // void (UINT, LPARAM)
-    AfxSig_vWp,       // void (CWnd*, CPoint)
-    AfxSig_vNCCALC,   // void (BOOL, NCCALCSIZE_PARAMS*)
-    AfxSig_bHELP,     // BOOL (HELPINFO*)
+    AfxSig_vDELETE_R,  // void (LPDELETEITEMSTRUCT), reflected
+    AfxSig_vSCROLL,    // void (UINT code, UINT pos, CScrollBar*)
+    AfxSig_vSCROLL_R,  // void (UINT code, UINT pos), reflected
+    AfxSig_lHIT,       // LRESULT (CPoint)
+    AfxSig_vPOS,       // void (WINDOWPOS*)
+    AfxSig_vMINMAX,    // void (MINMAXINFO*)
+    AfxSig_vACTIVATE,  // void (UINT state, CWnd* other, BOOL minimized)
+    AfxSig_vwl,        // void (UINT, LPARAM)
+    AfxSig_vWp,        // void (CWnd*, CPoint)
+    AfxSig_vNCCALC,    // void (BOOL, NCCALCSIZE_PARAMS*)
+    AfxSig_bHELP,      // BOOL (HELPINFO*)
     AfxSig_vMENUPOPUP, // void (CMenu*, UINT index, BOOL system)
 };
 
@@ -178,11 +178,11 @@ union AfxMsgFn {
 };
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;   // window message; 0xC000 for a registered message (nSig then points at its id)
-    UINT nCode;      // notification code of WM_COMMAND / WM_NOTIFY entries
-    UINT nID;        // first control id
-    UINT nLastID;    // last control id of a range
-    UINT_PTR nSig;   // AfxSig, or the address of the registered message id
+    UINT nMessage; // window message; 0xC000 for a registered message (nSig then points at its id)
+    UINT nCode;    // notification code of WM_COMMAND / WM_NOTIFY entries
+    UINT nID;      // first control id
+    UINT nLastID;  // last control id of a range
+    UINT_PTR nSig; // AfxSig, or the address of the registered message id
     AfxMsgFn pfn;
 };
 
@@ -209,14 +209,16 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                        \
         typedef theClass ThisClass __attribute__((unused));                                                  \
         typedef baseClass TheBaseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                                    \
-    {0, 0, 0, 0, AfxSig_end, AfxMsgFn()}                                                                     \
+    { 0, 0, 0, 0, AfxSig_end, AfxMsgFn() }                                                                   \
     }                                                                                                        \
     ;                                                                                                        \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};            \
@@ -241,52 +243,82 @@ protected:
 const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT nMsg, UINT nCode, UINT nID);
 
 // Handler macros. Each checks the handler's signature at compile time.
-#define AFX_WND_ENTRY(msg, sig, type, fn)                                                                    \
-    {msg, 0, 0, 0, sig, AfxMsgFn(static_cast<type>(&ThisClass::fn))},
+#define AFX_WND_ENTRY(msg, sig, type, fn) {msg, 0, 0, 0, sig, AfxMsgFn(static_cast<type>(&ThisClass::fn))},
 
 #define ON_MESSAGE(message, memberFxn)                                                                       \
     AFX_WND_ENTRY(message, AfxSig_lwl, LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                   \
-    {0xC000, 0, 0, 0, reinterpret_cast<UINT_PTR>(&nMessageVariable),                                        \
+    {0xC000,                                                                                                 \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     reinterpret_cast<UINT_PTR>(&nMessageVariable),                                                          \
      AfxMsgFn(static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::memberFxn))},
 
 #define ON_COMMAND(id, memberFxn)                                                                            \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSigCmd_v,                                            \
-     AfxMsgFn(static_cast<AFX_PMSG>(&ThisClass::memberFxn))},
+    {WM_COMMAND, CN_COMMAND,  (UINT)(id),                                                                    \
+     (UINT)(id), AfxSigCmd_v, AfxMsgFn(static_cast<AFX_PMSG>(&ThisClass::memberFxn))},
 #define ON_COMMAND_EX(id, memberFxn)                                                                         \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSigCmd_EX,                                           \
-     AfxMsgFn(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+    {WM_COMMAND, CN_COMMAND,   (UINT)(id),                                                                   \
+     (UINT)(id), AfxSigCmd_EX, AfxMsgFn(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSigCmd_RANGE,                                    \
-     AfxMsgFn(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+    {WM_COMMAND,      CN_COMMAND,                                                                            \
+     (UINT)(id),      (UINT)(idLast),                                                                        \
+     AfxSigCmd_RANGE, AfxMsgFn(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                               \
-    {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), AfxSigCmd_v,                                   \
-     AfxMsgFn(static_cast<AFX_PMSG>(&ThisClass::memberFxn))},
+    {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id),                                                            \
+     (UINT)(id), AfxSigCmd_v,         AfxMsgFn(static_cast<AFX_PMSG>(&ThisClass::memberFxn))},
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                                 \
-    {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id), (UINT)(idLast), AfxSigCmd_RANGE,                           \
-     AfxMsgFn(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+    {WM_COMMAND,      (UINT)(wNotifyCode),                                                                   \
+     (UINT)(id),      (UINT)(idLast),                                                                        \
+     AfxSigCmd_RANGE, AfxMsgFn(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                           \
-    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(wNotifyCode), 0, 0, AfxSigCmd_v,                                   \
+    {WM_REFLECT_BASE + WM_COMMAND,                                                                           \
+     (UINT)(wNotifyCode),                                                                                    \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigCmd_v,                                                                                            \
      AfxMsgFn(static_cast<AFX_PMSG>(&ThisClass::memberFxn))},
 // The handler answers FALSE to let the parent handle the notification too.
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                        \
-    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(wNotifyCode), 0, 0, AfxSigCmd_b,                                   \
+    {WM_REFLECT_BASE + WM_COMMAND,                                                                           \
+     (UINT)(wNotifyCode),                                                                                    \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigCmd_b,                                                                                            \
      AfxMsgFn(static_cast<BOOL (CCmdTarget::*)()>(&ThisClass::memberFxn))},
 
 #define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                \
-    {WM_NOTIFY, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), AfxSigNotify_v,                                 \
-     AfxMsgFn(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+    {WM_NOTIFY,      (UINT)(wNotifyCode),                                                                    \
+     (UINT)(id),     (UINT)(id),                                                                             \
+     AfxSigNotify_v, AfxMsgFn(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                                  \
-    {WM_NOTIFY, (UINT)(wNotifyCode), (UINT)(id), (UINT)(idLast), AfxSigNotify_RANGE,                         \
+    {WM_NOTIFY,                                                                                              \
+     (UINT)(wNotifyCode),                                                                                    \
+     (UINT)(id),                                                                                             \
+     (UINT)(idLast),                                                                                         \
+     AfxSigNotify_RANGE,                                                                                     \
      AfxMsgFn(static_cast<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
 #define ON_NOTIFY_EX(wNotifyCode, id, memberFxn)                                                             \
-    {WM_NOTIFY, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), AfxSigNotify_EX,                                \
+    {WM_NOTIFY,                                                                                              \
+     (UINT)(wNotifyCode),                                                                                    \
+     (UINT)(id),                                                                                             \
+     (UINT)(id),                                                                                             \
+     AfxSigNotify_EX,                                                                                        \
      AfxMsgFn(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                            \
-    {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(wNotifyCode), 0, 0, AfxSigNotify_v,                                 \
+    {WM_REFLECT_BASE + WM_NOTIFY,                                                                            \
+     (UINT)(wNotifyCode),                                                                                    \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigNotify_v,                                                                                         \
      AfxMsgFn(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
 #define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                         \
-    {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(wNotifyCode), 0, 0, AfxSigNotify_b,                                 \
+    {WM_REFLECT_BASE + WM_NOTIFY,                                                                            \
+     (UINT)(wNotifyCode),                                                                                    \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     AfxSigNotify_b,                                                                                         \
      AfxMsgFn(static_cast<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
@@ -378,7 +410,8 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UIN
     AFX_WND_ENTRY(WM_GETMINMAXINFO, AfxSig_vMINMAX, void (CWnd::*)(MINMAXINFO*), OnGetMinMaxInfo)
 #define ON_WM_ACTIVATE()                                                                                     \
     AFX_WND_ENTRY(WM_ACTIVATE, AfxSig_vACTIVATE, void (CWnd::*)(UINT, CWnd*, BOOL), OnActivate)
-#define ON_WM_SYSCOMMAND() AFX_WND_ENTRY(WM_SYSCOMMAND, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnSysCommand)
+#define ON_WM_SYSCOMMAND()                                                                                   \
+    AFX_WND_ENTRY(WM_SYSCOMMAND, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnSysCommand)
 #define ON_WM_CONTEXTMENU()                                                                                  \
     AFX_WND_ENTRY(WM_CONTEXTMENU, AfxSig_vWp, void (CWnd::*)(CWnd*, CPoint), OnContextMenu)
 #define ON_WM_NCCALCSIZE()                                                                                   \
@@ -389,19 +422,19 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UIN
 
 // Reflected to the control itself (its parent received the message).
 #define ON_WM_CTLCOLOR_REFLECT()                                                                             \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, AfxSig_hDw, HBRUSH (CWnd::*)(CDC*, UINT), CtlColor)
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, AfxSig_hDw, HBRUSH(CWnd::*)(CDC*, UINT), CtlColor)
 #define ON_WM_DRAWITEM_REFLECT()                                                                             \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, AfxSig_vDRAW_R, void (CWnd::*)(LPDRAWITEMSTRUCT), DrawItem)
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, AfxSig_vDRAW_R, void(CWnd::*)(LPDRAWITEMSTRUCT), DrawItem)
 #define ON_WM_MEASUREITEM_REFLECT()                                                                          \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, AfxSig_vMEASURE_R, void (CWnd::*)(LPMEASUREITEMSTRUCT),  \
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, AfxSig_vMEASURE_R, void(CWnd::*)(LPMEASUREITEMSTRUCT),   \
                   MeasureItem)
 #define ON_WM_COMPAREITEM_REFLECT()                                                                          \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_COMPAREITEM, AfxSig_iCOMPARE_R, int (CWnd::*)(LPCOMPAREITEMSTRUCT),   \
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_COMPAREITEM, AfxSig_iCOMPARE_R, int(CWnd::*)(LPCOMPAREITEMSTRUCT),    \
                   CompareItem)
 #define ON_WM_DELETEITEM_REFLECT()                                                                           \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_DELETEITEM, AfxSig_vDELETE_R, void (CWnd::*)(LPDELETEITEMSTRUCT),     \
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_DELETEITEM, AfxSig_vDELETE_R, void(CWnd::*)(LPDELETEITEMSTRUCT),      \
                   DeleteItem)
 #define ON_WM_HSCROLL_REFLECT()                                                                              \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_HSCROLL, AfxSig_vSCROLL_R, void (CWnd::*)(UINT, UINT), HScroll)
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_HSCROLL, AfxSig_vSCROLL_R, void(CWnd::*)(UINT, UINT), HScroll)
 #define ON_WM_VSCROLL_REFLECT()                                                                              \
-    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_VSCROLL, AfxSig_vSCROLL_R, void (CWnd::*)(UINT, UINT), VScroll)
+    AFX_WND_ENTRY(WM_REFLECT_BASE + WM_VSCROLL, AfxSig_vSCROLL_R, void(CWnd::*)(UINT, UINT), VScroll)

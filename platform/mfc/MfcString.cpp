@@ -17,7 +17,9 @@ struct NilBlock {
 };
 NilBlock s_nil = {{-1, 0, 0}, '\0'};
 
-CStringData* NilData() { return &s_nil.header; }
+CStringData* NilData() {
+    return &s_nil.header;
+}
 
 CStringData* NewData(int nLen) {
     if (nLen < 0 || nLen > INT_MAX - static_cast<int>(sizeof(CStringData)) - 1) AfxThrowMemoryException();
@@ -31,7 +33,9 @@ CStringData* NewData(int nLen) {
     return data;
 }
 
-bool IsWhite(char ch) { return isspace(static_cast<unsigned char>(ch)) != 0; }
+bool IsWhite(char ch) {
+    return isspace(static_cast<unsigned char>(ch)) != 0;
+}
 
 } // namespace
 
@@ -42,7 +46,9 @@ int CString::SafeStrlen(LPCSTR lpsz) {
     return static_cast<int>(n);
 }
 
-void CString::Init() { m_pchData = NilData()->data(); }
+void CString::Init() {
+    m_pchData = NilData()->data();
+}
 
 void CString::AllocBuffer(int nLen) {
     if (nLen == 0) {
@@ -61,7 +67,9 @@ void CString::Release() {
     Init();
 }
 
-CString::CString() { Init(); }
+CString::CString() {
+    Init();
+}
 
 CString::CString(const CString& stringSrc) {
     CStringData* src = stringSrc.GetData();
@@ -98,7 +106,9 @@ CString::CString(char ch, int nRepeat) {
     }
 }
 
-CString::~CString() { Release(GetData()); }
+CString::~CString() {
+    Release(GetData());
+}
 
 void CString::Empty() {
     CStringData* data = GetData();
@@ -204,7 +214,9 @@ CString& CString::operator=(LPCSTR lpsz) {
     return *this;
 }
 
-CString& CString::operator=(const unsigned char* psz) { return *this = reinterpret_cast<LPCSTR>(psz); }
+CString& CString::operator=(const unsigned char* psz) {
+    return *this = reinterpret_cast<LPCSTR>(psz);
+}
 
 CString& CString::operator=(char ch) {
     AssignCopy(1, &ch);
@@ -260,35 +272,83 @@ CString operator+(char ch, const CString& string) {
     return s;
 }
 
-static LPCSTR Safe(LPCSTR lpsz) { return lpsz != NULL ? lpsz : ""; }
+static LPCSTR Safe(LPCSTR lpsz) {
+    return lpsz != NULL ? lpsz : "";
+}
 
-int CString::Compare(LPCSTR lpsz) const { return strcmp(m_pchData, Safe(lpsz)); }
-int CString::CompareNoCase(LPCSTR lpsz) const { return _stricmp(m_pchData, Safe(lpsz)); }
-int CString::Collate(LPCSTR lpsz) const { return strcoll(m_pchData, Safe(lpsz)); }
-int CString::CollateNoCase(LPCSTR lpsz) const { return _stricoll(m_pchData, Safe(lpsz)); }
+int CString::Compare(LPCSTR lpsz) const {
+    return strcmp(m_pchData, Safe(lpsz));
+}
+int CString::CompareNoCase(LPCSTR lpsz) const {
+    return _stricmp(m_pchData, Safe(lpsz));
+}
+int CString::Collate(LPCSTR lpsz) const {
+    return strcoll(m_pchData, Safe(lpsz));
+}
+int CString::CollateNoCase(LPCSTR lpsz) const {
+    return _stricoll(m_pchData, Safe(lpsz));
+}
 
-bool operator==(const CString& s1, const CString& s2) { return s1.Compare(s2) == 0; }
-bool operator==(const CString& s1, LPCSTR s2) { return s1.Compare(s2) == 0; }
-bool operator==(LPCSTR s1, const CString& s2) { return s2.Compare(s1) == 0; }
-bool operator!=(const CString& s1, const CString& s2) { return s1.Compare(s2) != 0; }
-bool operator!=(const CString& s1, LPCSTR s2) { return s1.Compare(s2) != 0; }
-bool operator!=(LPCSTR s1, const CString& s2) { return s2.Compare(s1) != 0; }
-bool operator<(const CString& s1, const CString& s2) { return s1.Compare(s2) < 0; }
-bool operator<(const CString& s1, LPCSTR s2) { return s1.Compare(s2) < 0; }
-bool operator<(LPCSTR s1, const CString& s2) { return s2.Compare(s1) > 0; }
-bool operator>(const CString& s1, const CString& s2) { return s1.Compare(s2) > 0; }
-bool operator>(const CString& s1, LPCSTR s2) { return s1.Compare(s2) > 0; }
-bool operator>(LPCSTR s1, const CString& s2) { return s2.Compare(s1) < 0; }
-bool operator<=(const CString& s1, const CString& s2) { return s1.Compare(s2) <= 0; }
-bool operator<=(const CString& s1, LPCSTR s2) { return s1.Compare(s2) <= 0; }
-bool operator<=(LPCSTR s1, const CString& s2) { return s2.Compare(s1) >= 0; }
-bool operator>=(const CString& s1, const CString& s2) { return s1.Compare(s2) >= 0; }
-bool operator>=(const CString& s1, LPCSTR s2) { return s1.Compare(s2) >= 0; }
-bool operator>=(LPCSTR s1, const CString& s2) { return s2.Compare(s1) <= 0; }
+bool operator==(const CString& s1, const CString& s2) {
+    return s1.Compare(s2) == 0;
+}
+bool operator==(const CString& s1, LPCSTR s2) {
+    return s1.Compare(s2) == 0;
+}
+bool operator==(LPCSTR s1, const CString& s2) {
+    return s2.Compare(s1) == 0;
+}
+bool operator!=(const CString& s1, const CString& s2) {
+    return s1.Compare(s2) != 0;
+}
+bool operator!=(const CString& s1, LPCSTR s2) {
+    return s1.Compare(s2) != 0;
+}
+bool operator!=(LPCSTR s1, const CString& s2) {
+    return s2.Compare(s1) != 0;
+}
+bool operator<(const CString& s1, const CString& s2) {
+    return s1.Compare(s2) < 0;
+}
+bool operator<(const CString& s1, LPCSTR s2) {
+    return s1.Compare(s2) < 0;
+}
+bool operator<(LPCSTR s1, const CString& s2) {
+    return s2.Compare(s1) > 0;
+}
+bool operator>(const CString& s1, const CString& s2) {
+    return s1.Compare(s2) > 0;
+}
+bool operator>(const CString& s1, LPCSTR s2) {
+    return s1.Compare(s2) > 0;
+}
+bool operator>(LPCSTR s1, const CString& s2) {
+    return s2.Compare(s1) < 0;
+}
+bool operator<=(const CString& s1, const CString& s2) {
+    return s1.Compare(s2) <= 0;
+}
+bool operator<=(const CString& s1, LPCSTR s2) {
+    return s1.Compare(s2) <= 0;
+}
+bool operator<=(LPCSTR s1, const CString& s2) {
+    return s2.Compare(s1) >= 0;
+}
+bool operator>=(const CString& s1, const CString& s2) {
+    return s1.Compare(s2) >= 0;
+}
+bool operator>=(const CString& s1, LPCSTR s2) {
+    return s1.Compare(s2) >= 0;
+}
+bool operator>=(LPCSTR s1, const CString& s2) {
+    return s2.Compare(s1) <= 0;
+}
 
 // Extraction
 
-CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength()); }
+CString CString::Mid(int nFirst) const {
+    return Mid(nFirst, GetLength());
+}
 
 CString CString::Mid(int nFirst, int nCount) const {
     int len = GetLength();
@@ -300,7 +360,9 @@ CString CString::Mid(int nFirst, int nCount) const {
     return CString(m_pchData + nFirst, nCount);
 }
 
-CString CString::Left(int nCount) const { return Mid(0, nCount); }
+CString CString::Left(int nCount) const {
+    return Mid(0, nCount);
+}
 
 CString CString::Right(int nCount) const {
     int len = GetLength();
@@ -380,7 +442,8 @@ int CString::Replace(LPCSTR lpszOld, LPCSTR lpszNew) {
     if (oldLen == 0) return 0;
     int newLen = SafeStrlen(lpszNew);
     int count = 0;
-    for (LPCSTR p = strstr(m_pchData, lpszOld); p != NULL; p = strstr(p + oldLen, lpszOld)) ++count;
+    for (LPCSTR p = strstr(m_pchData, lpszOld); p != NULL; p = strstr(p + oldLen, lpszOld))
+        ++count;
     if (count == 0) return 0;
     long long total = GetLength() + static_cast<long long>(count) * (newLen - oldLen);
     if (total > INT_MAX / 2) AfxThrowMemoryException();
@@ -416,7 +479,9 @@ int CString::Remove(char chRemove) {
     return count;
 }
 
-int CString::Insert(int nIndex, char ch) { return Insert(nIndex, CString(ch)); }
+int CString::Insert(int nIndex, char ch) {
+    return Insert(nIndex, CString(ch));
+}
 
 int CString::Insert(int nIndex, LPCSTR pstr) {
     int len = GetLength();
@@ -450,9 +515,11 @@ template <class Pred> static void TrimEnds(CString& s, bool left, bool right, Pr
     int first = 0;
     int last = len;
     if (left)
-        while (first < last && pred(p[first])) ++first;
+        while (first < last && pred(p[first]))
+            ++first;
     if (right)
-        while (last > first && pred(p[last - 1])) --last;
+        while (last > first && pred(p[last - 1]))
+            --last;
     if (first == 0 && last == len) return;
     s = s.Mid(first, last - first);
 }
@@ -602,7 +669,9 @@ int AfxLoadString(UINT nIDS, LPSTR lpszBuf, UINT nMaxBuf) {
 
 // Buffers
 
-LPSTR CString::GetBuffer() { return GetBuffer(0); }
+LPSTR CString::GetBuffer() {
+    return GetBuffer(0);
+}
 
 LPSTR CString::GetBuffer(int nMinBufLength) {
     if (nMinBufLength < 0) nMinBufLength = 0;

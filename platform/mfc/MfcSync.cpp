@@ -7,7 +7,9 @@ CCriticalSection::CCriticalSection() {
     if (!::InitializeCriticalSectionAndSpinCount(&m_sect, 0)) AfxThrowResourceException();
 }
 
-CCriticalSection::~CCriticalSection() { ::DeleteCriticalSection(&m_sect); }
+CCriticalSection::~CCriticalSection() {
+    ::DeleteCriticalSection(&m_sect);
+}
 
 BOOL CCriticalSection::Lock(DWORD dwTimeout) {
     if (dwTimeout == INFINITE) return Lock();

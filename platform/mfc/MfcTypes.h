@@ -84,7 +84,9 @@ public:
     CPoint operator-(POINT point) const { return CPoint(cx - point.x, cy - point.y); }
 };
 
-inline CSize CPoint::operator-(POINT point) const { return CSize(x - point.x, y - point.y); }
+inline CSize CPoint::operator-(POINT point) const {
+    return CSize(x - point.x, y - point.y);
+}
 
 class CRect : public tagRECT {
 public:
@@ -117,7 +119,9 @@ public:
         right = x2;
         bottom = y2;
     }
-    void SetRect(POINT topLeft, POINT bottomRight) { SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y); }
+    void SetRect(POINT topLeft, POINT bottomRight) {
+        SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
     void CopyRect(LPCRECT lpSrcRect) {
         if (lpSrcRect != NULL)

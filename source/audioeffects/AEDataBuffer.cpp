@@ -15,11 +15,12 @@ bool RatioApplies(const AudioEffectRateRecord* ratio) {
 // --- CAEDataBuffer ---
 
 CAEDataBuffer::CAEDataBuffer(int capacity) {
-    if (capacity > 0)
-        Allocate(capacity);
+    if (capacity > 0) Allocate(capacity);
 }
 
-CAEDataBuffer::~CAEDataBuffer() { Free(); }
+CAEDataBuffer::~CAEDataBuffer() {
+    Free();
+}
 
 void CAEDataBuffer::ResetPositions() {
     m_nStart = m_nReadOffset = m_nEnd = 0;
@@ -30,15 +31,11 @@ void CAEDataBuffer::ResetPositions() {
 }
 
 bool CAEDataBuffer::Allocate(int capacity) {
-    if (m_pStorage)
-        return false;
-    if (capacity > m_nCapacity)
-        m_nCapacity = capacity;
-    if (m_nCapacity <= 0 || m_nCapacity > kMaxBufferBytes)
-        return false;
+    if (m_pStorage) return false;
+    if (capacity > m_nCapacity) m_nCapacity = capacity;
+    if (m_nCapacity <= 0 || m_nCapacity > kMaxBufferBytes) return false;
     m_pStorage = static_cast<unsigned char*>(AllocBlock(static_cast<size_t>(m_nCapacity), false));
-    if (!m_pStorage)
-        return false;
+    if (!m_pStorage) return false;
     m_nSize = m_nCapacity;
     m_bOwned = true;
     ResetPositions();
@@ -58,8 +55,7 @@ void CAEDataBuffer::Attach(unsigned char* memory, int length) {
 }
 
 void CAEDataBuffer::Free() {
-    if (m_pStorage && m_bOwned)
-        FreeBlock(m_pStorage, static_cast<size_t>(m_nSize));
+    if (m_pStorage && m_bOwned) FreeBlock(m_pStorage, static_cast<size_t>(m_nSize));
     m_pStorage = nullptr;
     m_nSize = 0;
     m_bOwned = true;
@@ -67,44 +63,33 @@ void CAEDataBuffer::Free() {
 }
 
 void CAEDataBuffer::Compact() {
-    if (m_nStart == 0)
-        return;
+    if (m_nStart == 0) return;
     int retained = m_nEnd - m_nStart;
-    if (retained > 0)
-        std::memmove(m_pStorage, m_pStorage + m_nStart, static_cast<size_t>(retained));
+    if (retained > 0) std::memmove(m_pStorage, m_pStorage + m_nStart, static_cast<size_t>(retained));
     m_nStart = 0;
     m_nEnd = retained;
     m_pLastRead = nullptr;
 }
 
 int CAEDataBuffer::Grow(int extra, IAudioEffectHost* /*host*/) {
-    if (extra < 0)
-        extra = 0;
+    if (extra < 0) extra = 0;
     long long retained = m_nEnd - m_nStart;
     long long needed = retained + extra;
-    if (needed < m_nCapacity)
-        needed = m_nCapacity;
-    if (needed > kMaxBufferBytes)
-        return AE_ERR_ARGUMENT;
+    if (needed < m_nCapacity) needed = m_nCapacity;
+    if (needed > kMaxBufferBytes) return AE_ERR_ARGUMENT;
     if (needed <= m_nSize) {
-        if (m_nSize - m_nEnd < extra)
-            Compact();
+        if (m_nSize - m_nEnd < extra) Compact();
         return 0;
     }
     long long size = m_nCapacity > 0 ? m_nCapacity : (needed + 1) / 2;
-    if (size <= 0)
-        size = 1;
+    if (size <= 0) size = 1;
     while (size < needed)
         size *= 2;
-    if (size > kMaxBufferBytes)
-        size = needed;
+    if (size > kMaxBufferBytes) size = needed;
     auto* storage = static_cast<unsigned char*>(AllocBlock(static_cast<size_t>(size), false));
-    if (!storage)
-        return AE_ERR_ARGUMENT;
-    if (retained > 0)
-        std::memcpy(storage, m_pStorage + m_nStart, static_cast<size_t>(retained));
-    if (m_pStorage && m_bOwned)
-        FreeBlock(m_pStorage, static_cast<size_t>(m_nSize));
+    if (!storage) return AE_ERR_ARGUMENT;
+    if (retained > 0) std::memcpy(storage, m_pStorage + m_nStart, static_cast<size_t>(retained));
+    if (m_pStorage && m_bOwned) FreeBlock(m_pStorage, static_cast<size_t>(m_nSize));
     m_pStorage = storage;
     m_nSize = static_cast<int>(size);
     m_bOwned = true;
@@ -117,10 +102,8 @@ int CAEDataBuffer::Grow(int extra, IAudioEffectHost* /*host*/) {
 }
 
 bool CAEDataBuffer::MakeRoom(int length, IAudioEffectHost* host) {
-    if (m_nStart == m_nEnd)
-        m_nStart = m_nEnd = m_nReadOffset = 0; // an empty buffer restarts at the front
-    if (m_nSize - m_nEnd >= length)
-        return true;
+    if (m_nStart == m_nEnd) m_nStart = m_nEnd = m_nReadOffset = 0; // an empty buffer restarts at the front
+    if (m_nSize - m_nEnd >= length) return true;
     if (m_nSize - (m_nEnd - m_nStart) >= length) {
         Compact();
         return true;
@@ -129,19 +112,16 @@ bool CAEDataBuffer::MakeRoom(int length, IAudioEffectHost* host) {
 }
 
 unsigned char* CAEDataBuffer::GetWriteBuffer(int length, int minimum, IAudioEffectHost* host) {
-    if (length <= 0)
-        return nullptr;
+    if (length <= 0) return nullptr;
     if (!MakeRoom(length, host)) {
         int least = (m_nFlags & AE_DATABUFFER_BLOCK_STARTED) ? length : minimum;
-        if (least <= 0 || !MakeRoom(least, host))
-            return nullptr;
+        if (least <= 0 || !MakeRoom(least, host)) return nullptr;
     }
     return m_pStorage + m_nEnd;
 }
 
 int CAEDataBuffer::CommitWrite(const unsigned char* pointer, int length) {
-    if (!m_pStorage || pointer != m_pStorage + m_nEnd || length <= 0)
-        return 0;
+    if (!m_pStorage || pointer != m_pStorage + m_nEnd || length <= 0) return 0;
     int n = length < m_nSize - m_nEnd ? length : m_nSize - m_nEnd;
     m_nEnd += n;
     m_nBytesWritten += n;
@@ -149,14 +129,11 @@ int CAEDataBuffer::CommitWrite(const unsigned char* pointer, int length) {
 }
 
 int CAEDataBuffer::Write(const void* source, int length, int channelFlags, IAudioEffectHost* host) {
-    if (!source || length <= 0)
-        return AE_ERR_NULL;
+    if (!source || length <= 0) return AE_ERR_NULL;
     unsigned char* area = GetWriteBuffer(length, length, host);
-    if (!area || FreeBytes() < length)
-        return AE_ERR_ARGUMENT;
+    if (!area || FreeBytes() < length) return AE_ERR_ARGUMENT;
     std::memcpy(area, source, static_cast<size_t>(length));
-    if (CommitWrite(area, length) != length)
-        return AE_ERR_ARGUMENT;
+    if (CommitWrite(area, length) != length) return AE_ERR_ARGUMENT;
     m_nChannelFlags = channelFlags;
     return 0;
 }
@@ -170,14 +147,12 @@ unsigned char* CAEDataBuffer::Read(int length, IAudioEffectHost* /*host*/) {
     m_nReadOffset += length;
     m_pLastRead = block;
     m_nLastReadLength = length;
-    if (m_nFlags & AE_DATABUFFER_BLOCK_STARTED)
-        ++m_nBlockIndex;
+    if (m_nFlags & AE_DATABUFFER_BLOCK_STARTED) ++m_nBlockIndex;
     return block;
 }
 
 int CAEDataBuffer::Consume(int length, const AudioEffectRateRecord* ratio, int alignment) {
-    if (alignment < 1)
-        alignment = 1;
+    if (alignment < 1) alignment = 1;
     int retained = m_nEnd - m_nStart;
     long long count = length < 0 ? retained : length;
     const bool scaled = RatioApplies(ratio);
@@ -188,10 +163,8 @@ int CAEDataBuffer::Consume(int length, const AudioEffectRateRecord* ratio, int a
         m_dRemainder = exact - static_cast<double>(whole);
         count = whole;
     }
-    if (count > retained)
-        count = retained;
-    if (count < 0)
-        count = 0;
+    if (count > retained) count = retained;
+    if (count < 0) count = 0;
     if (length >= 0 && ((ratio && ratio->consumeAll) || scaled) && count > m_nReadOffset &&
         count - m_nReadOffset <= alignment && count >= alignment)
         count -= alignment;
@@ -262,49 +235,41 @@ void CAEChannelBuffer::FreeOwned() {
 }
 
 bool CAEChannelBuffer::SetChannel(int index, void* pointer, int length) {
-    if (index < 0 || index >= AE_MAX_CHANNELS || m_pChannels[index] || length < 0)
-        return false;
+    if (index < 0 || index >= AE_MAX_CHANNELS || m_pChannels[index] || length < 0) return false;
     if (m_nCount > 0) {
-        if (pointer ? length < m_nValidLength : length != m_nValidLength)
-            return false;
+        if (pointer ? length < m_nValidLength : length != m_nValidLength) return false;
     }
     const bool owned = !pointer;
     if (owned) {
         if (m_nOwnedSize[index] < length || !m_pOwned[index]) {
-            if (m_pOwned[index])
-                FreeBlock(m_pOwned[index], static_cast<size_t>(m_nOwnedSize[index]));
-            m_pOwned[index] = static_cast<unsigned char*>(AllocBlock(static_cast<size_t>(length ? length : 1), false));
+            if (m_pOwned[index]) FreeBlock(m_pOwned[index], static_cast<size_t>(m_nOwnedSize[index]));
+            m_pOwned[index] =
+                static_cast<unsigned char*>(AllocBlock(static_cast<size_t>(length ? length : 1), false));
             m_nOwnedSize[index] = m_pOwned[index] ? (length ? length : 1) : 0;
-            if (!m_pOwned[index])
-                return false;
+            if (!m_pOwned[index]) return false;
         }
         std::memset(m_pOwned[index], 0, static_cast<size_t>(m_nOwnedSize[index]));
         pointer = m_pOwned[index];
     }
-    if (m_nCount == 0 || (owned && index == 0))
-        m_nValidLength = length;
+    if (m_nCount == 0 || (owned && index == 0)) m_nValidLength = length;
     m_pChannels[index] = static_cast<unsigned char*>(pointer);
     ++m_nCount;
     return true;
 }
 
 int CAEChannelBuffer::ChannelLength(int index) const {
-    if (m_pOwned[index] && m_pChannels[index] == m_pOwned[index])
-        return m_nOwnedSize[index];
+    if (m_pOwned[index] && m_pChannels[index] == m_pOwned[index]) return m_nOwnedSize[index];
     return m_nValidLength;
 }
 
 void* CAEChannelBuffer::GetChannel(int index, int minimum) const {
-    if (index < 0 || index >= AE_MAX_CHANNELS || !m_pChannels[index])
-        return nullptr;
-    if (ChannelLength(index) < minimum)
-        return nullptr;
+    if (index < 0 || index >= AE_MAX_CHANNELS || !m_pChannels[index]) return nullptr;
+    if (ChannelLength(index) < minimum) return nullptr;
     return m_pChannels[index];
 }
 
 void* CAEChannelBuffer::TakeChannel(int index) {
-    if (index < 0 || index >= AE_MAX_CHANNELS || !m_pChannels[index])
-        return nullptr;
+    if (index < 0 || index >= AE_MAX_CHANNELS || !m_pChannels[index]) return nullptr;
     void* p = m_pChannels[index];
     m_pChannels[index] = nullptr;
     if (--m_nCount <= 0) {
@@ -317,11 +282,9 @@ void* CAEChannelBuffer::TakeChannel(int index) {
 int CAEChannelBuffer::CountChannels(int mask) const {
     int n = 0;
     for (int i = 0; i < AE_MAX_CHANNELS; ++i) {
-        if (!m_pChannels[i] || (m_nFlags[i] & mask) != mask)
-            continue;
+        if (!m_pChannels[i] || (m_nFlags[i] & mask) != mask) continue;
         ++n;
-        if (mask & 0x2)
-            break;
+        if (mask & 0x2) break;
     }
     return n;
 }
@@ -331,16 +294,13 @@ int CAEChannelBuffer::GetChannelFlags(int index) const {
 }
 
 void CAEChannelBuffer::SetChannelFlags(int index, int value) {
-    if (index >= 0 && index < AE_MAX_CHANNELS)
-        m_nFlags[index] = value;
+    if (index >= 0 && index < AE_MAX_CHANNELS) m_nFlags[index] = value;
 }
 
 bool CAEChannelBuffer::Advance(int bytes) {
-    if (bytes < 0 || m_nValidLength < bytes)
-        return false;
+    if (bytes < 0 || m_nValidLength < bytes) return false;
     for (auto& p : m_pChannels)
-        if (p)
-            p += bytes;
+        if (p) p += bytes;
     m_nOffset += bytes;
     m_nValidLength -= bytes;
     return bytes == m_nOffset;
@@ -349,8 +309,7 @@ bool CAEChannelBuffer::Advance(int bytes) {
 bool CAEChannelBuffer::Rewind(int bytes) {
     if (bytes > 0 && m_nOffset >= bytes) {
         for (auto& p : m_pChannels)
-            if (p)
-                p -= bytes;
+            if (p) p -= bytes;
         m_nOffset -= bytes;
         m_nValidLength += bytes;
     }
@@ -358,44 +317,35 @@ bool CAEChannelBuffer::Rewind(int bytes) {
 }
 
 int CAEChannelBuffer::CopyIn(const CAEChannelBuffer* other, const void* pointer, int available, int length) {
-    if (length <= 0 || m_nValidLength < length)
-        return AE_ERR_ARGUMENT;
-    if (other ? other->m_nValidLength < length : (!pointer || available < length))
-        return AE_ERR_ARGUMENT;
+    if (length <= 0 || m_nValidLength < length) return AE_ERR_ARGUMENT;
+    if (other ? other->m_nValidLength < length : (!pointer || available < length)) return AE_ERR_ARGUMENT;
     for (int i = 0; i < AE_MAX_CHANNELS; ++i) {
         const void* src = other ? other->GetChannel(i, length) : (i == 0 ? pointer : nullptr);
         void* dst = GetChannel(i, length);
-        if (src && dst)
-            std::memmove(dst, src, static_cast<size_t>(length));
+        if (src && dst) std::memmove(dst, src, static_cast<size_t>(length));
     }
     return 0;
 }
 
 int CAEChannelBuffer::CopyOut(CAEChannelBuffer* other, void* pointer, int available, int length) const {
-    if (length <= 0 || m_nValidLength < length)
-        return AE_ERR_ARGUMENT;
-    if (other ? other->m_nValidLength < length : (!pointer || available < length))
-        return AE_ERR_ARGUMENT;
+    if (length <= 0 || m_nValidLength < length) return AE_ERR_ARGUMENT;
+    if (other ? other->m_nValidLength < length : (!pointer || available < length)) return AE_ERR_ARGUMENT;
     for (int i = 0; i < AE_MAX_CHANNELS; ++i) {
         void* dst = other ? other->GetChannel(i, length) : (i == 0 ? pointer : nullptr);
         const void* src = GetChannel(i, length);
-        if (src && dst)
-            std::memmove(dst, src, static_cast<size_t>(length));
+        if (src && dst) std::memmove(dst, src, static_cast<size_t>(length));
     }
     return 0;
 }
 
 void CAEChannelBuffer::ZeroAll(int length) {
     int n = length < m_nValidLength ? length : m_nValidLength;
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     for (auto* p : m_pChannels)
-        if (p)
-            std::memset(p, 0, static_cast<size_t>(n));
+        if (p) std::memset(p, 0, static_cast<size_t>(n));
 }
 
 void CAEChannelBuffer::ZeroChannel(int index) {
-    if (index < 0 || index >= AE_MAX_CHANNELS || !m_pChannels[index])
-        return;
+    if (index < 0 || index >= AE_MAX_CHANNELS || !m_pChannels[index]) return;
     std::memset(m_pChannels[index], 0, static_cast<size_t>(ChannelLength(index)));
 }

@@ -32,7 +32,7 @@ public:
     int Consume(int length, const AudioEffectRateRecord* ratio, int alignment);
 
     int BufferedBytes() const { return m_nEnd - m_nStart - m_nReadOffset; }
-    int UnreadBytes() const { return m_nReadOffset; } // read, not yet consumed
+    int UnreadBytes() const { return m_nReadOffset; }  // read, not yet consumed
     int FreeBytes() const { return m_nSize - m_nEnd; } // contiguous behind the write position
     int GetBlockIndex() const { return m_pStorage || m_nCapacity ? m_nBlockIndex : -1; }
     int GetFlags() const { return m_nFlags; }
@@ -77,12 +77,10 @@ private:
 class CAEDataBufferListLock {
 public:
     explicit CAEDataBufferListLock(CMRList<CAEDataBuffer>* list) : m_pList(list) {
-        if (m_pList)
-            m_pList->Lock(true);
+        if (m_pList) m_pList->Lock(true);
     }
     ~CAEDataBufferListLock() {
-        if (m_pList)
-            m_pList->Unlock(true);
+        if (m_pList) m_pList->Unlock(true);
     }
     CAEDataBufferListLock(const CAEDataBufferListLock&) = delete;
     CAEDataBufferListLock& operator=(const CAEDataBufferListLock&) = delete;
@@ -93,8 +91,7 @@ private:
 
 // Calls f(buffer, index) for every buffer of a list, under its lock.
 template <class F> void ForEachDataBuffer(CMRList<CAEDataBuffer>* list, F f) {
-    if (!list)
-        return;
+    if (!list) return;
     CAEDataBufferListLock lock(list);
     int i = 0;
     for (CAEDataBuffer* b = list->GetFirst(0); b; b = list->GetNext(0))

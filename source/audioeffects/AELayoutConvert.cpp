@@ -7,7 +7,9 @@
 namespace {
 constexpr float kShortScale = 1.0f / 32768.0f;
 
-bool IsLayout(int layout) { return layout >= AE_LAYOUT_SHORT_MONO && layout <= AE_LAYOUT_FLOAT_STEREO; }
+bool IsLayout(int layout) {
+    return layout >= AE_LAYOUT_SHORT_MONO && layout <= AE_LAYOUT_FLOAT_STEREO;
+}
 } // namespace
 
 int LayoutFrameBytes(int layout) {
@@ -26,17 +28,15 @@ int LayoutFrameBytes(int layout) {
 
 int ConvertLayoutLength(int bytes, int from, int to) {
     int a = LayoutFrameBytes(from), b = LayoutFrameBytes(to);
-    if (!a || !b)
-        return 0;
+    if (!a || !b) return 0;
     return static_cast<int>(static_cast<long long>(bytes) / a * b);
 }
 
 int ConvertLayoutInPlace(void* data, int frames, int from, int to) {
-    if (!IsLayout(to) || !IsLayout(from))
-        return AE_ERR_LAYOUT;
-    if (from == to || frames <= 0 || !data)
-        return 0;
-    if (((from & AE_LAYOUT_FLOAT) && !(to & AE_LAYOUT_FLOAT)) || ((from & AE_LAYOUT_STEREO) && !(to & AE_LAYOUT_STEREO)))
+    if (!IsLayout(to) || !IsLayout(from)) return AE_ERR_LAYOUT;
+    if (from == to || frames <= 0 || !data) return 0;
+    if (((from & AE_LAYOUT_FLOAT) && !(to & AE_LAYOUT_FLOAT)) ||
+        ((from & AE_LAYOUT_STEREO) && !(to & AE_LAYOUT_STEREO)))
         return AE_ERR_FAILED;
     auto* s16 = static_cast<std::int16_t*>(data);
     auto* f32 = static_cast<float*>(data);

@@ -12,9 +12,13 @@ constexpr int kProcessLayoutProperty = 11;
 CAFXShortFloatConverter::CAFXShortFloatConverter(const AudioEffectFormat* record)
     : CAudioEffect(0, kShortFloatCapabilities, record) {}
 
-const char* CAFXShortFloatConverter::GetName() { return "short to float converter"; }
+const char* CAFXShortFloatConverter::GetName() {
+    return "short to float converter";
+}
 
-int CAFXShortFloatConverter::GetEffectID(bool /*deep*/) { return AE_ID_SHORT_FLOAT_CONVERTER; }
+int CAFXShortFloatConverter::GetEffectID(bool /*deep*/) {
+    return AE_ID_SHORT_FLOAT_CONVERTER;
+}
 
 // A 16-bit output takes the block in 16-bit, without the conversion to float.
 int CAFXShortFloatConverter::CalcFloatBlock(float* data, int length, AudioEffectRateRecord* rate,
@@ -30,6 +34,10 @@ int CAFXShortFloatConverter::CalcFloatBlock(float* data, int length, AudioEffect
 CAFXMonoStereoConverter::CAFXMonoStereoConverter(const AudioEffectFormat* record)
     : CAudioEffect(0, kMonoStereoCapabilities, record) {}
 
-const char* CAFXMonoStereoConverter::GetName() { return "mono to stereo converter"; }
+const char* CAFXMonoStereoConverter::GetName() {
+    return "mono to stereo converter";
+}
 
-int CAFXMonoStereoConverter::GetEffectID(bool /*deep*/) { return AE_ID_MONO_STEREO_CONVERTER; }
+int CAFXMonoStereoConverter::GetEffectID(bool /*deep*/) {
+    return AE_ID_MONO_STEREO_CONVERTER;
+}

@@ -11,8 +11,8 @@
 namespace {
 
 // Clone flags.
-constexpr int kCloneCreateFlag1 = 0x2;     // passed on to the factory as creation flag 0x1
-constexpr int kCloneCopy = 0x4;            // a real copy instead of one more reference
+constexpr int kCloneCreateFlag1 = 0x2; // passed on to the factory as creation flag 0x1
+constexpr int kCloneCopy = 0x4;        // a real copy instead of one more reference
 constexpr int kCloneWhileProcessing = 0x10;
 constexpr int kCloneReleasePartner = 0x20; // release a releasable partner record, else copy
 constexpr int kCloneQuietSwitches = 0x40;
@@ -30,7 +30,7 @@ constexpr int kCopySettingsHook = 0x8000;
 constexpr int kCreateNoPresetFlag = 0x10;
 constexpr int kCreateNoGrouperFlag = 0x2;
 constexpr int kCreateReportVariants = 0x1;
-constexpr int kSwitchCopying = 0x40;      // cleared on both effects while settings move
+constexpr int kSwitchCopying = 0x40; // cleared on both effects while settings move
 constexpr int kSwitchKeptByTarget = 0x8000;
 constexpr int kCapWrapperCopy = 0x100000;
 constexpr int kFindNoCreate = 0x40;
@@ -66,10 +66,8 @@ int PropertyOf(IAudioEffect* effect, int number) {
 // Replaces the capability word of target by word, telling the host only the bits that change.
 void ReplaceCapabilities(IAudioEffect* target, int word) {
     const int current = target->GetCapabilities();
-    if (int clear = current & ~word)
-        target->ClearCapabilities(clear);
-    if (int set = word & ~current)
-        target->SetCapabilities(set);
+    if (int clear = current & ~word) target->ClearCapabilities(clear);
+    if (int set = word & ~current) target->SetCapabilities(set);
 }
 
 // Sets or clears the state flag bit on target as it is on source.
@@ -82,20 +80,22 @@ void CopyStateFlag(IAudioEffect* target, int sourceFlags, int bit) {
 
 // Clears switch bit 0x40 for the time of a copy; answers whether it was set.
 bool SuspendCopyingSwitch(IAudioEffect* effect) {
-    if (!effect->TestSwitchBits(kSwitchCopying))
-        return false;
+    if (!effect->TestSwitchBits(kSwitchCopying)) return false;
     effect->ClearSwitchBits(kSwitchCopying, false);
     return true;
 }
 
 void RestoreCopyingSwitch(IAudioEffect* effect, bool wasSet) {
-    if (wasSet)
-        effect->SetSwitchBits(kSwitchCopying, false);
+    if (wasSet) effect->SetSwitchBits(kSwitchCopying, false);
 }
 
-bool IsProcessingState(int state) { return state == EFFECT_CALC || state == EFFECT_CALC_ASYNCH; }
+bool IsProcessingState(int state) {
+    return state == EFFECT_CALC || state == EFFECT_CALC_ASYNCH;
+}
 
-bool PositionSet(int x, int y) { return x != AE_POSITION_UNSET && y != AE_POSITION_UNSET; }
+bool PositionSet(int x, int y) {
+    return x != AE_POSITION_UNSET && y != AE_POSITION_UNSET;
+}
 
 } // namespace
 
@@ -120,28 +120,22 @@ IAudioEffect* CAudioEffect::Clone(int flags) { // 182
     Lock(AE_LOCK_CLONE, true);
     const int id = GetEffectID(false);
     AudioEffectFormat format = m_Format;
-    if (const AudioEffectFormat* current = GetFormat())
-        format = *current;
-    if (!(flags & kCloneWhileProcessing) && (m_dwStateFlags & EFFECT_PROCESSING_STARTED))
-        StopProcessing();
+    if (const AudioEffectFormat* current = GetFormat()) format = *current;
+    if (!(flags & kCloneWhileProcessing) && (m_dwStateFlags & EFFECT_PROCESSING_STARTED)) StopProcessing();
     const bool copyAllowed =
         m_nState == EFFECT_OPENED || ((flags & kCloneWhileProcessing) && IsProcessingState(m_nState));
     IAudioEffect* copy = nullptr;
     if (copyAllowed) {
         if (GetEffectKind() == AE_KIND_GROUPER) {
             copy = CreateChannelGrouperChain(id, &format);
-            if (copy)
-                copy->SetHost(m_pHost);
+            if (copy) copy->SetHost(m_pHost);
         } else {
             int createFlags = kCreateNoPresetFlag;
-            if (format.flags & AE_FORMAT_MULTICHANNEL)
-                createFlags |= kCreateNoGrouperFlag;
-            if (flags & kCloneCreateFlag1)
-                createFlags |= kCreateReportVariants;
+            if (format.flags & AE_FORMAT_MULTICHANNEL) createFlags |= kCreateNoGrouperFlag;
+            if (flags & kCloneCreateFlag1) createFlags |= kCreateReportVariants;
             copy = NewAudioEffect(id, &format, createFlags, m_pHost);
         }
-        if (copy)
-            CopyCloneSettings(copy, flags);
+        if (copy) CopyCloneSettings(copy, flags);
     }
     Unlock(AE_LOCK_CLONE);
     return copy;
@@ -151,50 +145,39 @@ IAudioEffect* CAudioEffect::Clone(int flags) { // 182
 void CAudioEffect::CopyCloneSettings(IAudioEffect* copy, int flags) {
     const int id = GetEffectID(false);
     const bool wrapper = copy->GetEffectKind() == AE_KIND_WRAPPER;
-    if (wrapper && copy->GetEffectID(false) != id)
-        copy->SetEffectID(id, false);
+    if (wrapper && copy->GetEffectID(false) != id) copy->SetEffectID(id, false);
     copy->SetStoredVersion(GetStoredVersion());
 
     const bool ownCopying = SuspendCopyingSwitch(this);
     const bool copyCopying = SuspendCopyingSwitch(copy);
     CopyParameters(copy, 0);
     ExportParameterBuffers(copy);
-    if (m_nInputLayout)
-        copy->SetProperty(kPropertyInputLayout, m_nInputLayout);
-    if (m_nOutputLayout)
-        copy->SetProperty(kPropertyOutputLayout, m_nOutputLayout);
+    if (m_nInputLayout) copy->SetProperty(kPropertyInputLayout, m_nInputLayout);
+    if (m_nOutputLayout) copy->SetProperty(kPropertyOutputLayout, m_nOutputLayout);
     ReplaceCapabilities(copy, m_nCapabilities);
-    if (wrapper)
-        copy->SetCapabilities(kCapWrapperCopy);
+    if (wrapper) copy->SetCapabilities(kCapWrapperCopy);
     const bool notify = id != kQuietSwitchesEffectID && !(flags & kCloneQuietSwitches);
     copy->SetSwitches(m_nSwitches, notify);
 
     const int ownFlags = static_cast<int>(m_dwStateFlags);
     CopyStateFlag(copy, ownFlags, EFFECT_DEFAULT);
-    if (!(ownFlags & EFFECT_CHANGED))
-        copy->ClearStateFlags(EFFECT_CHANGED);
-    if (!(ownFlags & EFFECT_WAS_RESETED))
-        copy->ClearStateFlags(EFFECT_WAS_RESETED);
+    if (!(ownFlags & EFFECT_CHANGED)) copy->ClearStateFlags(EFFECT_CHANGED);
+    if (!(ownFlags & EFFECT_WAS_RESETED)) copy->ClearStateFlags(EFFECT_WAS_RESETED);
     copy->SetProperty(kPropertySampleRate, m_nSampleRate);
     if (PropertyOf(copy, kPropertyDataBuffers) == 0) {
         const int buffers = PropertyOf(this, kPropertyDataBuffers);
-        if (buffers > 0)
-            copy->SetProperty(kPropertyDataBuffers, buffers);
+        if (buffers > 0) copy->SetProperty(kPropertyDataBuffers, buffers);
     }
     RestoreCopyingSwitch(this, ownCopying);
     RestoreCopyingSwitch(copy, copyCopying);
-    if (PositionSet(m_nGUIX, m_nGUIY))
-        copy->SetGUIPos(m_nGUIX, m_nGUIY);
-    if (flags & kCloneSettingsHook)
-        static_cast<CAudioEffect*>(copy)->OnSettingsCopied(0);
+    if (PositionSet(m_nGUIX, m_nGUIY)) copy->SetGUIPos(m_nGUIX, m_nGUIY);
+    if (flags & kCloneSettingsHook) static_cast<CAudioEffect*>(copy)->OnSettingsCopied(0);
 }
 
 int CAudioEffect::CopyParameters(IAudioEffect* target, int /*flags*/) {
-    if (!target || target->GetEffectID(false) != GetEffectID(false))
-        return AE_ERR_ARGUMENT;
+    if (!target || target->GetEffectID(false) != GetEffectID(false)) return AE_ERR_ARGUMENT;
     for (int index = 0; index < m_nParameterCount; ++index) {
-        if (GetParameterRange(index, nullptr, nullptr, nullptr, 0, 0) != 1)
-            continue;
+        if (GetParameterRange(index, nullptr, nullptr, nullptr, 0, 0) != 1) continue;
         const float value = GetParameterValue(index, nullptr, 0, 0);
         target->SetParameterValue(index, value, false, true, kCopyValueKind, kCopyValueFlags);
         const CAudioFloatParameter* parameter = ParameterAt(index);
@@ -204,17 +187,15 @@ int CAudioEffect::CopyParameters(IAudioEffect* target, int /*flags*/) {
         if (targetParameter)
             targetParameter->marks = marks;
         else // another library's effect: its one mark bit through its commands
-            target->Command((marks & kMarkSelected) ? kCommandSetMarkAtIndex : kCommandClearMarkAtIndex, nullptr,
-                            nullptr, index, 0.0);
+            target->Command((marks & kMarkSelected) ? kCommandSetMarkAtIndex : kCommandClearMarkAtIndex,
+                            nullptr, nullptr, index, 0.0);
     }
     return AE_OK;
 }
 
 int CAudioEffect::CopySettings(IAudioEffect* source, int flags) { // 181
-    if (!source)
-        return AE_ERR_NULL;
-    if (source == this)
-        return AE_OK;
+    if (!source) return AE_ERR_NULL;
+    if (source == this) return AE_OK;
     const int ownID = GetEffectID(false);
     int searchID = ownID;
     if ((flags & kCopySourceOwnID) && source->GetEffectKind() == GetEffectKind())
@@ -223,8 +204,7 @@ int CAudioEffect::CopySettings(IAudioEffect* source, int flags) { // 181
     IAudioEffect* found = source->FindFirstEffect(searchID, kFindNoCreate);
     source->UnlockEffects();
     if (!found) {
-        if (flags & kCopySettingsHook)
-            OnSettingsCopied(0);
+        if (flags & kCopySettingsHook) OnSettingsCopied(0);
         return AE_ERR_NOMEMBER;
     }
     if (flags & kCopyTestOnly)
@@ -233,25 +213,21 @@ int CAudioEffect::CopySettings(IAudioEffect* source, int flags) { // 181
     const bool busy = (m_dwStateFlags & EFFECT_BUSY) != 0;
     if (!busy) {
         Lock(AE_LOCK_COPY_SETTINGS, true);
-        if (m_dwStateFlags & EFFECT_PROCESSING_STARTED)
-            StopProcessing();
-        const bool stateAllowed = m_nState == EFFECT_OPENED ||
-                                  ((flags & (kCopyWhileProcessing | kCopyUnlocked)) && IsProcessingState(m_nState));
+        if (m_dwStateFlags & EFFECT_PROCESSING_STARTED) StopProcessing();
+        const bool stateAllowed =
+            m_nState == EFFECT_OPENED ||
+            ((flags & (kCopyWhileProcessing | kCopyUnlocked)) && IsProcessingState(m_nState));
         if (!stateAllowed) {
             Unlock(AE_LOCK_COPY_SETTINGS);
             return AE_ERR_ARGUMENT;
         }
     }
     const bool lockSource = !(flags & kCopyUnlocked);
-    if (lockSource)
-        found->Lock(AE_LOCK_PARTNER, true);
+    if (lockSource) found->Lock(AE_LOCK_PARTNER, true);
     CopySettingsFrom(found, flags, busy);
-    if (lockSource)
-        found->Unlock(AE_LOCK_PARTNER);
-    if (!busy)
-        Unlock(AE_LOCK_COPY_SETTINGS);
-    if (flags & kCopySettingsHook)
-        OnSettingsCopied(0);
+    if (lockSource) found->Unlock(AE_LOCK_PARTNER);
+    if (!busy) Unlock(AE_LOCK_COPY_SETTINGS);
+    if (flags & kCopySettingsHook) OnSettingsCopied(0);
     return AE_OK;
 }
 
@@ -264,46 +240,38 @@ int CAudioEffect::CopySettingsFrom(IAudioEffect* found, int flags, bool busy) {
 
     const bool notify = (flags & kCopyNotifyParameters) != 0;
     for (int index = 0; index < m_nParameterCount; ++index) {
-        if (found->GetParameterRange(index, nullptr, nullptr, nullptr, 0, 0) != 1)
-            continue;
+        if (found->GetParameterRange(index, nullptr, nullptr, nullptr, 0, 0) != 1) continue;
         CAudioFloatParameter* parameter = ParameterAt(index);
-        if (!parameter)
-            continue;
+        if (!parameter) continue;
         if (!(keepTarget && parameter->id == kKeptParameterID)) {
             const float value = found->GetParameterValue(index, nullptr, 0, 0);
             SetParameterValue(index, value, notify, true, kCopyValueKind, kCopyValueFlags);
         }
         int marks = static_cast<int>(found->Command(kCommandMarksAtIndex, nullptr, nullptr, index, 0.0));
-        if (keepTarget)
-            marks = (marks & ~kKeptMarkBits) | (parameter->marks & kKeptMarkBits);
+        if (keepTarget) marks = (marks & ~kKeptMarkBits) | (parameter->marks & kKeptMarkBits);
         parameter->marks = marks;
     }
 
     ImportParameterBuffers(found, -1);
     ReplaceCapabilities(this, found->GetCapabilities());
     int switches = found->GetSwitches();
-    if (keepTarget)
-        switches = (switches & ~kSwitchKeptByTarget) | (m_nSwitches & kSwitchKeptByTarget);
+    if (keepTarget) switches = (switches & ~kSwitchKeptByTarget) | (m_nSwitches & kSwitchKeptByTarget);
     SetSwitches(switches, !((flags & kCopyUnlocked) && busy));
 
     const int foundFlags = found->GetStateFlags();
     CopyStateFlag(this, foundFlags, EFFECT_DEFAULT);
-    if (!(foundFlags & EFFECT_CHANGED))
-        ClearStateFlags(EFFECT_CHANGED);
+    if (!(foundFlags & EFFECT_CHANGED)) ClearStateFlags(EFFECT_CHANGED);
     RestoreCopyingSwitch(this, ownCopying);
     RestoreCopyingSwitch(found, foundCopying);
     const int rate = PropertyOf(found, kPropertySampleRate);
-    if (rate > 0 && rate != m_nSampleRate)
-        SetProperty(kPropertySampleRate, rate);
+    if (rate > 0 && rate != m_nSampleRate) SetProperty(kPropertySampleRate, rate);
     const int buffers = PropertyOf(found, kPropertyDataBuffers);
-    if (buffers > 0)
-        SetProperty(kPropertyDataBuffers, buffers);
+    if (buffers > 0) SetProperty(kPropertyDataBuffers, buffers);
     if (!(flags & kCopyUnlocked)) {
         int x = AE_POSITION_UNSET;
         int y = AE_POSITION_UNSET;
         found->GetGUIPos(&x, &y);
-        if (PositionSet(x, y))
-            SetGUIPos(x, y);
+        if (PositionSet(x, y)) SetGUIPos(x, y);
     }
     return AE_OK;
 }
@@ -316,10 +284,8 @@ unsigned int CAudioEffect::ParameterToFixed(int index) {
     if (GetParameterRangeByID(GetParameterID(index), &min, &max, nullptr, 0, 0) != 1 || !(max > min))
         return 0;
     double value = GetParameterValue(index, nullptr, 0, 0);
-    if (!(value > min))
-        value = min; // below the range, or not a number
-    if (value > max)
-        value = max;
+    if (!(value > min)) value = min; // below the range, or not a number
+    if (value > max) value = max;
     const float fraction = static_cast<float>((value - min) / (static_cast<double>(max) - min) * kFixedOne);
     return static_cast<unsigned int>(fraction);
 }
@@ -327,17 +293,14 @@ unsigned int CAudioEffect::ParameterToFixed(int index) {
 void CAudioEffect::ParameterFromFixed(int index, unsigned int word) {
     float min = 0.0f;
     float max = 0.0f;
-    if (GetParameterRangeByID(GetParameterID(index), &min, &max, nullptr, 0, 0) != 1)
-        return;
-    if (word > kFixedMax)
-        word = kFixedMax;
+    if (GetParameterRangeByID(GetParameterID(index), &min, &max, nullptr, 0, 0) != 1) return;
+    if (word > kFixedMax) word = kFixedMax;
     const double value = min + (static_cast<double>(max) - min) * word / kFixedOne;
     SetParameterValue(index, static_cast<float>(value), true, true, kCopyValueKind, 0);
 }
 
 int* CAudioEffect::GetIDList(int* count) { // 224
-    if (!count)
-        return nullptr;
+    if (!count) return nullptr;
     FreeIDList();
     const int parameters = m_nParameterCount;
     int extraSize = 0;
@@ -347,8 +310,7 @@ int* CAudioEffect::GetIDList(int* count) { // 224
     const int words = wordCount > INT_MAX ? INT_MAX : static_cast<int>(wordCount);
     *count = words;
     int* list = wordCount > INT_MAX ? nullptr : new (std::nothrow) int[words];
-    if (!list)
-        return nullptr;
+    if (!list) return nullptr;
     std::memset(list, 0, sizeof(int) * static_cast<size_t>(words));
     list[kListCount] = words;
     list[kListEffectID] = GetEffectID(false);
@@ -375,24 +337,21 @@ void CAudioEffect::FreeIDList() { // 225
 }
 
 int CAudioEffect::SetIDList(const int* list) { // 226
-    if (!list)
-        return AE_ERR_NULL;
+    if (!list) return AE_ERR_NULL;
     const int words = list[kListCount];
-    if (words < kListFirstPair)
-        return AE_ERR_ARGUMENT;
+    if (words < kListFirstPair) return AE_ERR_ARGUMENT;
     const int parameters = m_nParameterCount;
     const int pairWords = list[kListPairWords];
-    const bool matches = list[kListParameterCount] == parameters && list[kListEffectID] == GetEffectID(false) &&
+    const bool matches = list[kListParameterCount] == parameters &&
+                         list[kListEffectID] == GetEffectID(false) &&
                          static_cast<long long>(words) >= static_cast<long long>(pairWords) + kListFirstPair;
 
     // The whole snapshot is checked before anything is applied: one that does not fit changes nothing.
     int position = kListFirstPair;
     if (matches) {
-        if (pairWords < 2 * parameters)
-            return AE_ERR_ARGUMENT; // fewer pairs than parameters
+        if (pairWords < 2 * parameters) return AE_ERR_ARGUMENT; // fewer pairs than parameters
         for (int index = 0; index < parameters; ++index)
-            if (list[kListFirstPair + 2 * index] != index)
-                return AE_ERR_ARGUMENT;
+            if (list[kListFirstPair + 2 * index] != index) return AE_ERR_ARGUMENT;
         position = kListFirstPair + pairWords;
     }
     // Extra data follows only when a word is left for its size, and must lie inside the array.
@@ -400,8 +359,7 @@ int CAudioEffect::SetIDList(const int* list) { // 226
     if (position < words) {
         extraSize = list[position++];
         const long long extraWords = extraSize > 0 ? (static_cast<long long>(extraSize) + 3) / 4 : 0;
-        if (extraWords > words - position)
-            return AE_ERR_ARGUMENT;
+        if (extraWords > words - position) return AE_ERR_ARGUMENT;
     }
 
     if (matches) {
@@ -409,8 +367,7 @@ int CAudioEffect::SetIDList(const int* list) { // 226
         for (int index = 0; index < parameters; ++index)
             ParameterFromFixed(index, static_cast<unsigned int>(list[kListFirstPair + 2 * index + 1]));
     }
-    if (extraSize > 0)
-        return OnLoadUserBlock(&list[position], extraSize, 0);
+    if (extraSize > 0) return OnLoadUserBlock(&list[position], extraSize, 0);
     return AE_OK;
 }
 

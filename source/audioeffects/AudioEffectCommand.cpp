@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int kCapEditorVisible = 0x8000;
-constexpr int kMarkSelected = 0x1;          // the one mark bit the host uses
-constexpr int kHiddenQueryBit = 0x08;       // commands 31 and 33: the caller hides the parameters
+constexpr int kMarkSelected = 0x1;    // the one mark bit the host uses
+constexpr int kHiddenQueryBit = 0x08; // commands 31 and 33: the caller hides the parameters
 constexpr int kPresetMaskParameterID = 16649;
 constexpr long long kPresetMaskMax = 65536;
 constexpr int kFamilyTagFirstID = 148;
@@ -52,74 +52,66 @@ static_assert(offsetof(MenuRequestRecord, options) == 48, "options");
 
 // x truncated toward zero, saturated at the int limits.
 int TruncateToInt(double x) {
-    if (std::isnan(x))
-        return 0;
-    if (x >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(x);
 }
 
-INT_PTR Int32Answer(int value) { return static_cast<INT_PTR>(value); }
-INT_PTR Int16Answer(int value) { return static_cast<INT_PTR>(static_cast<short>(value)); }
+INT_PTR Int32Answer(int value) {
+    return static_cast<INT_PTR>(value);
+}
+INT_PTR Int16Answer(int value) {
+    return static_cast<INT_PTR>(static_cast<short>(value));
+}
 
 // Command 32: ids 11, 21, 31, ... carry marked steps in effect 102.
-bool IsMarkedStepID(int id) { return id >= 11 && id % 10 == 1; }
+bool IsMarkedStepID(int id) {
+    return id >= 11 && id % 10 == 1;
+}
 
 // The size argument of the buffer commands, limited to what an int holds.
-int SizeArgument(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
+int SizeArgument(long long n) {
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
 
 } // namespace
 
 int RoundToInt(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
     double rounded = value >= 0.0 ? value + 0.5 : value - 0.5;
     return TruncateToInt(rounded);
 }
 
 bool ExchangeSlotEffect(IAudioEffect** slot, IAudioEffect* newEffect, bool releaseOld) {
-    if (!slot || !*slot || !newEffect)
-        return false;
+    if (!slot || !*slot || !newEffect) return false;
     IAudioEffect* old = *slot;
 
     AudioEffectFormat format = {};
-    if (const AudioEffectFormat* oldFormat = old->GetFormat())
-        format = *oldFormat;
+    if (const AudioEffectFormat* oldFormat = old->GetFormat()) format = *oldFormat;
     int inputLayout = 0;
     int outputLayout = 0;
-    if (old->GetProperty(4, &inputLayout) < 0)
-        inputLayout = 0;
-    if (old->GetProperty(5, &outputLayout) < 0)
-        outputLayout = 0;
+    if (old->GetProperty(4, &inputLayout) < 0) inputLayout = 0;
+    if (old->GetProperty(5, &outputLayout) < 0) outputLayout = 0;
     const int flags = old->GetStateFlags();
     const bool globalPlaying = (flags & EFFECT_GLOBAL_PLAYING) != 0;
     const bool localPlaying = (flags & EFFECT_LOCAL_PLAYING) != 0;
     const bool asynchFill = (flags & EFFECT_HAS_ASYNCH_FILL_FUNC) != 0;
 
-    if (inputLayout != 0)
-        newEffect->SetProperty(4, inputLayout);
-    if (outputLayout != 0)
-        newEffect->SetProperty(5, outputLayout);
-    if (globalPlaying)
-        newEffect->GlobalPlayStart(&format);
-    if (localPlaying && !asynchFill)
-        newEffect->LocalPlayStart(0);
+    if (inputLayout != 0) newEffect->SetProperty(4, inputLayout);
+    if (outputLayout != 0) newEffect->SetProperty(5, outputLayout);
+    if (globalPlaying) newEffect->GlobalPlayStart(&format);
+    if (localPlaying && !asynchFill) newEffect->LocalPlayStart(0);
     old->UpdateGUI(newEffect);
     *slot = newEffect;
     if (localPlaying) {
         old->WaitWhileHostBusy();
         old->LocalPlayStop();
     }
-    if (globalPlaying)
-        old->GlobalPlayStop();
-    if (releaseOld)
-        old->Release(false);
+    if (globalPlaying) old->GlobalPlayStop();
+    if (releaseOld) old->Release(false);
     return true;
 }
 
@@ -128,8 +120,7 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
     const INT_PTR yes = reinterpret_cast<INT_PTR>(this);
     switch (code) {
     case 8:
-        return Int32Answer(
-            OnCheckReady(8, reinterpret_cast<INT_PTR>(p1), reinterpret_cast<INT_PTR>(p2)));
+        return Int32Answer(OnCheckReady(8, reinterpret_cast<INT_PTR>(p1), reinterpret_cast<INT_PTR>(p2)));
     case 9:
         return Int32Answer(FreeResources());
     case 10:
@@ -160,15 +151,13 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
         AddParameterMarksByID(n32, kMarkSelected);
         return 0;
     case 23:
-        if (CAudioFloatParameter* parameter = ParameterAt(n32))
-            parameter->marks |= kMarkSelected;
+        if (CAudioFloatParameter* parameter = ParameterAt(n32)) parameter->marks |= kMarkSelected;
         return 0;
     case 24:
         ClearParameterMarksByID(n32, kMarkSelected);
         return 0;
     case 25:
-        if (CAudioFloatParameter* parameter = ParameterAt(n32))
-            parameter->marks &= ~kMarkSelected;
+        if (CAudioFloatParameter* parameter = ParameterAt(n32)) parameter->marks &= ~kMarkSelected;
         return 0;
     case 26:
         return Int32Answer(GetParameterMarksByID(n32));
@@ -191,8 +180,7 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
     case 32:
         return GetEffectID(false) == kMarkedStepsEffectID && IsMarkedStepID(n32) ? yes : 0;
     case 33:
-        if (RoundToInt(x) & kHiddenQueryBit)
-            return 0;
+        if (RoundToInt(x) & kHiddenQueryBit) return 0;
         return GetEffectID(false) == kMarkedStepsEffectID && IsMarkedStepID(GetParameterID(n32)) ? yes : 0;
     case 34:
         m_nBlockSizeHint = n32;
@@ -203,8 +191,7 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
         m_nLastBlockBytes = 0;
         return yes;
     case 37:
-        if (!(m_nCapabilities & kCapEditorVisible) || !GetGUIWindow())
-            return 0;
+        if (!(m_nCapabilities & kCapEditorVisible) || !GetGUIWindow()) return 0;
         return EditorDialogCommand(n, p1, p2, x);
     case 38:
         return ModulePathCommand(static_cast<char*>(p1), n);
@@ -217,8 +204,7 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
     case 42:
         return p1 && RestorePresetBackup(static_cast<CAFXPresetUI*>(p1)) ? reinterpret_cast<INT_PTR>(p1) : 0;
     case 43:
-        if (!p1)
-            return 0;
+        if (!p1) return 0;
         DeletePresetUI(static_cast<CAFXPresetUI*>(p1));
         return reinterpret_cast<INT_PTR>(p1);
     case 44:
@@ -239,8 +225,7 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
 }
 
 INT_PTR CAudioEffect::ModulePathCommand(char* buffer, long long size) {
-    if (!buffer || size < 1)
-        return 0;
+    if (!buffer || size < 1) return 0;
     const int length = SizeArgument(size);
     if (IsDspDllEffect()) {
         // A failed look-up leaves an empty text and answers 0 instead of handing back an unset buffer.
@@ -255,8 +240,7 @@ INT_PTR CAudioEffect::ModulePathCommand(char* buffer, long long size) {
 }
 
 INT_PTR CAudioEffect::FamilyTagCommand(char* buffer, int size) {
-    if (!buffer || size <= 0)
-        return 0;
+    if (!buffer || size <= 0) return 0;
     const int id = GetEffectID(false);
     const bool family = (id >= kFamilyTagFirstID && id <= kFamilyTagLastID) || id == kFamilyTagExtraID;
     CopyTextLimited(buffer, family ? "VQTS" : "VQXX", static_cast<size_t>(size));
@@ -264,24 +248,22 @@ INT_PTR CAudioEffect::FamilyTagCommand(char* buffer, int size) {
 }
 
 INT_PTR CAudioEffect::PresetMenuCommand(void* record) {
-    if (!record)
-        return 0;
+    if (!record) return 0;
     MenuRequestRecord request;
     std::memcpy(&request, record, sizeof request);
-    if (std::memcmp(request.tag, "FPM", 4) != 0)
-        return 0;
+    if (std::memcmp(request.tag, "FPM", 4) != 0) return 0;
     // The preset menu builder belongs to the editor add-on, which this library does not have yet.
     return 0;
 }
 
 INT_PTR CAudioEffect::ChainOwnerValueCommand(int n) {
-    if (GetEffectKind() != AE_KIND_CHAIN)
-        return 0;
+    if (GetEffectKind() != AE_KIND_CHAIN) return 0;
     const short previous = static_cast<short>(m_Format.ownerWord >> kOwnerValueShift);
     const short requested = static_cast<short>(n & 0xFFFF);
     if (requested != previous)
-        m_Format.ownerWord = (m_Format.ownerWord & 0xFFFFu) |
-                             (static_cast<std::uint32_t>(static_cast<std::uint16_t>(requested)) << kOwnerValueShift);
+        m_Format.ownerWord =
+            (m_Format.ownerWord & 0xFFFFu) |
+            (static_cast<std::uint32_t>(static_cast<std::uint16_t>(requested)) << kOwnerValueShift);
     return Int16Answer(previous);
 }
 
@@ -293,17 +275,16 @@ INT_PTR CAudioEffect::PresetSearchCommand(void* p1, void* p2, long long n, doubl
         position = FindPresetWithValue(listIndex, static_cast<int>(static_cast<std::uint32_t>(n)), 0, after,
                                        static_cast<float>(x));
     } else if (!p1 && !p2 && n >= 1 && n <= kPresetMaskMax && x > -0.1) {
-        position = FindPresetWithValue(RoundToInt(x), kPresetMaskParameterID, static_cast<int>(n & 0xFFFF), -1, 1.0f);
+        position = FindPresetWithValue(RoundToInt(x), kPresetMaskParameterID, static_cast<int>(n & 0xFFFF),
+                                       -1, 1.0f);
     }
     return Int16Answer(position);
 }
 
 INT_PTR CAudioEffect::PresetValueCommand(void* p1, void* p2, long long n, double x) {
-    if (!p1 || !p2 || n < 0)
-        return 0;
+    if (!p1 || !p2 || n < 0) return 0;
     const AudioEffectPreset* preset = GetPreset(static_cast<short>(n & 0xFFFF), RoundToInt(x));
-    if (!preset || !preset->values || !preset->ids)
-        return 0;
+    if (!preset || !preset->values || !preset->ids) return 0;
     const int id = *static_cast<const int*>(p1);
     for (int k = 0; k < preset->count; ++k) {
         if (preset->ids[k] == id && preset->values[k]) {

@@ -6,22 +6,17 @@
 #include <new>
 
 int CAudioEffect::SetupDataBuffers(int count, int capacity, bool keep, int /*blockLength*/) {
-    if (count < 0)
-        count = 0;
-    if (count > AE_MAX_CHANNELS)
-        count = AE_MAX_CHANNELS;
-    if (capacity < 0)
-        capacity = 0;
+    if (count < 0) count = 0;
+    if (count > AE_MAX_CHANNELS) count = AE_MAX_CHANNELS;
+    if (capacity < 0) capacity = 0;
     if (!m_pDataBuffers) {
         m_pDataBuffers = new (std::nothrow) CMRList<CAEDataBuffer>(true, false, false);
-        if (!m_pDataBuffers)
-            return 0;
+        if (!m_pDataBuffers) return 0;
         m_pDataBuffers->SetHost(m_pHost);
         m_nDataBufferCapacity = 0;
     }
     CMRList<CAEDataBuffer>* list = m_pDataBuffers;
-    if (list->GetCount() == count && m_nDataBufferCapacity >= capacity)
-        return count;
+    if (list->GetCount() == count && m_nDataBufferCapacity >= capacity) return count;
     CAEDataBufferListLock lock(list);
     while (list->GetCount() > count) {
         list->GetLast(0);
@@ -29,8 +24,7 @@ int CAudioEffect::SetupDataBuffers(int count, int capacity, bool keep, int /*blo
     }
     while (list->GetCount() < count) {
         auto* buffer = new (std::nothrow) CAEDataBuffer(capacity);
-        if (!buffer)
-            break;
+        if (!buffer) break;
         list->AddTail(buffer);
     }
     CAEDataBuffer* first = list->GetFirst(0);
@@ -38,8 +32,7 @@ int CAudioEffect::SetupDataBuffers(int count, int capacity, bool keep, int /*blo
         for (CAEDataBuffer* b = first; b; b = list->GetNext(0)) {
             int target = b->GetCapacity() > 0 ? 2 * capacity : capacity;
             b->SetCapacity(target);
-            if (keep)
-                b->Grow(0, m_pHost);
+            if (keep) b->Grow(0, m_pHost);
         }
     }
     first = list->GetFirst(0);
@@ -52,14 +45,12 @@ void CAudioEffect::ResetDataBuffers() {
 }
 
 void CAudioEffect::EmptyDataBufferList(CMRList<CAEDataBuffer>* list) {
-    if (!list)
-        return;
+    if (!list) return;
     {
         CAEDataBufferListLock lock(list);
         list->RemoveAll(true);
     }
-    if (list == m_pDataBuffers)
-        m_nDataBufferCapacity = 0;
+    if (list == m_pDataBuffers) m_nDataBufferCapacity = 0;
 }
 
 void CAudioEffect::FreeDataBuffers() {
@@ -86,17 +77,13 @@ int CAudioEffect::CheckDataBuffers() { // 192
 }
 
 int CAudioEffect::ApplyDataBuffers(int index) { // 201
-    if (!m_pDataBuffers)
-        return 0;
+    if (!m_pDataBuffers) return 0;
     const bool lockEffect = !m_pDataBuffers->IsThreadAware();
-    if (lockEffect)
-        Lock(AE_LOCK_PARTNER, true);
+    if (lockEffect) Lock(AE_LOCK_PARTNER, true);
     int answer = 0;
     ForEachDataBuffer(m_pDataBuffers, [&](CAEDataBuffer* b, int i) {
-        if (i == index)
-            answer = b->BufferedBytes();
+        if (i == index) answer = b->BufferedBytes();
     });
-    if (lockEffect)
-        Unlock(AE_LOCK_PARTNER);
+    if (lockEffect) Unlock(AE_LOCK_PARTNER);
     return answer;
 }

@@ -32,8 +32,7 @@ constexpr int kFillStateQueryDepth = 32;
 // A private copy of a fill-source record; the copy owns its data block.
 AudioEffectFillSource* CopyFillSource(const AudioEffectFillSource* source) {
     auto* copy = new (std::nothrow) AudioEffectFillSource(*source);
-    if (!copy)
-        return nullptr;
+    if (!copy) return nullptr;
     copy->data = nullptr;
     copy->freeData = nullptr; // the caller's free function belongs to the caller's block
     if (source->data && source->dataSize > 0 && source->dataSize <= kMaxSourceData) {
@@ -50,14 +49,14 @@ AudioEffectFillSource* CopyFillSource(const AudioEffectFillSource* source) {
 }
 
 void FreeFillSource(AudioEffectFillSource* copy) {
-    if (!copy)
-        return;
+    if (!copy) return;
     std::free(copy->data);
     delete copy;
 }
 
 IAudioHostFillStateService* FillStateService(IAudioEffectHost* host) {
-    return host ? static_cast<IAudioHostFillStateService*>(host->GetService(AE_HOST_SERVICE_FILLSTATE)) : nullptr;
+    return host ? static_cast<IAudioHostFillStateService*>(host->GetService(AE_HOST_SERVICE_FILLSTATE))
+                : nullptr;
 }
 
 void InitListHead(AudioEffectFillState* state) {
@@ -74,18 +73,15 @@ thread_local int t_fillStateQueries = 0;
 // --- fill state and sources ---
 
 AudioEffectFillSource* CAudioEffect::CurrentFillSource() const {
-    if (m_pCallSource)
-        return m_pCallSource;
-    if (m_pFillSource)
-        return m_pFillSource;
+    if (m_pCallSource) return m_pCallSource;
+    if (m_pFillSource) return m_pFillSource;
     return m_pFillState ? m_pFillState->source : nullptr;
 }
 
 // Gives the fill-state record back exactly once: to the host that provided it, or to the heap.
 void CAudioEffect::GiveBackFillState() {
     AudioEffectFillState* state = m_pFillState;
-    if (!state)
-        return;
+    if (!state) return;
     m_pFillState = nullptr;
     FreeFillSource(state->source);
     state->source = nullptr;
@@ -111,7 +107,9 @@ int CAudioEffect::ReleaseFillState() {
     return 0;
 }
 
-void CAudioEffect::FreeFillResources() { ReleaseFillState(); }
+void CAudioEffect::FreeFillResources() {
+    ReleaseFillState();
+}
 
 AudioEffectFillState* CAudioEffect::GetFillState() { // 11
     return m_pFillState;
@@ -120,8 +118,7 @@ AudioEffectFillState* CAudioEffect::GetFillState() { // 11
 int CAudioEffect::SetAsynchFillFunc(AudioEffectFillSource* source, long long start,
                                     AudioEffectFillFunc function) { // 198
     GiveBackFillState();
-    if (function)
-        m_pfnFill = function;
+    if (function) m_pfnFill = function;
     FreeFillSource(m_pFillSource);
     m_pFillSource = nullptr;
     if (!source || start < 0) {
@@ -132,8 +129,7 @@ int CAudioEffect::SetAsynchFillFunc(AudioEffectFillSource* source, long long sta
     AudioEffectFillState* state = nullptr;
     if (IAudioHostFillStateService* service = FillStateService(m_pHost)) {
         state = service->AllocFillState(0);
-        if (!state)
-            return AE_ERR_NULL;
+        if (!state) return AE_ERR_NULL;
         if (state->size != AE_FILLSTATE_SIZE) {
             service->DetachFillState(state);
             service->FreeFillState(&state);
@@ -142,14 +138,12 @@ int CAudioEffect::SetAsynchFillFunc(AudioEffectFillSource* source, long long sta
         m_bOwnFillState = false;
     } else {
         state = new (std::nothrow) AudioEffectFillState();
-        if (!state)
-            return AE_ERR_NULL;
+        if (!state) return AE_ERR_NULL;
         std::memset(state, 0, sizeof *state);
         state->version = AE_FILLSTATE_VERSION;
         state->size = AE_FILLSTATE_SIZE;
         state->bufferMode = 0;
-        if (!state->isFloat)
-            state->is16Bit = 1;
+        if (!state->isFloat) state->is16Bit = 1;
         m_bOwnFillState = true;
     }
     state->host = m_pHost;
@@ -159,8 +153,7 @@ int CAudioEffect::SetAsynchFillFunc(AudioEffectFillSource* source, long long sta
     m_nFillStart = start;
     state->startPosition = start;
     state->fillFunction = m_pfnFill;
-    if (source->type == AE_FILLSOURCE_EFFECT)
-        state->source = CopyFillSource(source);
+    if (source->type == AE_FILLSOURCE_EFFECT) state->source = CopyFillSource(source);
     if (source->type < 0 || source->type > AE_FILLSOURCE_EFFECT) {
         GiveBackFillState();
         return AE_ERR_VALUE;
@@ -170,10 +163,8 @@ int CAudioEffect::SetAsynchFillFunc(AudioEffectFillSource* source, long long sta
 }
 
 int CAudioEffect::FillFromSource(AudioEffectFillState* state) {
-    if (!state || !state->source)
-        return AE_ERR_NULL;
-    if (state->source->type != AE_FILLSOURCE_EFFECT)
-        return AE_ERR_VALUE;
+    if (!state || !state->source) return AE_ERR_NULL;
+    if (state->source->type != AE_FILLSOURCE_EFFECT) return AE_ERR_VALUE;
     auto** pair = static_cast<IAudioEffect**>(state->source->data);
     if (!pair || state->source->dataSize < static_cast<int>(2 * sizeof(void*)) || !pair[0])
         return AE_ERR_NOMEMBER;
@@ -181,8 +172,7 @@ int CAudioEffect::FillFromSource(AudioEffectFillState* state) {
 }
 
 int CAudioEffect::SetFillSource(IAudioEffect* source) { // 199
-    if (!source)
-        return AE_ERR_NULL;
+    if (!source) return AE_ERR_NULL;
     IAudioEffect* pair[2] = {source, this};
     AudioEffectFillSource record = {};
     record.type = AE_FILLSOURCE_EFFECT;
@@ -191,8 +181,7 @@ int CAudioEffect::SetFillSource(IAudioEffect* source) { // 199
     long long start = 0;
     if (m_nCapabilities & kCapSourcePosition) {
         start = source->GetPosition(3);
-        if (start < 0)
-            start = 0;
+        if (start < 0) start = 0;
         OnFillSourceSet();
     }
     return SetAsynchFillFunc(&record, start, &CAudioEffect::FillFromSource);
@@ -204,11 +193,9 @@ int CAudioEffect::Fill(AudioEffectFillState* /*fillState*/, AudioEffectFillSourc
 }
 
 int CAudioEffect::PullFromFillFunction(float* buffer, int length) {
-    if (m_nState != EFFECT_CALC_ASYNCH && !(m_dwStateFlags & EFFECT_LOCAL_PLAYING))
-        return AE_ERR_NOTREADY;
+    if (m_nState != EFFECT_CALC_ASYNCH && !(m_dwStateFlags & EFFECT_LOCAL_PLAYING)) return AE_ERR_NOTREADY;
     AudioEffectFillState* state = m_pFillState;
-    if (!state || !m_pfnFill)
-        return AE_ERR_NOTREADY;
+    if (!state || !m_pfnFill) return AE_ERR_NOTREADY;
     const int input = ReadLayout(kInputLayoutProperty);
     const int process = ReadLayout(kProcessLayoutProperty);
     const bool convert = input && process && input != process;
@@ -219,35 +206,27 @@ int CAudioEffect::PullFromFillFunction(float* buffer, int length) {
     state->inputLayout = input;
     state->is16Bit = (input & AE_LAYOUT_FLOAT) ? 0 : 1;
     state->isFloat = (input & AE_LAYOUT_FLOAT) ? 1 : 0;
-    if (bytes <= 0 || !buffer)
-        return AE_ERR_ARGUMENT;
+    if (bytes <= 0 || !buffer) return AE_ERR_ARGUMENT;
     const bool borrowed = !state->source;
-    if (borrowed)
-        state->source = CurrentFillSource();
+    if (borrowed) state->source = CurrentFillSource();
     int result = m_pfnFill(state);
     const AudioEffectFillSource* used = state->source;
-    if (borrowed)
-        state->source = nullptr;
-    if (!used || used->type != AE_FILLSOURCE_EFFECT)
-        result = result == 0 ? AE_ERR_ARGUMENT : 0;
-    if (result < 0)
-        return result;
-    if (convert)
-        ConvertLayoutInPlace(buffer, bytes / LayoutFrameBytes(input), input, process);
+    if (borrowed) state->source = nullptr;
+    if (!used || used->type != AE_FILLSOURCE_EFFECT) result = result == 0 ? AE_ERR_ARGUMENT : 0;
+    if (result < 0) return result;
+    if (convert) ConvertLayoutInPlace(buffer, bytes / LayoutFrameBytes(input), input, process);
     return result;
 }
 
 int CAudioEffect::ReadFromSource(float* buffer, int length, AudioEffectFillSource* source, long long position,
                                  int inputLayout, int outputLayout, AudioEffectFillFunc function) { // 204
     const int unit = LayoutFrameBytes(outputLayout) ? LayoutFrameBytes(outputLayout) : 1;
-    if (!buffer || length <= 0 || length % unit != 0)
-        return AE_ERR_NULL;
+    if (!buffer || length <= 0 || length % unit != 0) return AE_ERR_NULL;
     if ((m_dwStateFlags & EFFECT_LOCAL_PLAYING) && m_nStartPosition >= 0) {
         const int fb = LayoutFrameBytes(ReadLayout(kOutputLayoutProperty));
         const long long expected = m_nStartPosition + (fb ? m_nProcessedBytes / fb : 0);
         if (position != expected && (m_nCapabilities & kCapSeekStops)) {
-            if (m_pFillState)
-                m_pFillState->flags &= ~1;
+            if (m_pFillState) m_pFillState->flags &= ~1;
             LocalPlayStop();
         }
     }
@@ -268,22 +247,20 @@ int CAudioEffect::ReadFromSource(float* buffer, int length, AudioEffectFillSourc
 }
 
 int CAudioEffect::CallFillService9(AudioEffectFillState* request) { // 205
-    if (!m_pFillState || !request || !m_pFillState->host)
-        return 0;
+    if (!m_pFillState || !request || !m_pFillState->host) return 0;
     auto* service = static_cast<IAudioHostFillService*>(m_pFillState->host->GetService(AE_HOST_SERVICE_FILL));
     return service ? service->Fill(m_pFillState, request) : 0;
 }
 
 void* CAudioEffect::GetFillStateData(int type, INT_PTR arg) { // 160
-    const AudioEffectFillSource* copy = m_pFillState && m_pFillState->source ? m_pFillState->source : m_pFillSource;
-    if (!copy)
-        return nullptr;
+    const AudioEffectFillSource* copy =
+        m_pFillState && m_pFillState->source ? m_pFillState->source : m_pFillSource;
+    if (!copy) return nullptr;
     if (copy->type == type && (type == 0 || type == 3 || type == 4))
         return GetEffectKind() == AE_KIND_CHAIN ? static_cast<IAudioEffect*>(this) : nullptr;
     if (copy->type == AE_FILLSOURCE_EFFECT && copy->dataSize == 16 && copy->data) {
         IAudioEffect* source = static_cast<IAudioEffect* const*>(copy->data)[0];
-        if (!source || source == this || t_fillStateQueries >= kFillStateQueryDepth)
-            return nullptr;
+        if (!source || source == this || t_fillStateQueries >= kFillStateQueryDepth) return nullptr;
         ++t_fillStateQueries;
         void* answer = source->GetFillStateData(type, arg);
         --t_fillStateQueries;
@@ -325,11 +302,9 @@ int CAudioEffect::EnterExclusive(int* mode) {
 void CAudioEffect::LeaveExclusive() {
     for (;;) {
         LONG count = m_nAcquireCount;
-        if (count <= 0)
-            return;
+        if (count <= 0) return;
         if (InterlockedCompareExchange(&m_nAcquireCount, count - 1, count) == count) {
-            if (count == 1)
-                ClearStateFlags(EFFECT_BUSY);
+            if (count == 1) ClearStateFlags(EFFECT_BUSY);
             return;
         }
     }
@@ -349,8 +324,7 @@ int CAudioEffect::ReleaseAcquire() { // 220
 }
 
 int CAudioEffect::WaitWhileHostBusy() { // 214
-    if (!m_pHost || !m_pHost->IsMainThread(-1))
-        return kHostWaits;
+    if (!m_pHost || !m_pHost->IsMainThread(-1)) return kHostWaits;
     Sleep(50);
     int left = kHostWaits;
     while ((m_nState == EFFECT_CALC || m_nState == EFFECT_CALC_ASYNCH) && left > 0) {
@@ -376,35 +350,30 @@ int CAudioEffect::ApplyPendingChanges() {
     const int b = m_nPendingB;
     m_nPendingA = m_nPendingB = 0;
     LeaveCriticalSection(&m_csPending);
-    if (!a && !b)
-        return 0;
+    if (!a && !b) return 0;
     int result = OnApplyChanges(a, b);
     if (result < 0) {
         MarkPendingChanges(a, b);
         return result;
     }
     if (result == AE_OK_REREAD) {
-        if (!m_pDataBuffers)
-            return AE_ERR_ARGUMENT;
+        if (!m_pDataBuffers) return AE_ERR_ARGUMENT;
         ResetDataBuffers();
     }
     return result;
 }
 
 int CAudioEffect::ApplyChange(int a, int b, int mode) {
-    if (OnCheckReady(a, b, mode) < 0)
-        return AE_ERR_NOTREADY;
+    if (OnCheckReady(a, b, mode) < 0) return AE_ERR_NOTREADY;
     if (mode & kChangeModeThreadTest) {
-        const bool now = (m_pHost && m_pHost->TestThreadIndex(m_Format.threadIndex)) || (a & kChangeApplyNow) ||
-                         OnFillHook298(a, b);
-        if (!now)
-            return 0;
+        const bool now = (m_pHost && m_pHost->TestThreadIndex(m_Format.threadIndex)) ||
+                         (a & kChangeApplyNow) || OnFillHook298(a, b);
+        if (!now) return 0;
     }
     bool exclusive = false;
     if (!(m_nCapabilities & kCapChangesWithoutExclusive)) {
         int entered = EnterExclusive(&mode);
-        if (entered < 0)
-            return 0; // not applied; the caller marks it pending
+        if (entered < 0) return 0; // not applied; the caller marks it pending
         exclusive = true;
     }
     AudioEffectDelayRecord before = {AE_DELAY_UNKNOWN, AE_DELAY_UNKNOWN, 0, {0, 0, 0}};
@@ -414,54 +383,41 @@ int CAudioEffect::ApplyChange(int a, int b, int mode) {
     if ((m_nSwitches & kSwitchGrouperMember) && !(m_dwStateFlags & EFFECT_RESYNC)) {
         AudioEffectDelayRecord after = {AE_DELAY_UNKNOWN, AE_DELAY_UNKNOWN, 0, {0, 0, 0}};
         QueryDelay(&after);
-        if (after.delay != before.delay)
-            SetStateFlags(EFFECT_RESYNC);
+        if (after.delay != before.delay) SetStateFlags(EFFECT_RESYNC);
     }
     mode &= ~0x8000;
-    if (exclusive)
-        LeaveExclusive();
+    if (exclusive) LeaveExclusive();
     return result;
 }
 
 int CAudioEffect::ApplyChangeRequest(int a, int b) { // 221
-    if (!a && !b)
-        return 0;
+    if (!a && !b) return 0;
     return ApplyChange(a, b, kChangeModeThreadTest | ((m_dwStateFlags & EFFECT_BUSY) ? kChangeModeBusy : 0));
 }
 
 int CAudioEffect::PostChangeRequestA(int bits) {
-    if (!bits)
-        return AE_ERR_VALUE;
-    if (!(m_dwStateFlags & EFFECT_RESOURCES_READY))
-        return 0;
+    if (!bits) return AE_ERR_VALUE;
+    if (!(m_dwStateFlags & EFFECT_RESOURCES_READY)) return 0;
     int result = ApplyChangeRequest(bits, 0);
-    if (result < 0)
-        return result;
-    if (result != AE_OK_MARKED)
-        MarkPendingChanges(bits, 0);
-    if ((m_dwStateFlags & EFFECT_LOCAL_PLAYING) || !(m_dwStateFlags & EFFECT_GLOBAL_PLAYING))
-        return result;
+    if (result < 0) return result;
+    if (result != AE_OK_MARKED) MarkPendingChanges(bits, 0);
+    if ((m_dwStateFlags & EFFECT_LOCAL_PLAYING) || !(m_dwStateFlags & EFFECT_GLOBAL_PLAYING)) return result;
     return ApplyPendingChanges();
 }
 
 int CAudioEffect::PostChangeRequest(int bits) { // 222
-    if (!bits)
-        return AE_ERR_VALUE;
+    if (!bits) return AE_ERR_VALUE;
     if (GetEffectKind() == AE_KIND_WRAPPER) {
         IAudioEffect* sub = GetSubEffect();
-        if (!sub)
-            return 0;
+        if (!sub) return 0;
         int answer = sub->PostChangeRequest(bits);
         sub->Release(false);
         return answer;
     }
     int result = ApplyChangeRequest(0, bits);
-    if (result < 0)
-        return result;
-    if (result != AE_OK_MARKED)
-        MarkPendingChanges(0, bits);
-    if (m_dwStateFlags & EFFECT_LOCAL_PLAYING)
-        return result;
+    if (result < 0) return result;
+    if (result != AE_OK_MARKED) MarkPendingChanges(0, bits);
+    if (m_dwStateFlags & EFFECT_LOCAL_PLAYING) return result;
     return ApplyPendingChanges();
 }
 
@@ -484,15 +440,12 @@ bool CAudioEffect::OnFillHook298(int /*a*/, int /*b*/) { // 298
 // --- readiness and delays ---
 
 bool CAudioEffect::ProcessesBlock(bool* setSwitch1) {
-    if (!IsReady())
-        return false;
+    if (!IsReady()) return false;
     const bool switch1 = (m_nSwitches & AE_SWITCH_1) != 0;
     if (!(m_dwStateFlags & EFFECT_PROCESSING_STARTED))
         return (!switch1 || HasBehaviour(kBehaviourStartWithSwitch1)) && IsIdle(false);
-    if (switch1 && !HasBehaviour(kBehaviourStartWithSwitch1))
-        return false;
-    if (!switch1 && !IsIdle(false) && setSwitch1)
-        *setSwitch1 = true;
+    if (switch1 && !HasBehaviour(kBehaviourStartWithSwitch1)) return false;
+    if (!switch1 && !IsIdle(false) && setSwitch1) *setSwitch1 = true;
     return true;
 }
 
@@ -500,9 +453,9 @@ int CAudioEffect::DescribeBlock(AudioEffectFormat* description) {
     int layout = m_Format.layout;
     if (layout && (m_nSwitches & kSwitchMonoRule) && (m_Format.mode == 3 || m_Format.monoSource))
         layout &= ~AE_LAYOUT_STEREO;
-    if (!layout)
-        layout = ReadLayout(kProcessLayoutProperty);
-    if (!layout || m_Format.mode == -1 || (m_Format.blockBytes <= 0 && (m_dwStateFlags & EFFECT_LOCAL_PLAYING)))
+    if (!layout) layout = ReadLayout(kProcessLayoutProperty);
+    if (!layout || m_Format.mode == -1 ||
+        (m_Format.blockBytes <= 0 && (m_dwStateFlags & EFFECT_LOCAL_PLAYING)))
         return AE_ERR_ARGUMENT;
     *description = m_Format;
     description->layout = static_cast<std::uint8_t>(layout);
@@ -520,8 +473,7 @@ int CAudioEffect::QueryDelay(AudioEffectDelayRecord* record) { // 209
         record->status = 0;
     }
     AudioEffectFormat description;
-    if (DescribeBlock(&description) < 0)
-        return AE_ERR_NOTREADY;
+    if (DescribeBlock(&description) < 0) return AE_ERR_NOTREADY;
     m_nLayoutValue = AE_DELAY_UNKNOWN;
     AudioEffectDelayRecord local = {AE_DELAY_UNKNOWN, AE_DELAY_UNKNOWN, 0, {0, 0, 0}};
     int answer = QueryDelayHook(&local);
@@ -549,17 +501,14 @@ int CAudioEffect::CalcDelay(bool force) { // 156
                 for (int i = 0, n = GetEffectCountEx(); i < n; ++i)
                     if (IAudioEffect* member = GetEffectAt(i)) {
                         int d = member->CalcDelay(false);
-                        if (d > 0)
-                            delay += d;
+                        if (d > 0) delay += d;
                     }
                 UnlockEffects();
             }
             m_nDelay = delay;
-            if (record.secondDelay != AE_DELAY_UNKNOWN)
-                m_nSecondDelay = record.secondDelay;
+            if (record.secondDelay != AE_DELAY_UNKNOWN) m_nSecondDelay = record.secondDelay;
             m_nDelayStatus = record.status;
-            if (delay >= 0)
-                m_nLastRunDelay = delay;
+            if (delay >= 0) m_nLastRunDelay = delay;
             if (m_nSecondDelay == AE_DELAY_UNKNOWN) {
                 if (kind == AE_KIND_PLAIN || kind == AE_KIND_SUBCHAIN)
                     m_nSecondDelay = delay;
@@ -572,8 +521,7 @@ int CAudioEffect::CalcDelay(bool force) { // 156
             }
         }
     }
-    if (m_nDelay != previousDelay || m_nDelayBytes != previousBytes)
-        m_nExtraDelay = AE_DELAY_UNKNOWN;
+    if (m_nDelay != previousDelay || m_nDelayBytes != previousBytes) m_nExtraDelay = AE_DELAY_UNKNOWN;
     return m_nDelay;
 }
 
@@ -587,8 +535,7 @@ int CAudioEffect::ResetDelay() { // 157
         for (int i = 0, n = GetEffectCountEx(); i < n; ++i)
             if (IAudioEffect* member = GetEffectAt(i)) {
                 int d = member->ResetDelay();
-                if (d > 0)
-                    answer += d;
+                if (d > 0) answer += d;
             }
         UnlockEffects();
     }
@@ -598,16 +545,13 @@ int CAudioEffect::ResetDelay() { // 157
 
 int CAudioEffect::GetDelay(bool withoutExtra, bool withoutReserved) { // 158
     int delay = m_nDelayBytes;
-    if (!withoutExtra && m_nExtraDelay > 0)
-        delay += m_nExtraDelay;
-    if (!withoutReserved && m_nReservedDelay > 0)
-        delay += m_nReservedDelay;
+    if (!withoutExtra && m_nExtraDelay > 0) delay += m_nExtraDelay;
+    if (!withoutReserved && m_nReservedDelay > 0) delay += m_nReservedDelay;
     return delay;
 }
 
 int CAudioEffect::GetDelayTotal(bool compute, bool raw) { // 206
-    if (compute)
-        CalcDelay(false);
+    if (compute) CalcDelay(false);
     return raw || m_nDelay >= 0 ? m_nDelay : 0;
 }
 
@@ -637,8 +581,7 @@ int CAudioEffect::GetDelayStatus() { // 2
 }
 
 int CAudioEffect::QueryDelayHook(AudioEffectDelayRecord* record) { // 274
-    if (record)
-        record->delay = 0;
+    if (record) record->delay = 0;
     return 0;
 }
 

@@ -20,9 +20,9 @@ namespace {
 enum StorageMode { kModeRawHex = 0, kModeText = 1, kModeCompressedHex = 2 };
 
 constexpr int kSectionLength = 256;
-constexpr int kParameterValueLength = 200;  // up to 199 characters
-constexpr int kDescriptorLength = 255;      // up to 254 characters
-constexpr int kLineLength = 260;            // up to 259 characters
+constexpr int kParameterValueLength = 200; // up to 199 characters
+constexpr int kDescriptorLength = 255;     // up to 254 characters
+constexpr int kLineLength = 260;           // up to 259 characters
 constexpr int kBytesPerLine = 32;
 constexpr int kParameterNameChars = 19;
 constexpr double kMaxInflateRatio = 1100.0; // above what zlib can reach: a larger size is corrupt
@@ -53,12 +53,9 @@ bool ReadKey(const char* file, const char* section, const char* key, std::vector
 }
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -68,25 +65,26 @@ bool DecodeHexLine(const char* line, std::vector<unsigned char>& out) {
     for (size_t i = 0; i < pairs; ++i) {
         const int high = HexValue(line[2 * i]);
         const int low = HexValue(line[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return false;
+        if (high < 0 || low < 0) return false;
         out.push_back(static_cast<unsigned char>(high << 4 | low));
     }
     return true;
 }
 
 // Removes the lines a longer earlier save left behind the last one written.
-void DeleteStaleLines(const char* file, const char* section, const std::string& bufferKey, int mode, int line) {
+void DeleteStaleLines(const char* file, const char* section, const std::string& bufferKey, int mode,
+                      int line) {
     std::vector<char> text(kLineLength);
     for (;; ++line) {
         const std::string key = LineKey(bufferKey, mode, line);
-        if (!ReadKey(file, section, key.c_str(), text))
-            break;
+        if (!ReadKey(file, section, key.c_str(), text)) break;
         WritePrivateProfileStringA(section, key.c_str(), nullptr, file);
     }
 }
 
-bool HasText(const char* text) { return text && *text; }
+bool HasText(const char* text) {
+    return text && *text;
+}
 
 } // namespace
 
@@ -94,20 +92,17 @@ bool HasText(const char* text) { return text && *text; }
 
 int CAudioEffect::LoadINI(const char* file, int group, INT_PTR /*layoutHandle*/) { // 114
     char section[kSectionLength] = {};
-    if (!HasText(file) || !GetNameEx(section, kSectionLength, group))
-        return 0;
+    if (!HasText(file) || !GetNameEx(section, kSectionLength, group)) return 0;
     const bool wasAcquired = (GetStateFlags() & EFFECT_ACQUIRED) != 0;
     SetStateFlags(EFFECT_ACQUIRED);
     const int result = LoadINISection(file, section);
-    if (!wasAcquired)
-        ClearStateFlags(EFFECT_ACQUIRED);
+    if (!wasAcquired) ClearStateFlags(EFFECT_ACQUIRED);
     return result;
 }
 
 int CAudioEffect::SaveINI(const char* file, int group, INT_PTR /*layoutHandle*/) { // 115
     char section[kSectionLength] = {};
-    if (!HasText(file) || !GetNameEx(section, kSectionLength, group))
-        return 0;
+    if (!HasText(file) || !GetNameEx(section, kSectionLength, group)) return 0;
     return SaveINISection(file, section);
 }
 
@@ -127,7 +122,8 @@ int CAudioEffect::SaveINISection(const char* file, const char* section) { // 310
     }
     if (m_pParameterBuffers) {
         LockParameterBuffers();
-        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b; b = m_pParameterBuffers->GetNext())
+        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b;
+             b = m_pParameterBuffers->GetNext())
             result &= SaveINIBuffer(file, section, b) == 1 ? 1 : 0;
         UnlockParameterBuffers();
     }
@@ -135,14 +131,11 @@ int CAudioEffect::SaveINISection(const char* file, const char* section) { // 310
 }
 
 int CAudioEffect::SaveINIParameter(const char* file, const char* section, int index) { // 311
-    if (TestParameterFlags(index, AE_PARAM_NOT_STORED))
-        return 1;
-    if (!HasText(file) || !HasText(section))
-        return 0;
+    if (TestParameterFlags(index, AE_PARAM_NOT_STORED)) return 1;
+    if (!HasText(file) || !HasText(section)) return 0;
     const int id = GetParameterID(index);
     float minValue = 0.0f, maxValue = 0.0f, defaultValue = 0.0f;
-    if (!GetParameterRangeByID(id, &minValue, &maxValue, &defaultValue, 0, 0))
-        return 0;
+    if (!GetParameterRangeByID(id, &minValue, &maxValue, &defaultValue, 0, 0)) return 0;
     const double value = CAudioEffect::GetParameterValueByID(id, nullptr, 0, 0);
     char key[32], text[128];
     std::snprintf(key, sizeof key, "P%04d", id);
@@ -152,14 +145,11 @@ int CAudioEffect::SaveINIParameter(const char* file, const char* section, int in
 }
 
 int CAudioEffect::SaveINIBuffer(const char* file, const char* section, CAudioParameterBuffer* buffer) { // 312
-    if (!HasText(file) || !HasText(section) || !buffer)
-        return 0;
-    if (buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED)
-        return 1;
+    if (!HasText(file) || !HasText(section) || !buffer) return 0;
+    if (buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED) return 1;
     const unsigned char* data = buffer->GetDataBlock();
     const int size = buffer->GetByteSize();
-    if (!data || size <= 0)
-        return 0;
+    if (!data || size <= 0) return 0;
     const std::string bufferKey = BufferKey(buffer->GetBufferID());
 
     try {
@@ -169,14 +159,15 @@ int CAudioEffect::SaveINIBuffer(const char* file, const char* section, CAudioPar
         if (buffer->GetBufferFlags() & AE_BUFFER_INI_TEXT) {
             // The text ends at its zero or at the block's end; a line break cannot be stored.
             mode = kModeText;
-            text.assign(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
-            if (text.find_first_of("\r\n") != std::string::npos)
-                return 0;
+            text.assign(reinterpret_cast<const char*>(data),
+                        strnlen(reinterpret_cast<const char*>(data), size));
+            if (text.find_first_of("\r\n") != std::string::npos) return 0;
         } else {
             const uLong capacity = static_cast<uLong>(size * 1.1 + 12);
             packed.resize(capacity);
             uLongf packedSize = capacity;
-            if (compress2(packed.data(), &packedSize, data, static_cast<uLong>(size), Z_DEFAULT_COMPRESSION) == Z_OK &&
+            if (compress2(packed.data(), &packedSize, data, static_cast<uLong>(size),
+                          Z_DEFAULT_COMPRESSION) == Z_OK &&
                 packedSize > 0 && packedSize <= capacity) {
                 mode = kModeCompressedHex;
                 packed.resize(packedSize);
@@ -193,8 +184,7 @@ int CAudioEffect::SaveINIBuffer(const char* file, const char* section, CAudioPar
                        ? 1
                        : 0;
         }
-        if (!described)
-            return 0;
+        if (!described) return 0;
 
         const unsigned char* bytes = mode == kModeCompressedHex ? packed.data() : data;
         const int count = mode == kModeCompressedHex ? static_cast<int>(packed.size()) : size;
@@ -227,7 +217,8 @@ int CAudioEffect::LoadINISection(const char* file, const char* section) { // 307
     }
     if (m_pParameterBuffers) {
         LockParameterBuffers();
-        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b; b = m_pParameterBuffers->GetNext())
+        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b;
+             b = m_pParameterBuffers->GetNext())
             result &= LoadINIBuffer(file, section, b) == 1 ? 1 : 0;
         UnlockParameterBuffers();
     }
@@ -235,14 +226,11 @@ int CAudioEffect::LoadINISection(const char* file, const char* section) { // 307
 }
 
 int CAudioEffect::LoadINIParameter(const char* file, const char* section, int index) { // 308
-    if (TestParameterFlags(index, AE_PARAM_NOT_STORED))
-        return 1;
-    if (!HasText(file) || !HasText(section))
-        return 0;
+    if (TestParameterFlags(index, AE_PARAM_NOT_STORED)) return 1;
+    if (!HasText(file) || !HasText(section)) return 0;
     const int id = GetParameterID(index);
     float minValue = 0.0f, maxValue = 0.0f, defaultValue = 0.0f;
-    if (!GetParameterRangeByID(id, &minValue, &maxValue, &defaultValue, 0, 0))
-        return 0;
+    if (!GetParameterRangeByID(id, &minValue, &maxValue, &defaultValue, 0, 0)) return 0;
     char key[32], text[kParameterValueLength] = {};
     std::snprintf(key, sizeof key, "P%04d", id);
     GetPrivateProfileStringA(section, key, "", text, kParameterValueLength, file);
@@ -252,8 +240,7 @@ int CAudioEffect::LoadINIParameter(const char* file, const char* section, int in
         value = 0.0f;
         std::sscanf(text, "%f,%d", &value, &tag);
         // A value that is not a number never reaches the audio.
-        if (!std::isfinite(value))
-            value = defaultValue;
+        if (!std::isfinite(value)) value = defaultValue;
     }
     SetParameterValueByID(id, value, true, false, 0, 0);
     SetParameterTagByID(id, tag);
@@ -261,10 +248,8 @@ int CAudioEffect::LoadINIParameter(const char* file, const char* section, int in
 }
 
 int CAudioEffect::LoadINIBuffer(const char* file, const char* section, CAudioParameterBuffer* buffer) { // 309
-    if (!HasText(file) || !HasText(section) || !buffer)
-        return 0;
-    if (buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED)
-        return 1;
+    if (!HasText(file) || !HasText(section) || !buffer) return 0;
+    if (buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED) return 1;
     const std::string bufferKey = BufferKey(buffer->GetBufferID());
     try {
         std::vector<char> text(kDescriptorLength);
@@ -274,29 +259,25 @@ int CAudioEffect::LoadINIBuffer(const char* file, const char* section, CAudioPar
         }
         long size = 0, mode = -1;
         char name[kBufferNameChars + 1] = {};
-        if (std::sscanf(text.data(), "%ld, %ld, %99[0-9, ,a-z,A-Z]", &size, &mode, name) < 2)
-            mode = -1;
+        if (std::sscanf(text.data(), "%ld, %ld, %99[0-9, ,a-z,A-Z]", &size, &mode, name) < 2) mode = -1;
 
         if (mode == kModeText) {
             // The text line is read whole, as long as the descriptor says it was written.
             const long capacity = size > kLineLength - 1 && size < INT_MAX ? size + 1 : kLineLength;
             std::vector<char> line(static_cast<size_t>(capacity));
-            if (!ReadKey(file, section, LineKey(bufferKey, kModeText, 1).c_str(), line))
-                return 1;
+            if (!ReadKey(file, section, LineKey(bufferKey, kModeText, 1).c_str(), line)) return 1;
             const int length = static_cast<int>(std::strlen(line.data()));
             buffer->SetData(line.data(), length + 1, 0, 1, false, false);
             return 1;
         }
-        if (mode != kModeRawHex && mode != kModeCompressedHex)
-            return 0;
-        if (!buffer->GetDataBlock() || buffer->GetByteSize() <= 0)
-            return 0;
+        if (mode != kModeRawHex && mode != kModeCompressedHex) return 0;
+        if (!buffer->GetDataBlock() || buffer->GetByteSize() <= 0) return 0;
 
         std::vector<unsigned char> decoded;
         std::vector<char> line(kLineLength);
-        for (int n = 1; ReadKey(file, section, LineKey(bufferKey, static_cast<int>(mode), n).c_str(), line); ++n) {
-            if (!DecodeHexLine(line.data(), decoded))
-                return 0;
+        for (int n = 1; ReadKey(file, section, LineKey(bufferKey, static_cast<int>(mode), n).c_str(), line);
+             ++n) {
+            if (!DecodeHexLine(line.data(), decoded)) return 0;
         }
         if (mode == kModeCompressedHex) {
             // Inflated into the size the descriptor gives; a failure keeps the old data.
@@ -304,7 +285,8 @@ int CAudioEffect::LoadINIBuffer(const char* file, const char* section, CAudioPar
                 return 0;
             std::vector<unsigned char> plain(static_cast<size_t>(size));
             uLongf plainSize = static_cast<uLongf>(size);
-            if (uncompress(plain.data(), &plainSize, decoded.data(), static_cast<uLong>(decoded.size())) != Z_OK ||
+            if (uncompress(plain.data(), &plainSize, decoded.data(), static_cast<uLong>(decoded.size())) !=
+                    Z_OK ||
                 plainSize == 0)
                 return 0;
             const int bytes = static_cast<int>(plainSize);

@@ -29,8 +29,7 @@ class CBufferUse {
 public:
     explicit CBufferUse(CAudioParameterBuffer* buffer) : m_pBuffer(buffer) {}
     ~CBufferUse() {
-        if (m_pBuffer)
-            m_pBuffer->DropUse();
+        if (m_pBuffer) m_pBuffer->DropUse();
     }
     CBufferUse(const CBufferUse&) = delete;
     CBufferUse& operator=(const CBufferUse&) = delete;
@@ -52,8 +51,7 @@ private:
 // --- list, registration and lookup ---
 
 void CAudioEffect::FreeParameterBuffers() {
-    if (!m_pParameterBuffers)
-        return;
+    if (!m_pParameterBuffers) return;
     m_pParameterBuffers->RemoveAll(true);
     delete m_pParameterBuffers;
     m_pParameterBuffers = nullptr;
@@ -67,8 +65,7 @@ int CAudioEffect::AddFloatParameterBuffer(int id, const char* name, int count, c
 }
 
 int CAudioEffect::AddParameterBuffer(int id, CAudioParameterBuffer* buffer) {
-    if (!buffer)
-        return AE_ERR_ARGUMENT;
+    if (!buffer) return AE_ERR_ARGUMENT;
     if (!m_pParameterBuffers) {
         m_pParameterBuffers = new (std::nothrow) CMRList<CAudioParameterBuffer>(true, false, true);
         if (!m_pParameterBuffers) {
@@ -91,8 +88,7 @@ int CAudioEffect::AddParameterBuffer(int id, CAudioParameterBuffer* buffer) {
 
 CAudioParameterBuffer* CAudioEffect::FindParameterBuffer(int id) {
     CMRList<CAudioParameterBuffer>* list = m_pParameterBuffers;
-    if (!list)
-        return nullptr;
+    if (!list) return nullptr;
     CAudioParameterBuffer* found = nullptr;
     if (id == kFirstBuffer) {
         found = list->GetFirst();
@@ -108,27 +104,24 @@ CAudioParameterBuffer* CAudioEffect::FindParameterBuffer(int id) {
                 break;
             }
         }
-        if (found)
-            found->AddUse();
+        if (found) found->AddUse();
         list->Unlock();
         return found;
     }
-    if (found)
-        found->AddUse();
+    if (found) found->AddUse();
     return found;
 }
 
 void CAudioEffect::GiveBackParameterBuffer(CAudioParameterBuffer* buffer) {
-    if (buffer)
-        buffer->DropUse();
+    if (buffer) buffer->DropUse();
 }
 
 bool CAudioEffect::IsOwnParameterBuffer(const CAudioParameterBuffer* buffer) {
-    if (!buffer || !m_pParameterBuffers)
-        return false;
+    if (!buffer || !m_pParameterBuffers) return false;
     bool own = false;
     m_pParameterBuffers->Lock();
-    for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b && !own; b = m_pParameterBuffers->GetNext())
+    for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b && !own;
+         b = m_pParameterBuffers->GetNext())
         own = b == buffer;
     m_pParameterBuffers->Unlock();
     return own;
@@ -137,8 +130,7 @@ bool CAudioEffect::IsOwnParameterBuffer(const CAudioParameterBuffer* buffer) {
 // --- effect interface ---
 
 void CAudioEffect::ResetParameterBuffers() { // 10
-    if (!m_pParameterBuffers)
-        return;
+    if (!m_pParameterBuffers) return;
     m_pParameterBuffers->Lock();
     for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b; b = m_pParameterBuffers->GetNext())
         b->ResetToDefault();
@@ -162,65 +154,48 @@ int CAudioEffect::ResizeParameterBuffer(int id, int deltaBytes) { // 52
 
 int CAudioEffect::SetParameterBufferText(const char* text, int id, bool alternate) { // 53
     CBufferUse buffer(FindParameterBuffer(id));
-    if (!buffer || buffer->GetElementType() != AE_BUFFER_TYPE_TEXT)
-        return 0;
-    if (!text)
-        text = "";
+    if (!buffer || buffer->GetElementType() != AE_BUFFER_TYPE_TEXT) return 0;
+    if (!text) text = "";
     const size_t length = std::strlen(text);
-    if (length >= static_cast<size_t>(INT_MAX))
-        return 0;
+    if (length >= static_cast<size_t>(INT_MAX)) return 0;
     return buffer->SetData(text, static_cast<int>(length) + 1, 0, 1, true, alternate);
 }
 
 int CAudioEffect::GetParameterBufferText(char* dst, int id, int dstLen) { // 54
     CBufferUse buffer(FindParameterBuffer(id));
-    if (!buffer || buffer->GetElementType() != AE_BUFFER_TYPE_TEXT)
-        return 0;
+    if (!buffer || buffer->GetElementType() != AE_BUFFER_TYPE_TEXT) return 0;
     return buffer->CopyOut(dst, dstLen, 0, 1);
 }
 
 void CAudioEffect::LockParameterBuffers() { // 55
-    if (m_pParameterBuffers)
-        m_pParameterBuffers->Lock();
+    if (m_pParameterBuffers) m_pParameterBuffers->Lock();
 }
 
 void CAudioEffect::UnlockParameterBuffers() { // 56
-    if (m_pParameterBuffers)
-        m_pParameterBuffers->Unlock();
+    if (m_pParameterBuffers) m_pParameterBuffers->Unlock();
 }
 
 void* CAudioEffect::GetParameterBufferData(int id, int* size, int minBytes, int* idOut, char* name,
                                            int nameLen) { // 57
-    if (size)
-        *size = -1;
-    if (idOut)
-        *idOut = -1;
-    if (name && nameLen > 0)
-        name[0] = 0;
+    if (size) *size = -1;
+    if (idOut) *idOut = -1;
+    if (name && nameLen > 0) name[0] = 0;
     CAudioParameterBuffer* buffer = FindParameterBuffer(id);
-    if (!buffer)
-        return nullptr;
+    if (!buffer) return nullptr;
     // The use stays with the caller until ReleaseParameterBuffer.
-    if (size)
-        *size = 0;
-    if (idOut)
-        *idOut = buffer->GetBufferID();
-    if (name && nameLen > 0)
-        CopyStringTruncated(name, buffer->GetBufferName(), nameLen);
-    if (minBytes > 0 && buffer->GetElementSize() > 0)
-        buffer->GetData(minBytes / buffer->GetElementSize());
+    if (size) *size = 0;
+    if (idOut) *idOut = buffer->GetBufferID();
+    if (name && nameLen > 0) CopyStringTruncated(name, buffer->GetBufferName(), nameLen);
+    if (minBytes > 0 && buffer->GetElementSize() > 0) buffer->GetData(minBytes / buffer->GetElementSize());
     void* data = buffer->GetDataBlock();
-    if (!data || buffer->GetByteSize() < minBytes)
-        return nullptr;
-    if (size)
-        *size = buffer->GetByteSize();
+    if (!data || buffer->GetByteSize() < minBytes) return nullptr;
+    if (size) *size = buffer->GetByteSize();
     return data;
 }
 
 int CAudioEffect::ReleaseParameterBuffer(int id) { // 58
     CBufferUse buffer(FindParameterBuffer(id));
-    if (!buffer)
-        return AE_ERR_ARGUMENT;
+    if (!buffer) return AE_ERR_ARGUMENT;
     buffer->DropUse();
     return AE_OK;
 }
@@ -232,8 +207,7 @@ int CAudioEffect::SetParameterBufferData(int id, const void* src, int len, bool 
 int CAudioEffect::SetParameterBufferDataEx(int id, const void* src, int len, int pos, int stride, bool resize,
                                            bool alternate) { // 60
     CBufferUse buffer(FindParameterBuffer(id));
-    if (!buffer)
-        return len != 0 ? AE_ERR_ARGUMENT : AE_OK;
+    if (!buffer) return len != 0 ? AE_ERR_ARGUMENT : AE_OK;
     const int written = buffer->SetData(src, len, pos, stride, resize, alternate);
     return written == len ? AE_OK : AE_ERR_ARGUMENT;
 }
@@ -257,8 +231,7 @@ void* CAudioEffect::AcquireParameterBuffer48(bool exclusive) { // 62
         data = buffer.Keep()->GetDataBlock();
     }
     UnlockParameterBuffers();
-    if (!data)
-        InterlockedDecrement(&m_nBuffer48Count);
+    if (!data) InterlockedDecrement(&m_nBuffer48Count);
     return data;
 }
 
@@ -275,14 +248,12 @@ bool CAudioEffect::ResetParameterBuffer48() { // 63
 }
 
 void CAudioEffect::ReleaseParameterBuffer48(void* record) { // 64
-    if (!record)
-        return;
+    if (!record) return;
     void* stored = nullptr;
     std::memcpy(&stored, static_cast<unsigned char*>(record) + kBuffer48PointerOffset, sizeof stored);
     // Only a pointer to one of our own buffers is followed.
     CAudioParameterBuffer* buffer = static_cast<CAudioParameterBuffer*>(stored);
-    if (buffer && IsOwnParameterBuffer(buffer))
-        buffer->DropUse();
+    if (buffer && IsOwnParameterBuffer(buffer)) buffer->DropUse();
     for (;;) {
         LONG current = m_nBuffer48Count;
         if (current <= 0 || InterlockedCompareExchange(&m_nBuffer48Count, current - 1, current) == current)
@@ -291,8 +262,7 @@ void CAudioEffect::ReleaseParameterBuffer48(void* record) { // 64
 }
 
 int CAudioEffect::ImportParameterBuffers(IAudioEffect* source, int which) { // 179
-    if (!source)
-        return AE_ERR_ARGUMENT;
+    if (!source) return AE_ERR_ARGUMENT;
     LockParameterBuffers();
     source->LockParameterBuffers();
     int id = which < 0 ? kFirstBuffer : which;
@@ -300,14 +270,11 @@ int CAudioEffect::ImportParameterBuffers(IAudioEffect* source, int which) { // 1
         int size = -1;
         int found = -1;
         void* data = source->GetParameterBufferData(id, &size, 0, &found, nullptr, 0);
-        if (found == -1)
-            break;
+        if (found == -1) break;
         CBufferUse own(FindParameterBuffer(found));
-        if (own && data && size > 0)
-            own->SetData(data, size, 0, 1, size != own->GetByteSize(), false);
+        if (own && data && size > 0) own->SetData(data, size, 0, 1, size != own->GetByteSize(), false);
         source->ReleaseParameterBuffer(which < 0 ? kCurrentBuffer : which);
-        if (which >= 0)
-            break;
+        if (which >= 0) break;
         id = kNextBuffer;
     }
     source->UnlockParameterBuffers();
@@ -316,10 +283,8 @@ int CAudioEffect::ImportParameterBuffers(IAudioEffect* source, int which) { // 1
 }
 
 int CAudioEffect::ExportParameterBuffers(IAudioEffect* target) { // 180
-    if (!target)
-        return AE_ERR_ARGUMENT;
-    if (!m_pParameterBuffers)
-        return AE_OK;
+    if (!target) return AE_ERR_ARGUMENT;
+    if (!m_pParameterBuffers) return AE_OK;
     m_pParameterBuffers->Lock();
     for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b; b = m_pParameterBuffers->GetNext())
         target->SetParameterBufferData(b->GetBufferID(), b->GetDataBlock(), b->GetByteSize(), false);

@@ -47,11 +47,9 @@ IAudioEffect* CAudioEffect::ClonePartnerLocked() { // 154
 }
 
 IAudioEffect* CAudioEffect::LinkPartner(IAudioEffect* chain, int flag) { // 150
-    if (!chain || chain->GetEffectKind() != AE_KIND_CHAIN || !ChainHolds(chain, this))
-        return nullptr;
+    if (!chain || chain->GetEffectKind() != AE_KIND_CHAIN || !ChainHolds(chain, this)) return nullptr;
     AudioEffectPartner* record = new (std::nothrow) AudioEffectPartner();
-    if (!record)
-        return nullptr;
+    if (!record) return nullptr;
     record->chain = chain->Clone(0);
     record->releasable = flag ? 1 : 0;
     return AttachPartnerRecord(record);
@@ -59,8 +57,7 @@ IAudioEffect* CAudioEffect::LinkPartner(IAudioEffect* chain, int flag) { // 150
 
 IAudioEffect* CAudioEffect::CreatePartnerRecord(IAudioEffect** hostSlot, int flag) { // 151
     AudioEffectPartner* record = new (std::nothrow) AudioEffectPartner();
-    if (!record)
-        return nullptr;
+    if (!record) return nullptr;
     record->hostSlot = hostSlot;
     record->releasable = flag ? 1 : 0;
     return AttachPartnerRecord(record);
@@ -71,8 +68,7 @@ IAudioEffect* CAudioEffect::CreatePartnerRecord(IAudioEffect** hostSlot, int fla
 IAudioEffect* CAudioEffect::AttachPartnerRecord(AudioEffectPartner* record) {
     IAudioEffect* copy = Clone(kCloneWorkingCopy);
     if (!copy || !copy->IsDspDllEffect()) {
-        if (copy)
-            copy->Release(false);
+        if (copy) copy->Release(false);
         ReleasePartnerRecord(record);
         return nullptr;
     }
@@ -99,8 +95,7 @@ IAudioEffect* CAudioEffect::AttachPartnerRecord(AudioEffectPartner* record) {
     AudioEffectPartner* previous = working->m_pPartner;
     working->m_pPartner = record;
     working->Unlock(AE_LOCK_PARTNER_STORE);
-    if (previous)
-        working->ReleasePartnerRecord(previous);
+    if (previous) working->ReleasePartnerRecord(previous);
     return copy;
 }
 
@@ -112,21 +107,19 @@ int CAudioEffect::ReleasePartnerRecord(AudioEffectPartner* record) {
         record = m_pPartner;
         m_pPartner = nullptr;
         Unlock(AE_LOCK_PARTNER_TAKE);
-        if (!record)
-            return AE_OK;
+        if (!record) return AE_OK;
     }
     AudioEffectPartner* kept = nullptr;
     IAudioEffect* partner = record->partner;
     if (partner && partner->HasPartner()) {
         partner->Lock(AE_LOCK_PARTNER_COMMAND, true);
-        kept = reinterpret_cast<AudioEffectPartner*>(partner->Command(kCommandPartnerRecord, nullptr, nullptr, 0, 0.0));
+        kept = reinterpret_cast<AudioEffectPartner*>(
+            partner->Command(kCommandPartnerRecord, nullptr, nullptr, 0, 0.0));
         partner->Command(kCommandForgetPartner, nullptr, nullptr, 0, 0.0);
         partner->Unlock(AE_LOCK_PARTNER_COMMAND);
     }
-    if (partner)
-        partner->Release(false);
-    if (record->chain)
-        record->chain->Release(false);
+    if (partner) partner->Release(false);
+    if (record->chain) record->chain->Release(false);
     delete record;
 
     Lock(AE_LOCK_PARTNER_STORE, true);
@@ -136,14 +129,12 @@ int CAudioEffect::ReleasePartnerRecord(AudioEffectPartner* record) {
     else
         surplus = kept; // a record arrived meanwhile: the handed-over one is not kept twice
     Unlock(AE_LOCK_PARTNER_STORE);
-    if (surplus)
-        ReleasePartnerRecord(surplus);
+    if (surplus) ReleasePartnerRecord(surplus);
     return AE_OK;
 }
 
 int CAudioEffect::UnlinkPartner(int /*flag*/) { // 152
-    if (!m_pPartner)
-        return AE_ERR_ARGUMENT;
+    if (!m_pPartner) return AE_ERR_ARGUMENT;
     return ReleasePartnerRecord(nullptr);
 }
 
@@ -152,18 +143,15 @@ IAudioEffect* CAudioEffect::DetachPartner(IAudioEffect** hostSlot) { // 153
     AudioEffectPartner* record = m_pPartner;
     m_pPartner = nullptr;
     Unlock(AE_LOCK_DETACH_PARTNER);
-    if (!record)
-        return nullptr;
+    if (!record) return nullptr;
     IAudioEffect* partner = record->partner;
     IAudioEffect* answer = nullptr;
     if (partner && hostSlot) {
         IAudioEffect* reference = partner->Clone(0);
         if (reference && ExchangeSlotEffect(hostSlot, reference, false)) {
             answer = partner;
-            if (m_dwStateFlags & EFFECT_LOCAL_PLAYING)
-                LocalPlayStop();
-            if (m_dwStateFlags & EFFECT_GLOBAL_PLAYING)
-                GlobalPlayStop();
+            if (m_dwStateFlags & EFFECT_LOCAL_PLAYING) LocalPlayStop();
+            if (m_dwStateFlags & EFFECT_GLOBAL_PLAYING) GlobalPlayStop();
         } else if (reference) {
             reference->Release(false);
         }
@@ -179,8 +167,7 @@ IAudioEffect* CAudioEffect::DetachPartner(IAudioEffect** hostSlot) { // 153
         answer = partner->Clone(0);
     }
     ReleasePartnerRecord(record);
-    if (answer)
-        Release(false); // may delete this effect: nothing below touches it
+    if (answer) Release(false); // may delete this effect: nothing below touches it
     return answer;
 }
 

@@ -6,16 +6,13 @@
 
 namespace {
 
-constexpr int kMaskPositions = 4;  // a '#' at character position 1 to 4 ends a mask
+constexpr int kMaskPositions = 4; // a '#' at character position 1 to 4 ends a mask
 constexpr int kLongNameKeep = 61; // a name passed longer than 64 keeps 61 characters and "..."
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
@@ -47,11 +44,9 @@ const char* ReadMaskMarker(AudioEffectPreset& preset, const char* text, int sele
         mask = (mask << 4) | static_cast<unsigned int>(digit);
     }
     if (valid) {
-        if (mask == 0)
-            mask = 0xFFFF;
+        if (mask == 0) mask = 0xFFFF;
         preset.mask = static_cast<std::int16_t>(mask & 0xFFFF);
-        if (selector == 0 || (selector & static_cast<int>(mask)) != 0)
-            preset.current = 1;
+        if (selector == 0 || (selector & static_cast<int>(mask)) != 0) preset.current = 1;
     }
     return text + hash + 1;
 }
@@ -59,8 +54,7 @@ const char* ReadMaskMarker(AudioEffectPreset& preset, const char* text, int sele
 char* DuplicateText(const char* text) {
     const size_t length = std::strlen(text);
     char* copy = new (std::nothrow) char[length + 1];
-    if (copy)
-        std::memcpy(copy, text, length + 1);
+    if (copy) std::memcpy(copy, text, length + 1);
     return copy;
 }
 
@@ -76,8 +70,7 @@ AudioEffectPreset::~AudioEffectPreset() {
 AudioEffectPreset* AudioEffectPreset::Create(const char* name, const float* values, const int* ids, int count,
                                              int selector) {
     AudioEffectPreset* preset = new (std::nothrow) AudioEffectPreset();
-    if (!preset)
-        return nullptr;
+    if (!preset) return nullptr;
     ApplyPresetNameMarkers(*preset, name ? name : "", selector);
     if (count > 0 && values && ids) {
         preset->valueData = new (std::nothrow) float[count];
@@ -99,8 +92,7 @@ AudioEffectPreset* AudioEffectPreset::Create(const char* name, const float* valu
 
 bool AudioEffectPreset::SetSubMenu(const char* text) {
     char* copy = text && *text ? DuplicateText(text) : nullptr;
-    if (text && *text && !copy)
-        return false;
+    if (text && *text && !copy) return false;
     delete[] subMenu;
     subMenu = copy;
     return true;
@@ -134,17 +126,14 @@ void ApplyPresetNameMarkers(AudioEffectPreset& preset, const char* name, int sel
 bool PresetValueMatches(float v, float c, float t) {
     const double value = v, currentValue = c, tolerance = t;
     const double magnitude = std::fabs(currentValue);
-    if (magnitude < tolerance)
-        return std::fabs(value - currentValue) <= tolerance;
-    if (magnitude > tolerance)
-        return std::fabs(1.0 - value / currentValue) <= tolerance;
+    if (magnitude < tolerance) return std::fabs(value - currentValue) <= tolerance;
+    if (magnitude > tolerance) return std::fabs(1.0 - value / currentValue) <= tolerance;
     return magnitude == tolerance; // false for NaN
 }
 
 AudioEffectMenuEntry* AudioEffectMenuTable::GetEntry(std::int64_t menuId) {
     for (AudioEffectMenuEntry& entry : entries) {
-        if (entry.menuId == menuId)
-            return &entry;
+        if (entry.menuId == menuId) return &entry;
     }
     try {
         entries.emplace_back();

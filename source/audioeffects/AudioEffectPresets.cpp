@@ -18,22 +18,20 @@ constexpr int kPresetListCount = 2;
 constexpr int kMarkedPreset = -2;
 constexpr int kNoSearch = -100;
 constexpr int kDisplayNameLength = 63;
-constexpr int kMenuValueLength = 100;  // key values up to 99 characters
-constexpr int kSubMenuLength = 64;     // up to 63 characters
+constexpr int kMenuValueLength = 100; // key values up to 99 characters
+constexpr int kSubMenuLength = 64;    // up to 63 characters
 constexpr int kSectionNamesLength = 4096;
 
 bool IsInIDs(int id, const int* ids, int idCount) {
     for (int i = 0; ids && i < idCount; ++i) {
-        if (ids[i] == id)
-            return true;
+        if (ids[i] == id) return true;
     }
     return false;
 }
 
 // Walks a list under its lock and gives the element at a position, or null.
 AudioEffectPreset* PresetAt(CMRList<AudioEffectPreset>* list, int number) {
-    if (!list || number < 0)
-        return nullptr;
+    if (!list || number < 0) return nullptr;
     AudioEffectPreset* found = nullptr;
     list->Lock();
     int position = 0;
@@ -48,16 +46,14 @@ AudioEffectPreset* PresetAt(CMRList<AudioEffectPreset>* list, int number) {
 }
 
 void SetByte(char* out, std::uint8_t value) {
-    if (out)
-        *out = static_cast<char>(value);
+    if (out) *out = static_cast<char>(value);
 }
 
 // A decimal number from a menu file; a text that is not a finite number gives fallback.
 float ParseMenuValue(const char* text, float fallback) {
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (end == text || !std::isfinite(value) || std::fabs(value) > 3.4e38)
-        return fallback;
+    if (end == text || !std::isfinite(value) || std::fabs(value) > 3.4e38) return fallback;
     return static_cast<float>(value);
 }
 
@@ -66,30 +62,27 @@ float ParseMenuValue(const char* text, float fallback) {
 // --- lists ---
 
 CMRList<AudioEffectPreset>* CAudioEffect::PresetList(int listIndex) const {
-    if (listIndex < 0 || listIndex >= kPresetListCount)
-        return nullptr;
+    if (listIndex < 0 || listIndex >= kPresetListCount) return nullptr;
     return m_pPresetLists[listIndex];
 }
 
 CMRList<AudioEffectPreset>* CAudioEffect::MakePresetList(int listIndex) {
-    if (listIndex < 0 || listIndex >= kPresetListCount)
-        return nullptr;
+    if (listIndex < 0 || listIndex >= kPresetListCount) return nullptr;
     if (!m_pPresetLists[listIndex]) {
         m_pPresetLists[listIndex] = new (std::nothrow) CMRList<AudioEffectPreset>(true, false, true);
-        if (m_pPresetLists[listIndex])
-            m_pPresetLists[listIndex]->SetHost(m_pHost);
+        if (m_pPresetLists[listIndex]) m_pPresetLists[listIndex]->SetHost(m_pHost);
     }
     return m_pPresetLists[listIndex];
 }
 
-void CAudioEffect::FreePresets() { ClearPresets(-1); }
+void CAudioEffect::FreePresets() {
+    ClearPresets(-1);
+}
 
 void CAudioEffect::ClearPresets(int listIndex) { // 287
     for (int i = 0; i < kPresetListCount; ++i) {
-        if (listIndex >= 0 && i != listIndex)
-            continue;
-        if (!m_pPresetLists[i])
-            continue;
+        if (listIndex >= 0 && i != listIndex) continue;
+        if (!m_pPresetLists[i]) continue;
         m_pPresetLists[i]->RemoveAll(true);
         delete m_pPresetLists[i];
         m_pPresetLists[i] = nullptr;
@@ -100,26 +93,20 @@ void CAudioEffect::ClearPresets(int listIndex) { // 287
 
 bool CAudioEffect::PresetMatches(const AudioEffectPreset* preset, const int* ids, int idCount, bool onlyIds) {
     for (int i = 0; i < preset->count; ++i) {
-        if (!preset->values[i])
-            continue;
+        if (!preset->values[i]) continue;
         const int id = preset->ids[i];
-        if (id == AE_PRESET_ID_NOT_COMPARED)
-            continue;
-        if (ids && IsInIDs(id, ids, idCount) != onlyIds)
-            continue;
-        if (!ids && onlyIds)
-            continue;
+        if (id == AE_PRESET_ID_NOT_COMPARED) continue;
+        if (ids && IsInIDs(id, ids, idCount) != onlyIds) continue;
+        if (!ids && onlyIds) continue;
         const float currentValue = GetParameterValueByID(id, nullptr, 0, 0);
-        if (!PresetValueMatches(*preset->values[i], currentValue, m_fPresetTolerance))
-            return false;
+        if (!PresetValueMatches(*preset->values[i], currentValue, m_fPresetTolerance)) return false;
     }
     return true;
 }
 
 int CAudioEffect::FindMatchingPreset(const int* ids, int idCount, bool onlyIds, int listIndex) {
     CMRList<AudioEffectPreset>* list = PresetList(listIndex);
-    if (!list)
-        return -1;
+    if (!list) return -1;
     int found = -1;
     list->Lock();
     int position = 0;
@@ -135,8 +122,7 @@ int CAudioEffect::FindMatchingPreset(const int* ids, int idCount, bool onlyIds, 
 
 AudioEffectPreset* CAudioEffect::FindPreset(int* number, int listIndex) { // 289
     const int found = FindMatchingPreset(nullptr, 0, false, listIndex);
-    if (number)
-        *number = found;
+    if (number) *number = found;
     return found >= 0 ? PresetAt(PresetList(listIndex), found) : nullptr;
 }
 
@@ -150,20 +136,18 @@ int CAudioEffect::FindPresetForIDs(const int* ids, int idCount, int listIndex) {
 
 int CAudioEffect::FindPresetWithValue(int listIndex, int id, int mask, int after, float value) {
     CMRList<AudioEffectPreset>* list = PresetList(listIndex);
-    if (!list)
-        return -1;
+    if (!list) return -1;
     int found = -1;
     list->Lock();
     int position = 0;
     for (AudioEffectPreset* p = list->GetFirst(); p && found < 0; p = list->GetNext(), ++position) {
-        if (position <= after)
-            continue;
+        if (position <= after) continue;
         for (int i = 0; i < p->count; ++i) {
-            if (!p->values[i] || p->ids[i] != id)
-                continue;
+            if (!p->values[i] || p->ids[i] != id) continue;
             const float v = *p->values[i];
             if (id == AE_PRESET_ID_NOT_COMPARED) {
-                if (v > 0.0f && v < 2147483647.0f && (static_cast<long>(std::lround(v)) & (mask & 0xFFFF)) != 0)
+                if (v > 0.0f && v < 2147483647.0f &&
+                    (static_cast<long>(std::lround(v)) & (mask & 0xFFFF)) != 0)
                     found = position;
             } else if (std::fabs(static_cast<double>(v) - value) < AE_PRESET_TOLERANCE) {
                 found = position;
@@ -176,8 +160,7 @@ int CAudioEffect::FindPresetWithValue(int listIndex, int id, int mask, int after
 }
 
 float CAudioEffect::SetPresetTolerance(float tolerance) { // 70
-    if (tolerance > 0.0f && tolerance < 1.0f)
-        m_fPresetTolerance = tolerance;
+    if (tolerance > 0.0f && tolerance < 1.0f) m_fPresetTolerance = tolerance;
     return m_fPresetTolerance;
 }
 
@@ -215,23 +198,21 @@ const char* CAudioEffect::GetPresetName(int number, int listIndex) { // 75
 }
 
 const char* CAudioEffect::GetMatchingPresetName(int* number, int listIndex) { // 76
-    if (number && *number == kNoSearch)
-        return "";
+    if (number && *number == kNoSearch) return "";
     AudioEffectPreset* p = FindPreset(number, listIndex);
     return p ? p->name : "";
 }
 
 const char* CAudioEffect::GetFirstPresetDisplayName(char* disabled, int listIndex) { // 77
-    if (listIndex >= 0 && listIndex < kPresetListCount)
-        m_nPresetEnumCount[listIndex] = 0;
+    if (listIndex >= 0 && listIndex < kPresetListCount) m_nPresetEnumCount[listIndex] = 0;
     const char* name = GetFirstPresetName(disabled, listIndex);
     return TranslatePresetName(0, name, nullptr, listIndex);
 }
 
-const char* CAudioEffect::GetNextPresetDisplayName(char* separatorBefore, char* disabled, int listIndex) { // 78
+const char* CAudioEffect::GetNextPresetDisplayName(char* separatorBefore, char* disabled,
+                                                   int listIndex) { // 78
     int number = 0;
-    if (listIndex >= 0 && listIndex < kPresetListCount)
-        number = ++m_nPresetEnumCount[listIndex];
+    if (listIndex >= 0 && listIndex < kPresetListCount) number = ++m_nPresetEnumCount[listIndex];
     const char* name = GetNextPresetName(separatorBefore, disabled, listIndex);
     return TranslatePresetName(number, name, nullptr, listIndex);
 }
@@ -255,8 +236,7 @@ bool CAudioEffect::HasPreset(int number, int listIndex) { // 84
 
 int CAudioEffect::FindPresetByName(const char* name, int listIndex) { // 280
     CMRList<AudioEffectPreset>* list = PresetList(listIndex);
-    if (!list || !name || !*name)
-        return -1;
+    if (!list || !name || !*name) return -1;
     int found = -1;
     list->Lock();
     int position = 0;
@@ -276,34 +256,29 @@ const char* CAudioEffect::GetCurrentPresetSubMenu(int listIndex) { // 281
     return p && p->subMenu ? p->subMenu : "";
 }
 
-const char* CAudioEffect::TranslatePresetName(int /*number*/, const char* name, char* out, int listIndex) { // 282
-    if (out)
-        out[0] = 0;
-    if (listIndex < 0 || listIndex >= kPresetListCount)
-        return "";
+const char* CAudioEffect::TranslatePresetName(int /*number*/, const char* name, char* out,
+                                              int listIndex) { // 282
+    if (out) out[0] = 0;
+    if (listIndex < 0 || listIndex >= kPresetListCount) return "";
     char* buffer = m_szPresetDisplayName[listIndex];
     buffer[0] = 0;
-    if (!name || !*name)
-        return buffer; // no preset: no display name, so enumerations still end
+    if (!name || !*name) return buffer; // no preset: no display name, so enumerations still end
     const CVqString text = TranslateName(name, 0, false, false);
     std::snprintf(buffer, kDisplayNameLength + 1, "%s", static_cast<const char*>(text));
     return buffer;
 }
 
 AudioEffectPreset* CAudioEffect::GetMarkedPreset(int listIndex, int* number) { // 283
-    if (number)
-        *number = -1;
+    if (number) *number = -1;
     CMRList<AudioEffectPreset>* list = PresetList(listIndex);
-    if (!list)
-        return nullptr;
+    if (!list) return nullptr;
     AudioEffectPreset* found = nullptr;
     list->Lock();
     int position = 0;
     for (AudioEffectPreset* p = list->GetFirst(); p; p = list->GetNext(), ++position) {
         if (p->current) {
             found = p;
-            if (number)
-                *number = position;
+            if (number) *number = position;
             break;
         }
     }
@@ -313,16 +288,14 @@ AudioEffectPreset* CAudioEffect::GetMarkedPreset(int listIndex, int* number) { /
 
 bool CAudioEffect::SelectMarkedPreset(int listIndex) { // 284
     int number = -1;
-    if (!GetMarkedPreset(listIndex, &number))
-        return false;
+    if (!GetMarkedPreset(listIndex, &number)) return false;
     SelectPreset(number, 0, listIndex);
     return true;
 }
 
 int CAudioEffect::MarkPresetByMask(int mask, int listIndex) { // 285
     CMRList<AudioEffectPreset>* list = PresetList(listIndex);
-    if (!list)
-        return -1;
+    if (!list) return -1;
     int found = -1;
     list->Lock();
     int position = 0;
@@ -341,28 +314,22 @@ int CAudioEffect::MarkPresetByMask(int mask, int listIndex) { // 285
 }
 
 AudioEffectPreset* CAudioEffect::GetPreset(int number, int listIndex) { // 288
-    if (number == kMarkedPreset)
-        return GetMarkedPreset(listIndex, nullptr);
+    if (number == kMarkedPreset) return GetMarkedPreset(listIndex, nullptr);
     return PresetAt(PresetList(listIndex), number);
 }
 
 // --- selection ---
 
 int CAudioEffect::SelectPreset(int number, int /*reserved*/, int listIndex) { // 85
-    if (number == kMarkedPreset)
-        return SelectMarkedPreset(listIndex) ? AE_OK : AE_ERR_ARGUMENT;
-    if (number == -1)
-        return AE_OK;
+    if (number == kMarkedPreset) return SelectMarkedPreset(listIndex) ? AE_OK : AE_ERR_ARGUMENT;
+    if (number == -1) return AE_OK;
     AudioEffectPreset* preset = GetPreset(number, listIndex);
-    if (!preset || preset->count <= 0)
-        return AE_ERR_ARGUMENT;
+    if (!preset || preset->count <= 0) return AE_ERR_ARGUMENT;
     for (int i = 0; i < preset->count; ++i) {
-        if (preset->values[i])
-            SetParameterValueByID(preset->ids[i], *preset->values[i], false, false, 0, 0);
+        if (preset->values[i]) SetParameterValueByID(preset->ids[i], *preset->values[i], false, false, 0, 0);
     }
     OnParameterChanged(-1);
-    if (listIndex == 0 && number == 1)
-        SetStateFlags(EFFECT_DEFAULT);
+    if (listIndex == 0 && number == 1) SetStateFlags(EFFECT_DEFAULT);
     if (listIndex == 0 && number == 0) {
         SetStateFlags(EFFECT_WAS_RESETED);
         ClearStateFlags(EFFECT_CHANGED);
@@ -379,16 +346,12 @@ AudioEffectPreset* CAudioEffect::NewPreset(const char* name, const float* values
 
 int CAudioEffect::InsertPreset(int position, const char* name, const float* values, const int* ids, int count,
                                int listIndex, int selector, const char* subMenu) {
-    if (!name || !*name)
-        return AE_ERR_NAME;
-    if (!values || !ids || count < 1)
-        return AE_ERR_ARRAY;
+    if (!name || !*name) return AE_ERR_NAME;
+    if (!values || !ids || count < 1) return AE_ERR_ARRAY;
     CMRList<AudioEffectPreset>* list = MakePresetList(listIndex);
-    if (!list)
-        return AE_ERR_ARGUMENT;
+    if (!list) return AE_ERR_ARGUMENT;
     AudioEffectPreset* preset = NewPreset(name, values, ids, count, selector);
-    if (!preset)
-        return AE_ERR_ARGUMENT;
+    if (!preset) return AE_ERR_ARGUMENT;
     if (!preset->SetSubMenu(subMenu)) {
         delete preset;
         return AE_ERR_ARGUMENT;
@@ -410,10 +373,10 @@ int CAudioEffect::AddPreset(const char* name, const float* values, const int* id
     return InsertPreset(-1, name, values, ids, count, listIndex, selector, subMenu);
 }
 
-int CAudioEffect::AddPresetFloat(const char* name, const float* values, int count, int listIndex, int selector,
+int CAudioEffect::AddPresetFloat(const char* name, const float* values, int count, int listIndex,
+                                 int selector,
                                  const char* subMenu) { // 291
-    if (count < 1)
-        return AddPreset(name, values, nullptr, count, listIndex, selector, subMenu);
+    if (count < 1) return AddPreset(name, values, nullptr, count, listIndex, selector, subMenu);
     std::vector<int> ids;
     try {
         ids.resize(static_cast<size_t>(count));
@@ -432,8 +395,7 @@ int CAudioEffect::AddPresetEx(int position, const char* name, const float* value
 
 int CAudioEffect::AddPresetFloatEx(int position, const char* name, const float* values, int count,
                                    int listIndex, int selector) { // 293
-    if (count < 1)
-        return AddPresetEx(position, name, values, nullptr, count, listIndex, selector);
+    if (count < 1) return AddPresetEx(position, name, values, nullptr, count, listIndex, selector);
     std::vector<int> ids;
     try {
         ids.resize(static_cast<size_t>(count));
@@ -450,28 +412,23 @@ int CAudioEffect::AddPresetFloatEx(int position, const char* name, const float* 
 bool CAudioEffect::LoadParameterMenu(const char* file, const char* presetName, bool rangeMode, INT_PTR menuId,
                                      AudioEffectMenuTable* menuTable, int listIndex, int /*idValue*/,
                                      int selector) { // 294
-    if (!file || !*file)
-        return false;
+    if (!file || !*file) return false;
     try {
         std::vector<char> sections(kSectionNamesLength, 0);
         GetPrivateProfileSectionNamesA(sections.data(), kSectionNamesLength, file);
         const char* section = sections.data();
-        if (!*section)
-            return false;
+        if (!*section) return false;
 
         std::vector<int> indexes, ids;
         std::vector<float> values;
         const int count = GetParameterCount(0, 0);
         for (int index = 0; index < count; ++index) {
-            if (TestParameterFlags(index, 0x01) || TestParameterFlags(index, 0x80))
-                continue;
+            if (TestParameterFlags(index, 0x01) || TestParameterFlags(index, 0x80)) continue;
             const char* key = GetParameterName(index, 0, 0);
-            if (!key || !*key)
-                continue;
+            if (!key || !*key) continue;
             char text[kMenuValueLength] = {};
             GetPrivateProfileStringA(section, key, "", text, kMenuValueLength, file);
-            if (!*text)
-                continue;
+            if (!*text) continue;
             float defaultValue = 0.0f;
             GetParameterRange(index, nullptr, nullptr, &defaultValue, 0, 0);
             indexes.push_back(index);
@@ -494,12 +451,10 @@ bool CAudioEffect::LoadParameterMenu(const char* file, const char* presetName, b
                 text[0] = 0;
                 if (GetPrivateProfileStringA(section, key, "", text, kMenuValueLength, file) > 0)
                     maxValue = ParseMenuValue(text, maxValue);
-                if (SetParameterRange(index, minValue, maxValue, values[i]) == 1)
-                    changed = true;
+                if (SetParameterRange(index, minValue, maxValue, values[i]) == 1) changed = true;
                 if (menuTable) {
                     AudioEffectMenuEntry* entry = menuTable->GetEntry(menuId);
-                    if (entry)
-                        entry->ranges.push_back({index, minValue, maxValue, values[i]});
+                    if (entry) entry->ranges.push_back({index, minValue, maxValue, values[i]});
                 }
             }
             return changed;

@@ -63,13 +63,16 @@ static_assert(sizeof(AudioEffectRIFFBlockHeader) == 12, "FXUH size");
 
 constexpr int kBlockUser = 0;
 
-bool IsBufferDataType(int type) { return type == 2 || type == 5 || type == 8; }
-bool IsBufferDefaultType(int type) { return type == 3 || type == 6 || type == 9; }
+bool IsBufferDataType(int type) {
+    return type == 2 || type == 5 || type == 8;
+}
+bool IsBufferDefaultType(int type) {
+    return type == 3 || type == 6 || type == 9;
+}
 
 // Asked before each record, parameter and block; the answer is not used.
 void AskRIFFService(IAudioEffectHost* host) {
-    if (host)
-        host->GetService(AE_HOST_SERVICE_RIFF);
+    if (host) host->GetService(AE_HOST_SERVICE_RIFF);
 }
 
 bool WriteAll(HMMIO hmmio, const void* data, int size) {
@@ -79,8 +82,7 @@ bool WriteAll(HMMIO hmmio, const void* data, int size) {
 // The module that holds this code: the library itself, or a test program linked with it.
 HMODULE OwnModule() {
     HMODULE module = GetDllInstanceHandle();
-    if (module)
-        return module;
+    if (module) return module;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCSTR>(&OwnModule), &module);
     return module;
@@ -170,8 +172,7 @@ bool CAudioEffect::OnBeforeRIFFLoad() { // 113
 }
 
 void* CAudioEffect::GetExtraData(int* size, int /*index*/) { // 299
-    if (size)
-        *size = 0;
+    if (size) *size = 0;
     return nullptr;
 }
 
@@ -182,15 +183,12 @@ int CAudioEffect::OnLoadUserBlock(const void* data, int /*size*/, int /*id*/) { 
 // --- writer ---
 
 int CAudioEffect::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 112
-    if (TestCapabilities(kCapNotSaved))
-        return 1;
-    if (!hmmio)
-        return 0;
+    if (TestCapabilities(kCapNotSaved)) return 1;
+    if (!hmmio) return 0;
     AskRIFFService(m_pHost);
     MMCKINFO record = {};
     record.fccType = kAFXE;
-    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR)
-        return 1;
+    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 1;
 
     AudioEffectRIFFHeader header = {};
     header.version = version;
@@ -206,16 +204,12 @@ int CAudioEffect::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 11
         GetGUIPos(&x, &y);
         header.guiX = x;
         header.guiY = y;
-        if (IsGUIVisible(this))
-            header.switches |= kSwitchGUIVisible;
+        if (IsGUIVisible(this)) header.switches |= kSwitchGUIVisible;
         const std::uint32_t now = static_cast<std::uint32_t>(GetCapabilities());
-        if ((now ^ header.capabilities) == kCapEditorVisible)
-            header.capabilities = now;
+        if ((now ^ header.capabilities) == kCapEditorVisible) header.capabilities = now;
     }
-    if (header.capabilities & kCapMultichannelGrouper)
-        header.effectId |= kMultichannelIdBit;
-    if (IsDspDllEffect())
-        header.interfaceVersion = InterfaceVersionWord();
+    if (header.capabilities & kCapMultichannelGrouper) header.effectId |= kMultichannelIdBit;
+    if (IsDspDllEffect()) header.interfaceVersion = InterfaceVersionWord();
 
     MMCKINFO chunk = {};
     chunk.ckid = kFXHD;
@@ -252,7 +246,8 @@ int CAudioEffect::SaveRIFFBody(HMMIO hmmio, bool saveAlternate) { // 303
 
     if (m_pParameterBuffers) {
         LockParameterBuffers();
-        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b; b = m_pParameterBuffers->GetNext())
+        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b;
+             b = m_pParameterBuffers->GetNext())
             result &= SaveRIFFBuffer(hmmio, b, saveAlternate) == 1 ? 1 : 0;
         UnlockParameterBuffers();
     }
@@ -260,24 +255,20 @@ int CAudioEffect::SaveRIFFBody(HMMIO hmmio, bool saveAlternate) { // 303
     for (int index = 0; result == 1; ++index) {
         int size = 0;
         void* block = GetExtraData(&size, index);
-        if (!block || size <= 0)
-            break;
+        if (!block || size <= 0) break;
         result = SaveRIFFUserBlock(hmmio, block, size, index, kBlockUser) == 1 ? 1 : 0;
     }
     return result;
 }
 
 int CAudioEffect::SaveRIFFParameter(HMMIO hmmio, int index) { // 304
-    if (TestParameterFlags(index, AE_PARAM_NOT_STORED))
-        return 1;
+    if (TestParameterFlags(index, AE_PARAM_NOT_STORED)) return 1;
     AskRIFFService(m_pHost);
     const CAudioFloatParameter* parameter = ParameterAt(index);
-    if (!parameter || !hmmio)
-        return 0;
+    if (!parameter || !hmmio) return 0;
     AudioEffectRIFFParameter record = {};
     record.id = parameter->id;
-    if (parameter->name)
-        std::strncpy(record.name, parameter->name, kNameBytes);
+    if (parameter->name) std::strncpy(record.name, parameter->name, kNameBytes);
     record.min = parameter->min;
     record.max = parameter->max;
     record.defaultValue = parameter->defaultValue;
@@ -287,41 +278,35 @@ int CAudioEffect::SaveRIFFParameter(HMMIO hmmio, int index) { // 304
 
     MMCKINFO chunk = {};
     chunk.ckid = kAFXP;
-    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR)
-        return 0;
+    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR) return 0;
     const bool written = WriteAll(hmmio, &record, sizeof record);
     const bool ascended = mmioAscend(hmmio, &chunk, 0) == MMSYSERR_NOERROR;
     return written && ascended ? 1 : 0;
 }
 
 int CAudioEffect::SaveRIFFBuffer(HMMIO hmmio, CAudioParameterBuffer* buffer, bool saveAlternate) { // 305
-    if (!buffer)
-        return 0;
-    if (buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED)
-        return 1;
+    if (!buffer) return 0;
+    if (buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED) return 1;
     const bool alternate = saveAlternate && buffer->GetAlternateData() && buffer->GetAlternateSize() > 0;
     const void* block = alternate ? buffer->GetAlternateData() : buffer->GetDataBlock();
     const int size = alternate ? buffer->GetAlternateSize() : buffer->GetByteSize();
-    if (!block || size <= 0)
-        return 0;
+    if (!block || size <= 0) return 0;
     const int elementType = buffer->GetElementType();
-    const int type = elementType == AE_BUFFER_TYPE_5 || elementType == AE_BUFFER_TYPE_TEXT ? elementType
-                                                                                            : AE_BUFFER_TYPE_FLOAT;
+    const int type = elementType == AE_BUFFER_TYPE_5 || elementType == AE_BUFFER_TYPE_TEXT
+                         ? elementType
+                         : AE_BUFFER_TYPE_FLOAT;
     const int result = SaveRIFFUserBlock(hmmio, block, size, buffer->GetBufferID(), type);
     buffer->FreeAlternate();
     return result;
 }
 
 int CAudioEffect::SaveRIFFUserBlock(HMMIO hmmio, const void* data, int size, int id, int type) { // 306
-    if (!data || size <= 0)
-        return 0;
+    if (!data || size <= 0) return 0;
     AskRIFFService(m_pHost);
-    if (!hmmio)
-        return 0;
+    if (!hmmio) return 0;
     MMCKINFO list = {};
     list.fccType = kFXUL;
-    if (mmioCreateChunk(hmmio, &list, MMIO_CREATELIST) != MMSYSERR_NOERROR)
-        return 1;
+    if (mmioCreateChunk(hmmio, &list, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 1;
     bool ok = false;
     MMCKINFO head = {};
     head.ckid = kFXUH;
@@ -346,8 +331,7 @@ int CAudioEffect::SaveRIFFUserBlock(HMMIO hmmio, const void* data, int size, int
 // --- reader ---
 
 int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFHeader* header) { // 111
-    if (!parent || !hmmio)
-        return 0;
+    if (!parent || !hmmio) return 0;
     AskRIFFService(m_pHost);
 
     MMCKINFO first = {};
@@ -369,11 +353,9 @@ int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFH
                 } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
                     ok = LoadRIFFUserList(hmmio, &child) == 1;
                 }
-                if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR)
-                    ok = false;
+                if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) ok = false;
             }
-            if (mmioAscend(hmmio, &first, 0) != MMSYSERR_NOERROR)
-                ok = false;
+            if (mmioAscend(hmmio, &first, 0) != MMSYSERR_NOERROR) ok = false;
             if (!ok) {
                 snapshot.Restore(*this);
                 return 0;
@@ -384,8 +366,7 @@ int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFH
     }
 
     const std::uint32_t stored = header ? header->capabilities : 0;
-    if (stored == 0)
-        return 1;
+    if (stored == 0) return 1;
     const std::uint32_t own = static_cast<std::uint32_t>(GetCapabilities());
     const std::uint32_t kept = own & kCapKeptOnLoad & ~stored;
     ClearCapabilities(-1);
@@ -395,24 +376,17 @@ int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFH
 
 int CAudioEffect::LoadRIFFParameter(HMMIO hmmio, DWORD chunkSize, int* id) { // 301
     AskRIFFService(m_pHost);
-    if (id)
-        *id = -1;
-    if (!hmmio)
-        return 0;
+    if (id) *id = -1;
+    if (!hmmio) return 0;
     AudioEffectRIFFParameter record = {};
     const LONG wanted = chunkSize != 0 && chunkSize < sizeof record ? static_cast<LONG>(chunkSize)
-                                                                     : static_cast<LONG>(sizeof record);
-    if (mmioRead(hmmio, reinterpret_cast<HPSTR>(&record), wanted) != wanted)
-        return 0;
-    if (id)
-        *id = record.id;
-    if (record.id < 0)
-        return 1;
+                                                                    : static_cast<LONG>(sizeof record);
+    if (mmioRead(hmmio, reinterpret_cast<HPSTR>(&record), wanted) != wanted) return 0;
+    if (id) *id = record.id;
+    if (record.id < 0) return 1;
     float minValue = 0.0f, maxValue = 0.0f, defaultValue = 0.0f;
-    if (!GetParameterRangeByID(record.id, &minValue, &maxValue, &defaultValue, 0, 0))
-        return 1;
-    if (TestParameterFlagsByID(record.id, AE_PARAM_NOT_STORED))
-        return 1;
+    if (!GetParameterRangeByID(record.id, &minValue, &maxValue, &defaultValue, 0, 0)) return 1;
+    if (TestParameterFlagsByID(record.id, AE_PARAM_NOT_STORED)) return 1;
     // A value that is not a number never reaches the audio.
     const float value = std::isfinite(record.value) ? record.value : defaultValue;
     if (GetParameterValueByID(record.id, nullptr, 0, 0) != value)
@@ -423,26 +397,20 @@ int CAudioEffect::LoadRIFFParameter(HMMIO hmmio, DWORD chunkSize, int* id) { // 
 }
 
 int CAudioEffect::LoadRIFFUserList(HMMIO hmmio, MMCKINFO* listChunk) { // 302
-    if (!listChunk || !hmmio)
-        return 0;
+    if (!listChunk || !hmmio) return 0;
     AskRIFFService(m_pHost);
     AudioEffectRIFFBlockHeader header = {};
 
     MMCKINFO chunk = {};
     if (mmioDescend(hmmio, &chunk, listChunk, 0) == MMSYSERR_NOERROR) {
-        if (chunk.ckid != kFXUH)
-            return 0;
-        if (mmioRead(hmmio, reinterpret_cast<HPSTR>(&header), sizeof header) != sizeof header)
-            return 0;
-        if (mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR)
-            return 0;
+        if (chunk.ckid != kFXUH) return 0;
+        if (mmioRead(hmmio, reinterpret_cast<HPSTR>(&header), sizeof header) != sizeof header) return 0;
+        if (mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) return 0;
     }
 
     MMCKINFO payload = {};
-    if (mmioDescend(hmmio, &payload, listChunk, 0) != MMSYSERR_NOERROR)
-        return 1;
-    if (payload.ckid != kFXUD)
-        return 0;
+    if (mmioDescend(hmmio, &payload, listChunk, 0) != MMSYSERR_NOERROR) return 1;
+    if (payload.ckid != kFXUD) return 0;
     // The stated size must fit the payload chunk; otherwise the block is skipped.
     if (header.size < 0 || static_cast<DWORD>(header.size) > payload.cksize) {
         mmioAscend(hmmio, &payload, 0);
@@ -455,8 +423,7 @@ int CAudioEffect::LoadRIFFUserList(HMMIO hmmio, MMCKINFO* listChunk) { // 302
         mmioAscend(hmmio, &payload, 0);
         return 0;
     }
-    if (header.size > 0 && mmioRead(hmmio, data.data(), header.size) != header.size)
-        return 0;
+    if (header.size > 0 && mmioRead(hmmio, data.data(), header.size) != header.size) return 0;
     const bool ascended = mmioAscend(hmmio, &payload, 0) == MMSYSERR_NOERROR;
     const char* bytes = data.empty() ? nullptr : data.data();
 

@@ -1,6 +1,8 @@
 // Neutral bodies of every effect operation until its area is built; each group moves out to its own file.
 #include "AudioEffect.h"
 
+#include "EffectIds.h"
+
 #include <cstring>
 
 // preset-list UI object
@@ -84,8 +86,13 @@ IAudioEffect* CAudioEffect::GetEffectAt(int /*n*/) { // 138
     return nullptr;
 }
 
-IAudioEffect* CAudioEffect::FindFirstEffect(int /*selector*/, int /*flags*/) { // 139
-    return nullptr;
+// A plain effect answers itself when its id lies in the selector's family.
+IAudioEffect* CAudioEffect::FindFirstEffect(int selector, int flags) { // 139
+    if (!IsEffectInFamily(GetEffectID(false), selector))
+        return nullptr;
+    if ((flags & 0x8) && TestCapabilities(0x80))
+        return (flags & 0x400) && TestCapabilities(0x800000) ? this : nullptr;
+    return this;
 }
 
 IAudioEffect* CAudioEffect::FindNextEffect(int /*selector*/, int /*flags*/) { // 140
@@ -168,11 +175,3 @@ bool CAudioEffect::SetMemberEffectID(int /*id*/) { // 176
 IAudioEffect* CAudioEffect::GetMemberForChannel(int /*channel*/) { // 178
     return nullptr;
 }
-
-// chain and grouper constructors
-
-#include "EffectFactory.h"
-
-IAudioEffect* CreateEffectChain(AudioEffectFormat* /*record*/) { return nullptr; }
-
-IAudioEffect* CreateChannelGrouperChain(int /*effectId*/, AudioEffectFormat* /*record*/) { return nullptr; }

@@ -14,7 +14,9 @@ namespace {
 
 constexpr unsigned int kFixedMax = 0x80000000u;
 
-float Value(IAudioEffect* effect, int id) { return effect->GetParameterValueByID(id, nullptr, 0, 0); }
+float Value(IAudioEffect* effect, int id) {
+    return effect->GetParameterValueByID(id, nullptr, 0, 0);
+}
 
 void SetDB(IAudioEffect* effect, float left, float right) {
     effect->SetParameterValueByID(VOLUME_ID_LEFT_DB, left, true, true, 0, 0);
@@ -44,7 +46,8 @@ public:
         SYSTEM_INFO info;
         GetSystemInfo(&info);
         m_page = info.dwPageSize;
-        m_base = static_cast<char*>(VirtualAlloc(nullptr, 2 * m_page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        m_base =
+            static_cast<char*>(VirtualAlloc(nullptr, 2 * m_page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
         DWORD old = 0;
         VirtualProtect(m_base + m_page, m_page, PAGE_NOACCESS, &old);
         m_list = reinterpret_cast<int*>(m_base + m_page) - words.size();
@@ -100,7 +103,8 @@ TEST_F(Cloning, SnapshotRoundTripRestoresValuesAndSwitches) {
     EXPECT_EQ(AE_OK, other->SetIDList(words.data()));
     EXPECT_FLOAT_EQ(12.0f, Value(other, VOLUME_ID_LEFT_DB));
     EXPECT_FLOAT_EQ(-50.0f, Value(other, VOLUME_ID_RIGHT_DB));
-    EXPECT_NEAR(std::pow(10.0, 12.0 / 20.0), Value(other, VOLUME_ID_LEFT_GAIN), 1e-4) << "applied with notify";
+    EXPECT_NEAR(std::pow(10.0, 12.0 / 20.0), Value(other, VOLUME_ID_LEFT_GAIN), 1e-4)
+        << "applied with notify";
 
     SetDB(volume, -6.0f, 3.0f);
     list = volume->GetIDList(&count);
@@ -126,8 +130,12 @@ TEST_F(Cloning, SetIDListRefusesMalformedSnapshots) {
         {{4, 192, 0, 2}, AE_ERR_ARGUMENT, "shorter than its header"},
         {{9, 192, 0, 2, 4, 1, fixedHalf, 0, fixedHalf}, AE_ERR_ARGUMENT, "pairs out of order"},
         {{7, 192, 0, 2, 2, 0, fixedHalf}, AE_ERR_ARGUMENT, "fewer pairs than parameters"},
-        {{10, 192, 0, 2, 4, 0, fixedHalf, 1, fixedHalf, 5}, AE_ERR_ARGUMENT, "extra data larger than the array"},
-        {{11, 192, 0, 2, 4, 0, fixedHalf, 1, fixedHalf, 5, 0}, AE_ERR_ARGUMENT, "5 extra bytes need two words"},
+        {{10, 192, 0, 2, 4, 0, fixedHalf, 1, fixedHalf, 5},
+         AE_ERR_ARGUMENT,
+         "extra data larger than the array"},
+        {{11, 192, 0, 2, 4, 0, fixedHalf, 1, fixedHalf, 5, 0},
+         AE_ERR_ARGUMENT,
+         "5 extra bytes need two words"},
         {{9, 193, 0, 2, 4, 0, fixedHalf, 1, fixedHalf}, AE_OK, "another effect id: parameters skipped"},
         {{5, 192, 0, 3, 6}, AE_OK, "another parameter count, nothing after the header"},
     };
@@ -179,7 +187,8 @@ TEST_F(Cloning, CopyCarriesSettings) {
     EXPECT_EQ(AE_ID_VOLUME, copy->GetEffectID(false));
     EXPECT_FLOAT_EQ(-6.0f, Value(copy, VOLUME_ID_LEFT_DB));
     EXPECT_FLOAT_EQ(2.0f, Value(copy, VOLUME_ID_RIGHT_DB));
-    EXPECT_NEAR(std::pow(10.0, -6.0 / 20.0), Value(copy, VOLUME_ID_LEFT_GAIN), 1e-4) << "OnSettingsCopied ran";
+    EXPECT_NEAR(std::pow(10.0, -6.0 / 20.0), Value(copy, VOLUME_ID_LEFT_GAIN), 1e-4)
+        << "OnSettingsCopied ran";
     EXPECT_EQ(0, copy->Command(27, nullptr, nullptr, 0, 0.0));
     EXPECT_EQ(1, copy->Command(27, nullptr, nullptr, 1, 0.0));
     int x = 0, y = 0;

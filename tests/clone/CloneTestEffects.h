@@ -18,8 +18,8 @@ public:
     IAudioEffect* FindFirstEffect(int selector, int /*flags*/) override {
         return selector == 0 || selector == GetEffectID(false) ? this : nullptr;
     }
-    using CAudioEffect::AddPresetFloat;
     using CAudioEffect::AddPreset;
+    using CAudioEffect::AddPresetFloat;
     using CAudioEffect::m_nBlockSizeHint;
     using CAudioEffect::m_nLastBlockBytes;
 };

@@ -32,9 +32,18 @@ TEST(RoundToInt, HalvesAwayFromZeroAndSaturates) {
     struct Case {
         double value;
         int expected;
-    } cases[] = {{2.5, 3},           {-2.5, -3},          {2.49, 2},          {-2.49, -2},
-                 {0.0, 0},           {3e9, 2147483647},   {-3e9, INT_MIN},    {2147483646.6, 2147483647},
-                 {-2147483648.4, INT_MIN}, {1e300, 2147483647}, {-0.5, -1}, {0.5, 1}};
+    } cases[] = {{2.5, 3},
+                 {-2.5, -3},
+                 {2.49, 2},
+                 {-2.49, -2},
+                 {0.0, 0},
+                 {3e9, 2147483647},
+                 {-3e9, INT_MIN},
+                 {2147483646.6, 2147483647},
+                 {-2147483648.4, INT_MIN},
+                 {1e300, 2147483647},
+                 {-0.5, -1},
+                 {0.5, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, RoundToInt(c.value)) << c.value;
 }

@@ -16,8 +16,7 @@ struct Partners : ::testing::Test {
         slot = volume->Clone(0);
     }
     void TearDown() override {
-        if (slot)
-            slot->Release(false);
+        if (slot) slot->Release(false);
         EXPECT_EQ(1, volume->GetRefCount()) << "only the fixture's reference is left";
         volume->Release(false);
     }

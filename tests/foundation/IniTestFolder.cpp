@@ -39,7 +39,9 @@ void IniTestFolder::SetUp() {
     ASSERT_TRUE(CreateDirectoryA(m_folder.c_str(), nullptr));
 }
 
-void IniTestFolder::TearDown() { RemoveTree(m_folder); }
+void IniTestFolder::TearDown() {
+    RemoveTree(m_folder);
+}
 
 void IniTestFolder::Write(const std::string& name, const std::string& bytes) {
     std::string path = Path(name);

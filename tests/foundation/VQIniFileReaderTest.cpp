@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string Value(CVQIniFileReader& reader, const char* section, const char* key, const char* def = "<none>") {
+std::string Value(CVQIniFileReader& reader, const char* section, const char* key,
+                  const char* def = "<none>") {
     CVqString result;
     reader.GetString(section, key, def, result);
     return static_cast<const char*>(result);
@@ -18,7 +19,8 @@ std::string Value(CVQIniFileReader& reader, const char* section, const char* key
 
 std::vector<std::string> SplitList(const char* list) {
     std::vector<std::string> items;
-    for (const char* p = list; *p; p += strlen(p) + 1) items.push_back(p);
+    for (const char* p = list; *p; p += strlen(p) + 1)
+        items.push_back(p);
     return items;
 }
 
@@ -80,10 +82,12 @@ TEST_F(IniReader, SectionsKeysAndRawLines) {
     EXPECT_FALSE(reader.HasSection("[]"));
 
     char names[256];
-    EXPECT_EQ(strlen("Main") + strlen("other") + strlen("spaced") + 4, reader.GetSectionNames(names, sizeof names));
+    EXPECT_EQ(strlen("Main") + strlen("other") + strlen("spaced") + 4,
+              reader.GetSectionNames(names, sizeof names));
     EXPECT_EQ((Strings{"Main", "other", "spaced"}), SplitList(names));
     // Raw lines are listed with their running numbers; the repeated key keeps its first place.
-    EXPECT_EQ((Strings{"Key", "quoted", "double", "single", "number", "#2", "#3", "#4"}), Keys(reader, "Main"));
+    EXPECT_EQ((Strings{"Key", "quoted", "double", "single", "number", "#2", "#3", "#4"}),
+              Keys(reader, "Main"));
     EXPECT_EQ((Strings{"Key=last wins", "quoted=in quotes", "double=\"twice\"", "single=\"", "number=42",
                        "#2=no equals here", "#3==no key", "#4=KEY=last wins"}),
               Entries(reader, "Main"));
@@ -189,6 +193,10 @@ TEST_F(IniReader, UnreadableTextsFailOpen) {
 
     CVQIniFileReader folder;
     EXPECT_FALSE(folder.Open(Folder().substr(0, Folder().size() - 1).c_str()));
+
+    // Devices are no INI files.
+    CVQIniFileReader device;
+    EXPECT_FALSE(device.Open("NUL"));
 }
 
 TEST_F(IniReader, ExclusivelyHeldFileIsGivenUp) {
@@ -250,7 +258,8 @@ TEST_F(IniReader, IncludesAreReadWhereTheyStand) {
     EXPECT_EQ("main", Value(reader, "Leaf", "after"));
     EXPECT_EQ("1", Value(reader, "Spaced", "s"));
     // Lines that are no valid include of a readable file stay as raw lines.
-    EXPECT_EQ((Strings{"l=root", "afterleaf=mid", "after=main", "#0=$include<missing.ini>"}), Entries(reader, "Leaf"));
+    EXPECT_EQ((Strings{"l=root", "afterleaf=mid", "after=main", "#0=$include<missing.ini>"}),
+              Entries(reader, "Leaf"));
     EXPECT_EQ((Strings{"s=1", "#1=$includex <spaced.ini>"}), Entries(reader, "Spaced"));
 }
 
@@ -258,7 +267,8 @@ TEST_F(IniReader, SelfAndMutualIncludesAreReadOnce) {
     Write("self.ini", "[S]\r\nk=1\r\n$include <self.ini>\r\n$include <SELF.INI>\r\nm=2\r\n");
     CVQIniFileReader self;
     ASSERT_TRUE(self.Open(Path("self.ini").c_str()));
-    EXPECT_EQ((Strings{"k=1", "#0=$include <self.ini>", "#1=$include <SELF.INI>", "m=2"}), Entries(self, "S"));
+    EXPECT_EQ((Strings{"k=1", "#0=$include <self.ini>", "#1=$include <SELF.INI>", "m=2"}),
+              Entries(self, "S"));
 
     Write("a.ini", "[A]\r\n$include <b.ini>\r\na=1\r\n");
     Write("b.ini", "[B]\r\n$include <a.ini>\r\nb=1\r\n");
@@ -267,7 +277,8 @@ TEST_F(IniReader, SelfAndMutualIncludesAreReadOnce) {
     EXPECT_EQ((Strings{"#0=$include <a.ini>", "b=1", "a=1"}), Entries(mutual, "B"));
     EXPECT_EQ(0u, mutual.GetSection("A", nullptr, 0));
 
-    // A file that is included twice by each of a chain of files doubles at every level; the load stays bounded.
+    // A file that is included twice by each of a chain of files doubles at every level; the load stays
+    // bounded.
     const int levels = 14;
     for (int i = 0; i < levels; ++i) {
         std::string next = "chain" + std::to_string(i + 1) + ".ini";
@@ -317,7 +328,8 @@ TEST_F(IniReader, BufferAnswersNeverLeaveTheBuffer) {
     EXPECT_EQ(0u, reader.GetString("Alpha", "name", "d", guarded.data() + 1, 0));
     EXPECT_EQ(std::string(4, '#'), std::string(guarded.data(), 4));
     EXPECT_EQ(12u, reader.GetSectionNames(nullptr, 0));
-    EXPECT_EQ(static_cast<unsigned>(strlen("name=Hello") + strlen("k2=v") + 3), reader.GetSection("Alpha", nullptr, 0));
+    EXPECT_EQ(static_cast<unsigned>(strlen("name=Hello") + strlen("k2=v") + 3),
+              reader.GetSection("Alpha", nullptr, 0));
     char section[9];
     EXPECT_EQ(7u, reader.GetSection("Alpha", section, sizeof section));
     EXPECT_EQ(std::string("name=He\0\0", 9), std::string(section, 9));
@@ -326,7 +338,8 @@ TEST_F(IniReader, BufferAnswersNeverLeaveTheBuffer) {
 TEST_F(IniReader, StringFormsAndTheEntryWalk) {
     std::string longValue(300, 'v');
     CVQIniFileReader reader;
-    ASSERT_TRUE(reader.LoadFromAnsi(("[S]\r\n; note\r\nlong=" + longValue + "\r\nq=\"x\"\r\n[T]\r\n").c_str()));
+    ASSERT_TRUE(
+        reader.LoadFromAnsi(("[S]\r\n; note\r\nlong=" + longValue + "\r\nq=\"x\"\r\n[T]\r\n").c_str()));
     CVqString result;
     EXPECT_EQ(259u, reader.GetString("S", "long", "", result, 0, 0));
     EXPECT_EQ(std::string(259, 'v'), static_cast<const char*>(result));
@@ -380,11 +393,11 @@ TEST_F(IniReader, ValueQueriesAnswerLikeThePrivateProfileFunctions) {
         const char* def;
         unsigned size;
     } cases[] = {
-        {"Alpha", "name", "d", 64},     {"ALPHA", "NAME", "d", 64},     {"Alpha", "missing", "dflt", 64},
-        {"Alpha", "missing", "dflt", 3}, {"Alpha", "long", "d", 8},     {"Alpha", "long", "d", 21},
-        {"Alpha", "quoted", "d", 64},    {"Alpha", "empty", "d", 64},   {"Nowhere", "name", "dd", 64},
-        {"beta", "k", "d", 2},           {"BETA", "K", "d", 1},         {"Alpha", "mixed", "", 64},
-        {"Alpha", "missing", "", 64},    {"Alpha", nullptr, "d", 10},   {nullptr, nullptr, "d", 9},
+        {"Alpha", "name", "d", 64},      {"ALPHA", "NAME", "d", 64},  {"Alpha", "missing", "dflt", 64},
+        {"Alpha", "missing", "dflt", 3}, {"Alpha", "long", "d", 8},   {"Alpha", "long", "d", 21},
+        {"Alpha", "quoted", "d", 64},    {"Alpha", "empty", "d", 64}, {"Nowhere", "name", "dd", 64},
+        {"beta", "k", "d", 2},           {"BETA", "K", "d", 1},       {"Alpha", "mixed", "", 64},
+        {"Alpha", "missing", "", 64},    {"Alpha", nullptr, "d", 10}, {nullptr, nullptr, "d", 9},
     };
     for (const Case& c : cases) {
         char ours[64], theirs[64];
@@ -392,8 +405,8 @@ TEST_F(IniReader, ValueQueriesAnswerLikeThePrivateProfileFunctions) {
         memset(theirs, '#', sizeof theirs);
         unsigned a = reader.GetString(c.section, c.key, c.def, ours, c.size);
         unsigned b = GetPrivateProfileStringA(c.section, c.key, c.def, theirs, c.size, path.c_str());
-        std::string what = std::string(c.section ? c.section : "null") + "/" + (c.key ? c.key : "null") + "/" +
-                           std::to_string(c.size);
+        std::string what = std::string(c.section ? c.section : "null") + "/" + (c.key ? c.key : "null") +
+                           "/" + std::to_string(c.size);
         EXPECT_EQ(b, a) << what;
         // The system's lists also end a cut list with a second NUL in the last byte; compare before it.
         size_t answered = std::min<size_t>(c.key ? c.size : c.size - 1, a + 1);

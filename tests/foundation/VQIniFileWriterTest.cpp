@@ -9,13 +9,16 @@
 
 namespace {
 
-std::string Value(CVQIniFileReader& reader, const char* section, const char* key, const char* def = "<none>") {
+std::string Value(CVQIniFileReader& reader, const char* section, const char* key,
+                  const char* def = "<none>") {
     CVqString result;
     reader.GetString(section, key, def, result);
     return static_cast<const char*>(result);
 }
 
-bool ForceSave(CVQIniFileReader& reader, int encoding = 0) { return reader.Save(nullptr, encoding, nullptr, true); }
+bool ForceSave(CVQIniFileReader& reader, int encoding = 0) {
+    return reader.Save(nullptr, encoding, nullptr, true);
+}
 
 } // namespace
 
@@ -38,7 +41,8 @@ TEST_F(IniWriter, SavedLayoutOfFilesWithoutIncludes) {
         const char* saved;
     } cases[] = {
         {"comments and blanks",
-         "; leading comment\r\n\r\n[Main]\r\nkey1 = value one\r\n  key2=\"quoted\"\r\n; inner\r\nno equals\r\n"
+         "; leading comment\r\n\r\n[Main]\r\nkey1 = value one\r\n  key2=\"quoted\"\r\n; inner\r\nno "
+         "equals\r\n"
          "\r\n\r\n[Second]\nx=1",
          "; leading comment\r\n\r\n[Main]\r\nkey1=value one\r\nkey2=quoted\r\n; inner\r\nno equals\r\n\r\n"
          "[Second]\r\nx=1\r\n\r\n"},
@@ -194,8 +198,8 @@ TEST_F(IniWriter, FailedSaveLeavesTheOldFileIntact) {
     EXPECT_TRUE(reader.IsDirty());
 
     SetFileAttributesA(Path("ro.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
-    HANDLE held = CreateFileA(Path("ro.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE held = CreateFileA(Path("ro.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     EXPECT_FALSE(reader.Save(nullptr, 0, nullptr, false));
     CloseHandle(held);
@@ -234,7 +238,8 @@ TEST_F(IniWriter, WriteStringAddsReplacesAndRemoves) {
     EXPECT_FALSE(reader.HasSection("T"));
     // Texts that would not read back as written are refused.
     const char* badKeys[] = {"", "a=b", "line\r\nbreak", "#raw", "; comment", "[x", " lead", "trail "};
-    for (const char* key : badKeys) EXPECT_EQ(0, reader.WriteString("S", key, "v")) << key;
+    for (const char* key : badKeys)
+        EXPECT_EQ(0, reader.WriteString("S", key, "v")) << key;
     EXPECT_EQ(0, reader.WriteString("S", "k", "two\nlines"));
     EXPECT_EQ(0, reader.WriteString("bad\nsection", "k", "v"));
     ASSERT_TRUE(reader.Save(nullptr, 0, nullptr, false));

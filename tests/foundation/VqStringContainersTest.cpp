@@ -119,7 +119,7 @@ TEST(VqStringMap, ReplacingValuesKeepsOtherEntriesReadable) {
               PairsInOrder(map));
     EXPECT_STREQ("x", map.Lookup("three"));
     EXPECT_STREQ("a much longer value than before", map.Lookup("two"));
-    EXPECT_EQ(static_cast<int64_t>(strlen("one")+1+1 + 4+31+1 + 6+2 + 1), map.GetStoredLength());
+    EXPECT_EQ(static_cast<int64_t>(strlen("one") + 1 + 1 + 4 + 31 + 1 + 6 + 2 + 1), map.GetStoredLength());
     EXPECT_FALSE(map.SetValue("missing", "v"));
     // A value taken from the map itself.
     ASSERT_TRUE(map.SetValue("one", map.Lookup("two")));
@@ -171,13 +171,18 @@ TEST(VqStringList, GrowthKeepsEveryEntryAndItsOrder) {
         ASSERT_TRUE(list.AddKey(keys.back().c_str()));
     }
     EXPECT_EQ(keys, KeysInOrder(list));
-    for (const std::string& k : keys) ASSERT_GE(list.Find(k.c_str()), 0) << k;
-    for (size_t i = 0; i < keys.size(); i += 2) ASSERT_TRUE(list.RemoveKey(keys[i].c_str()));
+    for (const std::string& k : keys)
+        ASSERT_GE(list.Find(k.c_str()), 0) << k;
+    for (size_t i = 0; i < keys.size(); i += 2)
+        ASSERT_TRUE(list.RemoveKey(keys[i].c_str()));
     std::vector<std::string> rest;
-    for (size_t i = 1; i < keys.size(); i += 2) rest.push_back(keys[i]);
+    for (size_t i = 1; i < keys.size(); i += 2)
+        rest.push_back(keys[i]);
     EXPECT_EQ(rest, KeysInOrder(list));
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(i % 2 == 1, list.Find(keys[i].c_str()) >= 0) << keys[i];
-    for (int i = 1; i < list.GetCount(); ++i) ASSERT_LE(list.GetItemAt(i - 1)->hash, list.GetItemAt(i)->hash);
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(i % 2 == 1, list.Find(keys[i].c_str()) >= 0) << keys[i];
+    for (int i = 1; i < list.GetCount(); ++i)
+        ASSERT_LE(list.GetItemAt(i - 1)->hash, list.GetItemAt(i)->hash);
 }
 
 TEST(VqStringList, InsertBeforeAndRemoveByIndex) {
@@ -209,9 +214,11 @@ TEST(VqStringList, IndexNumbersFollowHashOrderOnlyInHashOnlyMode) {
         ordered.AddKey(k);
         hashed.AddKey(k);
     }
-    for (int i = 0; i < 3; ++i) EXPECT_STREQ(keys[i], ordered.GetKeyAt(i));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_STREQ(keys[i], ordered.GetKeyAt(i));
     EXPECT_EQ(2, ordered.Find("a"));
-    for (int i = 1; i < 3; ++i) EXPECT_LT(hashed.GetItemAt(i - 1)->hash, hashed.GetItemAt(i)->hash);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_LT(hashed.GetItemAt(i - 1)->hash, hashed.GetItemAt(i)->hash);
     EXPECT_STREQ("a", hashed.GetKeyAt(0)); // 0x61 is the smallest of the three
     EXPECT_EQ(0, hashed.Find("a"));
 }

@@ -21,7 +21,8 @@ const char* EmptyChars() {
 
 std::string Letters(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>('a' + i % 26);
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>('a' + i % 26);
     return s;
 }
 
@@ -50,8 +51,8 @@ TEST(VqStringPool, BlocksTakeTheSmallestClassThatHoldsTheText) {
     struct Case {
         int length;
         int allocated;
-    } cases[] = {{1, 64}, {64, 64}, {65, 128}, {128, 128}, {129, 256}, {256, 256},
-                 {257, 512}, {512, 512}, {513, 513}, {2000, 2000}};
+    } cases[] = {{1, 64},    {64, 64},   {65, 128},  {128, 128}, {129, 256},
+                 {256, 256}, {257, 512}, {512, 512}, {513, 513}, {2000, 2000}};
     for (const Case& c : cases) {
         CVqString s(Letters(c.length).c_str());
         EXPECT_EQ(c.length, s.GetLength()) << c.length;
@@ -141,13 +142,19 @@ TEST(VqStringParts, MidLeftRightClamp) {
         CVqString got;
         const char* want;
     } cases[] = {
-        {"Mid(-3,2)", s.Mid(-3, 2), "ab"},       {"Mid(2,100)", s.Mid(2, 100), "cdef"},
-        {"Mid(7)", s.Mid(7), ""},                {"Mid(6,1)", s.Mid(6, 1), ""},
-        {"Mid(1,-4)", s.Mid(1, -4), ""},         {"Mid(3)", s.Mid(3), "def"},
+        {"Mid(-3,2)", s.Mid(-3, 2), "ab"},
+        {"Mid(2,100)", s.Mid(2, 100), "cdef"},
+        {"Mid(7)", s.Mid(7), ""},
+        {"Mid(6,1)", s.Mid(6, 1), ""},
+        {"Mid(1,-4)", s.Mid(1, -4), ""},
+        {"Mid(3)", s.Mid(3), "def"},
         {"Mid(2,INT_MAX)", s.Mid(2, INT32_MAX), "cdef"},
-        {"Mid(-1)", s.Mid(-1), "abcdef"},        {"Left(0)", s.Left(0), ""},
-        {"Left(-2)", s.Left(-2), ""},            {"Left(2)", s.Left(2), "ab"},
-        {"Right(-1)", s.Right(-1), ""},          {"Right(2)", s.Right(2), "ef"},
+        {"Mid(-1)", s.Mid(-1), "abcdef"},
+        {"Left(0)", s.Left(0), ""},
+        {"Left(-2)", s.Left(-2), ""},
+        {"Left(2)", s.Left(2), "ab"},
+        {"Right(-1)", s.Right(-1), ""},
+        {"Right(2)", s.Right(2), "ef"},
         {"Right(6)", s.Right(6), "abcdef"},
     };
     for (const Case& c : cases) {
@@ -217,8 +224,7 @@ TEST(VqStringChanges, InsertDeleteReplace) {
         {"Replace removes", "a-b-c", [](CVqString& s) { return s.Replace("-", nullptr); }, 2, "abc"},
         {"Replace no overlap", "aaaa", [](CVqString& s) { return s.Replace("aa", "b"); }, 2, "bb"},
         {"Replace not rematched", "ab", [](CVqString& s) { return s.Replace("a", "aa"); }, 1, "aab"},
-        {"Replace grows class", "x.x.x",
-         [](CVqString& s) { return s.Replace(".", Letters(100).c_str()); }, 2,
+        {"Replace grows class", "x.x.x", [](CVqString& s) { return s.Replace(".", Letters(100).c_str()); }, 2,
          nullptr},
     };
     for (const Case& c : cases) {
@@ -251,9 +257,9 @@ TEST(VqStringChanges, TrimRight) {
         const char* start;
         const char* set;
         const char* want;
-    } cases[] = {{"   ", " ", ""},          {"a\\b\\/\\", "\\/", "a\\b"}, {"a\\b", "\\/", "a\\b"},
-                 {"x y  ", " ", "x y"},     {"", " ", ""},               {"ab  \t\n", nullptr, "ab"},
-                 {" \t ", nullptr, ""},     {"a b", nullptr, "a b"}};
+    } cases[] = {
+        {"   ", " ", ""}, {"a\\b\\/\\", "\\/", "a\\b"}, {"a\\b", "\\/", "a\\b"}, {"x y  ", " ", "x y"},
+        {"", " ", ""},    {"ab  \t\n", nullptr, "ab"},  {" \t ", nullptr, ""},   {"a b", nullptr, "a b"}};
     for (const Case& c : cases) {
         CVqString s(c.start);
         if (c.set)
@@ -407,7 +413,8 @@ TEST(VqStringThreads, CopiesOfOneBlockOnManyThreads) {
             }
         });
     }
-    for (std::thread& th : threads) th.join();
+    for (std::thread& th : threads)
+        th.join();
     EXPECT_EQ(block, static_cast<const char*>(shared));
     EXPECT_EQ(1, Hdr(shared)->refs);
     EXPECT_EQ(Letters(40), static_cast<const char*>(shared));

@@ -97,7 +97,7 @@ TEST(ChannelBuffer, ChannelsAdvanceRewindAndCopies) {
     float a[8] = {1, 2, 3, 4, 5, 6, 7, 8}, b[8] = {};
     CAEChannelBuffer record;
     EXPECT_FALSE(record.SetChannel(32, a, 32));
-    EXPECT_TRUE(record.SetChannel(0, nullptr, 32)); // owned, zeroed
+    EXPECT_TRUE(record.SetChannel(0, nullptr, 32));  // owned, zeroed
     EXPECT_FALSE(record.SetChannel(1, nullptr, 16)); // owned of another length
     EXPECT_FALSE(record.SetChannel(1, a, 16));       // caller memory shorter than the valid length
     EXPECT_TRUE(record.SetChannel(1, a, 32));
@@ -141,7 +141,7 @@ TEST(LayoutConversion, EveryPairOfLayouts) {
     struct Case {
         int from, to, answer;
     } cases[] = {
-        {4, 5, 0}, {4, 6, 0}, {4, 7, 0}, {5, 7, 0}, {6, 7, 0}, {7, 7, 0},  {5, 4, -1},
+        {4, 5, 0},  {4, 6, 0},  {4, 7, 0},  {5, 7, 0},  {6, 7, 0},  {7, 7, 0},  {5, 4, -1},
         {7, 5, -1}, {6, 4, -1}, {7, 6, -1}, {5, 6, -1}, {4, 8, -8}, {3, 7, -8},
     };
     for (const Case& c : cases) {
@@ -156,8 +156,9 @@ TEST(LayoutConversion, EveryPairOfLayouts) {
             EXPECT_EQ(-2000, w[2]);
             EXPECT_EQ(-2000, w[3]);
         }
-        if (c.answer == 0 && c.from == 6 && c.to == 7)
+        if (c.answer == 0 && c.from == 6 && c.to == 7) {
             EXPECT_FLOAT_EQ(-4000 / 32768.0f, out[3]);
+        }
     }
     EXPECT_EQ(64, ConvertLayoutLength(16, AE_LAYOUT_SHORT_MONO, AE_LAYOUT_FLOAT_STEREO));
     EXPECT_EQ(0, ConvertLayoutLength(16, 3, AE_LAYOUT_FLOAT_STEREO));

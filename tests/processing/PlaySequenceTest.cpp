@@ -29,8 +29,11 @@ TEST(PlaySequence, ErrorAnswersOfTheProcessingCalls) {
         int length, answer;
         const char* what;
     } cases[] = {
-        {0, 1, "empty block"},      {2, AE_ERR_NULL, "below one sample"}, {12, AE_ERR_NULL, "partial stereo frame"},
-        {-8, AE_ERR_NULL, "negative length"}, {INT_MIN, AE_ERR_NULL, "most negative length"},
+        {0, 1, "empty block"},
+        {2, AE_ERR_NULL, "below one sample"},
+        {12, AE_ERR_NULL, "partial stereo frame"},
+        {-8, AE_ERR_NULL, "negative length"},
+        {INT_MIN, AE_ERR_NULL, "most negative length"},
     };
     for (const Case& c : cases) {
         CountingFill::calls = 0;

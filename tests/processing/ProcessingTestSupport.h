@@ -18,16 +18,17 @@ public:
         : CAudioEffect(0, capabilities, record) {}
 
     int delayFrames = 0;
+    int secondDelayFrames = 0;
     int startAnswer = 0;
     int processCalls = 0;
     std::vector<std::pair<int, int>> appliedChanges;
     std::function<void()> duringProcess;
+    using CAudioEffect::SetExtraDelay;
 
 protected:
     int Process(float* data, int length, CAEChannelBuffer* channels) override {
         ++processCalls;
-        if (duringProcess)
-            duringProcess();
+        if (duringProcess) duringProcess();
         const int n = length / static_cast<int>(sizeof(float));
         if (channels) {
             for (int c = 0; c < AE_MAX_CHANNELS; ++c)
@@ -43,6 +44,7 @@ protected:
     int OnStart() override { return startAnswer; }
     int QueryDelayHook(AudioEffectDelayRecord* record) override {
         record->delay = delayFrames;
+        record->secondDelay = secondDelayFrames;
         return delayFrames;
     }
     int OnApplyChanges(int a, int b) override {
@@ -112,8 +114,9 @@ template <class E> struct PlayedEffect {
 
     void Start(AudioEffectFillFunc fill = nullptr) {
         ASSERT_GE(effect->GlobalPlayStart(&record), 0);
-        if (fill)
+        if (fill) {
             ASSERT_EQ(0, effect->SetAsynchFillFunc(&source, 0, fill));
+        }
         ASSERT_EQ(0, effect->LocalPlayStart(0));
     }
 };

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-namespace {
 using Played = PlayedEffect<CDoublingEffect>;
 
 // A mono float block of 8 samples 1..8 through each transport kind; the effect doubles them.
@@ -13,8 +12,6 @@ struct TransportCase {
 };
 
 class Transports : public ::testing::TestWithParam<TransportCase> {};
-
-} // namespace
 
 TEST_P(Transports, ProcessTheBlockOnce) {
     const TransportCase c = GetParam();
@@ -27,9 +24,9 @@ TEST_P(Transports, ProcessTheBlockOnce) {
         float data[8];
         for (int i = 0; i < 8; ++i)
             data[i] = static_cast<float>(round * 8 + i + 1);
-        int answer = c.calcFloat
-                         ? p.effect->CalcFloat(data, 32, &p.source, nullptr)
-                         : p.effect->Calc(reinterpret_cast<unsigned char*>(data), 32, -1, &p.source, nullptr, nullptr);
+        int answer = c.calcFloat ? p.effect->CalcFloat(data, 32, &p.source, nullptr)
+                                 : p.effect->Calc(reinterpret_cast<unsigned char*>(data), 32, -1, &p.source,
+                                                  nullptr, nullptr);
         ASSERT_EQ(c.answer, answer) << round;
         for (int i = 0; i < 8; ++i)
             ASSERT_EQ(2.0f * (round * 8 + i + 1), data[i]) << "round " << round << " sample " << i;
@@ -51,7 +48,8 @@ TEST(Transport, InPlaceCountIsLimitedToTheBlock) {
     EXPECT_EQ(16, p.effect->Calc(reinterpret_cast<unsigned char*>(data), 32, 16, nullptr, nullptr, nullptr));
     EXPECT_EQ(2.0f, data[3]);
     EXPECT_EQ(1.0f, data[4]);
-    EXPECT_EQ(32, p.effect->Calc(reinterpret_cast<unsigned char*>(data), 32, 1 << 30, nullptr, nullptr, nullptr));
+    EXPECT_EQ(32,
+              p.effect->Calc(reinterpret_cast<unsigned char*>(data), 32, 1 << 30, nullptr, nullptr, nullptr));
     EXPECT_EQ(4.0f, data[0]);
     EXPECT_EQ(2.0f, data[7]);
     EXPECT_EQ(7.0f, data[8]); // nothing behind the block is touched
@@ -65,7 +63,8 @@ TEST(Transport, BufferedStereoThroughChannelRecords) {
     CAEChannelBuffer channels;
     ASSERT_TRUE(channels.SetChannel(0, left, 16));
     ASSERT_TRUE(channels.SetChannel(1, right, 16));
-    EXPECT_EQ(16, p.effect->Calc(reinterpret_cast<unsigned char*>(left), 16, 16, &p.source, &channels, nullptr));
+    EXPECT_EQ(16,
+              p.effect->Calc(reinterpret_cast<unsigned char*>(left), 16, 16, &p.source, &channels, nullptr));
     EXPECT_EQ(8.0f, left[3]);
     EXPECT_EQ(-8.0f, right[3]);
     EXPECT_EQ(0, channels.GetOffset());
@@ -85,7 +84,8 @@ struct DelayScenario : ::testing::Test {
         std::vector<float> firsts;
         for (int block = 0; block < 3; ++block) {
             float data[4] = {1, 1, 1, 1};
-            EXPECT_EQ(16, p.effect->Calc(reinterpret_cast<unsigned char*>(data), 16, 16, &p.source, nullptr, dry));
+            EXPECT_EQ(
+                16, p.effect->Calc(reinterpret_cast<unsigned char*>(data), 16, 16, &p.source, nullptr, dry));
             for (int i = 1; i < 4; ++i)
                 EXPECT_EQ(data[0], data[i]) << "block " << block;
             firsts.push_back(data[0]);

@@ -12,14 +12,16 @@ struct EffectDeleter {
 };
 using EffectPtr = std::unique_ptr<CSettingsEffect, EffectDeleter>;
 
-EffectPtr NewEffect() { return EffectPtr(new CSettingsEffect()); }
+EffectPtr NewEffect() {
+    return EffectPtr(new CSettingsEffect());
+}
 
 std::vector<unsigned char> Bytes(IAudioEffect* e, int id) {
     int size = -1, found = -1;
-    unsigned char* data = static_cast<unsigned char*>(e->GetParameterBufferData(id, &size, 0, &found, nullptr, 0));
+    unsigned char* data =
+        static_cast<unsigned char*>(e->GetParameterBufferData(id, &size, 0, &found, nullptr, 0));
     std::vector<unsigned char> out;
-    if (data && size > 0)
-        out.assign(data, data + size);
+    if (data && size > 0) out.assign(data, data + size);
     e->ReleaseParameterBuffer(id);
     return out;
 }
@@ -66,14 +68,14 @@ TEST(ParameterBuffer, SetDataOffsetsAndLimits) {
         int expectedResult, expectedSize;
     };
     const Case cases[] = {
-        {4, 4, 2, 4, false, 4, 12},            // grows to the offset plus length
-        {16, 4, 0, 1, true, 4, 4},             // resize shrinks to the source
-        {16, 4, 0, 1, false, 4, 16},           // no resize keeps the larger block
-        {4, 4, -3, 4, false, 4, 4},            // negative position counts as 0
-        {4, 4, INT_MAX, 4, false, 0, 4},       // an offset past 31 bits is refused
-        {4, 4, 0x40000000, 2, false, 0, 4},    // 32-bit product would wrap negative
-        {4, 4, 1, -8, false, 0, 4},            // negative stride
-        {4, 0, 0, 1, false, 0, 4},             // nothing to write
+        {4, 4, 2, 4, false, 4, 12},         // grows to the offset plus length
+        {16, 4, 0, 1, true, 4, 4},          // resize shrinks to the source
+        {16, 4, 0, 1, false, 4, 16},        // no resize keeps the larger block
+        {4, 4, -3, 4, false, 4, 4},         // negative position counts as 0
+        {4, 4, INT_MAX, 4, false, 0, 4},    // an offset past 31 bits is refused
+        {4, 4, 0x40000000, 2, false, 0, 4}, // 32-bit product would wrap negative
+        {4, 4, 1, -8, false, 0, 4},         // negative stride
+        {4, 0, 0, 1, false, 0, 4},          // nothing to write
     };
     const unsigned char src[4] = {1, 2, 3, 4};
     for (const Case& c : cases) {

@@ -35,12 +35,13 @@ TEST(PresetNames, MarkersAndLongNames) {
         {"++Plain", 0, "Plain", 0, 0, 1, 0},
         {"++0#Flat", 8, "Flat", 0, 0, 1, -1}, // a written 0 gives all bits
         {"++#Direct", 8, "Direct", 0, 0, 1, 0},
-        {"++xy#Bad", 0, "Bad", 0, 0, 0, 0},  // no hex digits: mask 0, not current
+        {"++xy#Bad", 0, "Bad", 0, 0, 0, 0},            // no hex digits: mask 0, not current
         {"++Abcdef#Far", 0, "Abcdef#Far", 0, 0, 1, 0}, // '#' beyond position 4
         {"Plain__", 0, "Plain__", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<AudioEffectPreset> p(AudioEffectPreset::Create(c.given, nullptr, nullptr, 0, c.selector));
+        std::unique_ptr<AudioEffectPreset> p(
+            AudioEffectPreset::Create(c.given, nullptr, nullptr, 0, c.selector));
         ASSERT_TRUE(p);
         EXPECT_STREQ(c.name, p->name) << c.given;
         EXPECT_EQ(c.separator, p->separatorBefore) << c.given;
@@ -63,7 +64,7 @@ TEST(PresetMatch, ToleranceTable) {
         bool matches;
     };
     const Case cases[] = {
-        {0.0000005f, 0.0f, true},  {0.00001f, 0.0f, false},  {100.00005f, 100.0f, true},
+        {0.0000005f, 0.0f, true},  {0.00001f, 0.0f, false},      {100.00005f, 100.0f, true},
         {100.001f, 100.0f, false}, {-100.00005f, -100.0f, true}, {0.0f, 0.0f, true},
     };
     for (const Case& c : cases)

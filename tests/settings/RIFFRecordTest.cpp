@@ -14,7 +14,9 @@ template <class T> struct Releaser {
 using EffectPtr = std::unique_ptr<CSettingsEffect, Releaser<CSettingsEffect>>;
 using VolumePtr = std::unique_ptr<CVolume, Releaser<CVolume>>;
 
-VolumePtr NewVolume() { return VolumePtr(new CVolume(1.0f, 1.0f, nullptr)); }
+VolumePtr NewVolume() {
+    return VolumePtr(new CVolume(1.0f, 1.0f, nullptr));
+}
 
 // Parameters 0 ("gain", -50..12), 1 (not stored), 2 (25-character name); buffers 31 (float) and 9 (text).
 EffectPtr NewEffect() {
@@ -57,7 +59,15 @@ TEST(RIFFRecord, FreshVolumeGoldenBytes) {
     afxp0.I32(0).Text("vol left dB", 20).F32(-50).F32(12).F32(0).F32(-6).I32(-1).I32(0);
     afxp1.I32(1).Text("vol right dB", 20).F32(-50).F32(12).F32(0).F32(0).I32(-1).I32(0);
     RiffBytes header;
-    header.I32(9900).I32(0).I32(2).I32(192).U32(0).U32(0x1803).U32(0x80000000u).U32(0x80000000u).U32(0x01020316);
+    header.I32(9900)
+        .I32(0)
+        .I32(2)
+        .I32(192)
+        .U32(0)
+        .U32(0x1803)
+        .U32(0x80000000u)
+        .U32(0x80000000u)
+        .U32(0x01020316);
     RiffBytes body;
     body.Chunk("AFXP", afxp0.b).Chunk("AFXP", afxp1.b);
     const std::vector<unsigned char> expected = Record(header.b, body.b);
@@ -94,19 +104,27 @@ TEST(RIFFRecord, RoundTripThroughFileAndMemory) {
     EXPECT_STREQ("tagged", text);
 
     // The same record through a memory stream.
+    std::vector<char> memory(8192, 0);
     MMIOINFO info = {};
     info.fccIOProc = FOURCC_MEM;
-    info.cchBuffer = 64;
-    info.adwInfo[0] = 256; // growth step
+    info.pchBuffer = memory.data();
+    info.cchBuffer = static_cast<LONG>(memory.size());
     HMMIO h = mmioOpenA(nullptr, &info, MMIO_CREATE | MMIO_READWRITE);
     ASSERT_NE(nullptr, h);
     ASSERT_EQ(1, source->SaveRIFF(h, false, 7));
-    mmioSeek(h, 0, SEEK_SET);
+    mmioClose(h, 0);
+    EXPECT_EQ(0, std::memcmp(memory.data(), "LIST", 4));
+    MMIOINFO readInfo = {};
+    readInfo.fccIOProc = FOURCC_MEM;
+    readInfo.pchBuffer = memory.data();
+    readInfo.cchBuffer = static_cast<LONG>(memory.size());
+    h = mmioOpenA(nullptr, &readInfo, MMIO_READ);
+    ASSERT_NE(nullptr, h);
     MMCKINFO record = {};
     record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
-    ASSERT_EQ(MMSYSERR_NOERROR, mmioDescend(h, &record, nullptr, MMIO_FINDLIST));
+    ASSERT_EQ(0u, mmioDescend(h, &record, nullptr, MMIO_FINDLIST));
     MMCKINFO head = {};
-    ASSERT_EQ(MMSYSERR_NOERROR, mmioDescend(h, &head, &record, 0));
+    ASSERT_EQ(0u, mmioDescend(h, &head, &record, 0));
     AudioEffectRIFFHeader header = {};
     ASSERT_EQ(36, mmioRead(h, reinterpret_cast<HPSTR>(&header), 36));
     mmioAscend(h, &head, 0);
@@ -156,12 +174,13 @@ TEST(RIFFRecord, AlternateBlockIsSavedAndFreed) {
 TEST(RIFFRecord, ReaderRules) {
     const std::vector<unsigned char> header = HeaderPayload(1, 3, 77, 0);
 
-    // Unknown id skipped, short chunk of 40 bytes: marks read as 0, 25-character name is harmless.
+    // Unknown id skipped, short chunk of 44 bytes (through the tag): marks read as 0, 25-character name is
+    // harmless.
     {
         EffectPtr e = NewEffect();
         e->SetParameterMarksByID(2, 1);
         const auto children = Concat({ParameterChunk(999, "unknown", 0, 1, 0, 1, 0, 0),
-                                      ParameterChunk(2, "abcdefghijklmnopqrstuvwxy", 0, 10, 1, 7, 5, 1, 40),
+                                      ParameterChunk(2, "abcdefghijklmnopqrstuvwxy", 0, 10, 1, 7, 5, 1, 44),
                                       ParameterChunk(1, "hidden", 0, 1, 0.5f, 0.1f, 3, 1)});
         EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(header, children), "rules1.fx"));
         EXPECT_EQ(7.0f, e->GetParameterValueByID(2, nullptr, 0, 0));
@@ -176,8 +195,8 @@ TEST(RIFFRecord, ReaderRules) {
         e->SetParameterValueByID(0, -3.0f, false, false, 0, 0);
         e->changes.clear();
         const float nan = std::numeric_limits<float>::quiet_NaN();
-        const auto children = Concat({ParameterChunk(0, "gain", -50, 12, 0, nan, 0, 0),
-                                      ParameterChunk(2, "x", 0, 10, 1, 1.0f, 9, 0)});
+        const auto children = Concat(
+            {ParameterChunk(0, "gain", -50, 12, 0, nan, 0, 0), ParameterChunk(2, "x", 0, 10, 1, 1.0f, 9, 0)});
         EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(header, children), "rules2.fx"));
         EXPECT_EQ(0.0f, e->GetParameterValueByID(0, nullptr, 0, 0));
         EXPECT_EQ(std::vector<int>{0}, e->changes) << "id 2 kept its value: no hook";
@@ -189,14 +208,16 @@ TEST(RIFFRecord, ReaderRules) {
         const int before = e->GetCapabilities();
         EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(header, {}), "caps0.fx"));
         EXPECT_EQ(before, e->GetCapabilities());
-        EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(HeaderPayload(1, 3, 77, 0x1800 | 0x80000), {}), "caps.fx"));
+        EXPECT_EQ(1,
+                  LoadRecordBytes(e.get(), Record(HeaderPayload(1, 3, 77, 0x1800 | 0x80000), {}), "caps.fx"));
         EXPECT_EQ(0x1800 | 0x80000 | 0x3, e->GetCapabilities()) << "bits 0x1 and 0x2 are kept";
     }
     // A user block of a buffer with the wrong type changes nothing; a text block loads.
     {
         EffectPtr e = NewEffect();
         const std::vector<unsigned char> text = {'h', 'i', 0};
-        const auto children = Concat({UserList(31, 3, 8, text), UserList(9, 3, 8, text), UserList(0, 3, 0, text)});
+        const auto children =
+            Concat({UserList(31, 3, 8, text), UserList(9, 3, 8, text), UserList(0, 3, 0, text)});
         EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(header, children), "blocks.fx"));
         EXPECT_EQ(16, e->GetParameterBufferSize(31));
         EXPECT_EQ(3, e->GetParameterBufferSize(9));
@@ -224,10 +245,12 @@ TEST(RIFFRecord, DamagedRecordsFailAndChangeNothing) {
     std::vector<unsigned char> wrongFirst = RiffBytes().List("FXUL", RiffBytes().Chunk("FXUD", {1, 2}).b).b;
     const std::vector<Case> cases = {
         {"truncated", truncated},
-        {"FXUH size above FXUD", Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0),
-                                                         oversized}))},
-        {"negative FXUH size", Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), negative}))},
-        {"FXUL without FXUH", Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), wrongFirst}))},
+        {"FXUH size above FXUD",
+         Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), oversized}))},
+        {"negative FXUH size",
+         Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), negative}))},
+        {"FXUL without FXUH",
+         Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), wrongFirst}))},
     };
     for (const Case& c : cases) {
         EffectPtr e = NewEffect();
@@ -236,7 +259,8 @@ TEST(RIFFRecord, DamagedRecordsFailAndChangeNothing) {
         EXPECT_EQ(0.0f, e->GetParameterValueByID(0, nullptr, 0, 0)) << c.what;
         EXPECT_EQ(16, e->GetParameterBufferSize(31)) << c.what;
         int size = 0, id = 0;
-        const float* block = static_cast<const float*>(e->GetParameterBufferData(31, &size, 0, &id, nullptr, 0));
+        const float* block =
+            static_cast<const float*>(e->GetParameterBufferData(31, &size, 0, &id, nullptr, 0));
         ASSERT_NE(nullptr, block);
         EXPECT_EQ(1.0f, block[0]) << c.what;
         EXPECT_EQ(caps, e->GetCapabilities()) << c.what;

@@ -35,6 +35,7 @@ public:
     using CAudioEffect::AddPreset;
     using CAudioEffect::AddPresetEx;
     using CAudioEffect::AddPresetFloat;
+    using CAudioEffect::ClearPresets;
     using CAudioEffect::FindPresetByName;
     using CAudioEffect::GetMarkedPreset;
     using CAudioEffect::GetPreset;
@@ -48,20 +49,20 @@ public:
 inline std::string TempPath(const char* name) {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
-    std::string path = std::string(folder) + "fxsettings_" + std::to_string(GetCurrentProcessId()) + "_" + name;
+    std::string path =
+        std::string(folder) + "fxsettings_" + std::to_string(GetCurrentProcessId()) + "_" + name;
     DeleteFileA(path.c_str());
     return path;
 }
 
 inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
     std::vector<unsigned char> bytes;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
     bytes.resize(GetFileSize(file, nullptr));
     DWORD read = 0;
-    if (!bytes.empty())
-        ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
     bytes.resize(read);
     CloseHandle(file);
     return bytes;
@@ -70,8 +71,7 @@ inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
 inline void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
-    if (!bytes.empty())
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (!bytes.empty()) WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
 }
 
@@ -107,8 +107,7 @@ struct RiffBytes {
     // A chunk with an id and payload (padded to even length).
     RiffBytes& Chunk(const char* id, const std::vector<unsigned char>& payload) {
         Code(id).U32(static_cast<std::uint32_t>(payload.size())).Raw(payload.data(), payload.size());
-        if (payload.size() & 1)
-            b.push_back(0);
+        if (payload.size() & 1) b.push_back(0);
         return *this;
     }
     RiffBytes& List(const char* type, const std::vector<unsigned char>& content) {
@@ -131,7 +130,8 @@ inline std::vector<unsigned char> HeaderPayload(int version, int count, int effe
     return h.b;
 }
 
-inline std::vector<unsigned char> UserList(int id, int size, int type, const std::vector<unsigned char>& data) {
+inline std::vector<unsigned char> UserList(int id, int size, int type,
+                                           const std::vector<unsigned char>& data) {
     RiffBytes head;
     head.I32(id).I32(size).I32(type);
     RiffBytes content;
@@ -151,8 +151,7 @@ inline std::vector<unsigned char> Record(const std::vector<unsigned char>& heade
 // What a host does: descend into the record, read its header, hand the rest to LoadRIFF.
 inline int LoadRecordFile(IAudioEffect* effect, const std::string& path) {
     HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_READ);
-    if (!h)
-        return -100;
+    if (!h) return -100;
     int result = -101;
     MMCKINFO record = {};
     record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
@@ -161,7 +160,8 @@ inline int LoadRecordFile(IAudioEffect* effect, const std::string& path) {
         AudioEffectRIFFHeader header = {};
         head.ckid = mmioFOURCC('F', 'X', 'H', 'D');
         if (mmioDescend(h, &head, &record, MMIO_FINDCHUNK) == MMSYSERR_NOERROR) {
-            LONG n = head.cksize < sizeof header ? static_cast<LONG>(head.cksize) : static_cast<LONG>(sizeof header);
+            LONG n = head.cksize < sizeof header ? static_cast<LONG>(head.cksize)
+                                                 : static_cast<LONG>(sizeof header);
             mmioRead(h, reinterpret_cast<HPSTR>(&header), n);
             mmioAscend(h, &head, 0);
             result = effect->LoadRIFF(h, &record, &header);
@@ -179,10 +179,10 @@ inline int LoadRecordBytes(IAudioEffect* effect, const std::vector<unsigned char
     return result;
 }
 
-inline int SaveRecordFile(IAudioEffect* effect, const std::string& path, int version, bool alternate = false) {
+inline int SaveRecordFile(IAudioEffect* effect, const std::string& path, int version,
+                          bool alternate = false) {
     HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_CREATE | MMIO_READWRITE);
-    if (!h)
-        return -100;
+    if (!h) return -100;
     const int result = effect->SaveRIFF(h, alternate, version);
     mmioClose(h, 0);
     return result;

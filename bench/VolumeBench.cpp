@@ -1,0 +1,167 @@
+// Throughput of Volume through Calc in place and CalcFloat, beside memcpy and a plain multiply loop.
+#include "AudioEffect.h"
+#include "EffectFactory.h"
+#include "IAudioEffectHost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Just enough host for one thread.
+class CBenchHost : public IAudioEffectHost {
+public:
+    void HostSlot00() override {}
+    void HostSlot01() override {}
+    int GetDefaultBlockLength(IAudioEffect*) override { return 0; }
+    void HostSlot03() override {}
+    void HostSlot04() override {}
+    void HostSlot05() override {}
+    void HostSlot06() override {}
+    void HostSlot07() override {}
+    void HostSlot08() override {}
+    void HostSlot09() override {}
+    bool TestOption(int) override { return false; }
+    void HostSlot11() override {}
+    void HostSlot12() override {}
+    void HostSlot13() override {}
+    int NotifyEvent(int, void*, void*, const char*, int) override { return 0; }
+    int Query(int, void*, void*, char*, int) override { return 0; }
+    void HostSlot16() override {}
+    void HostSlot17() override {}
+    void HostSlot18() override {}
+    int GetThreadIndex() override { return 0; }
+    bool IsMainThread(int) override { return true; }
+    void HostSlot21() override {}
+    bool TestThreadIndex(int) override { return true; }
+    bool TestFlag23(int) override { return false; }
+    int GetFolder(char* buffer, int, int) override { return buffer ? (buffer[0] = 0) : 0; }
+    void HostSlot25() override {}
+    int GetString(char* buffer, int size, int) override { return buffer && size > 0 ? (buffer[0] = 0) : 0; }
+    int GetLanguageIndex() override { return 0; }
+    void HostSlot28() override {}
+    void HostSlot29() override {}
+    bool TestGUIOption() override { return false; }
+    bool TestFormatOption(int) override { return false; }
+    bool GetGUIRect(RECT*) override { return false; }
+    void HostSlot33() override {}
+    INT_PTR WindowRequest(int, HWND, RECT*, int, bool) override { return 0; }
+    void* GetService(int) override { return nullptr; }
+    void HostSlot36() override {}
+    void HostSlot37() override {}
+    void HostSlot38() override {}
+    bool AcceptEffect(IAudioEffect*) override { return true; }
+    INT_PTR Request(int, void*, INT_PTR, int, bool) override { return 0; }
+};
+
+const float* g_fillSource = nullptr;
+
+int FillFromSource(AudioEffectFillState* state) {
+    std::memcpy(state->destination, g_fillSource, static_cast<size_t>(state->byteCount));
+    return 1;
+}
+
+double Now() {
+    LARGE_INTEGER c, f;
+    QueryPerformanceCounter(&c);
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+// Best frames per second of several runs of about 50 ms each.
+template <class F> double FramesPerSecond(int frames, F block) {
+    long long repeats = std::max(1LL, (1LL << 22) / frames);
+    double best = 0;
+    for (int run = 0; run < 7; ++run) {
+        double start = Now();
+        for (long long r = 0; r < repeats; ++r)
+            block();
+        double seconds = Now() - start;
+        if (seconds > 0) best = std::max(best, static_cast<double>(frames) * repeats / seconds);
+    }
+    return best;
+}
+
+__attribute__((noinline)) void MultiplyLoop(float* data, int frames, float left, float right) {
+    for (int i = 0; i < frames; ++i) {
+        data[2 * i] *= left;
+        data[2 * i + 1] *= right;
+    }
+}
+
+IAudioEffect* OpenVolume(CBenchHost& host, std::uint32_t transport, int frames, AudioEffectFormat& record) {
+    std::memset(&record, 0, sizeof record);
+    record.flags = transport;
+    record.blockBytes = frames * 8;
+    record.maxBlockBytes = -1;
+    record.sampleRate = 48000;
+    record.channels = 2;
+    record.mode = 0;
+    record.ownerWord = 1;
+    record.host = &host;
+    IAudioEffect* volume = CreateAudioEffect(192, &record, 0, &host);
+    if (!volume) return nullptr;
+    // 0 dB: the samples are multiplied all the same, and stay normal over millions of passes
+    volume->SetParameterValueByID(0, 0.0f, true, true, 0, 0);
+    volume->SetParameterValueByID(1, 0.0f, true, true, 0, 0);
+    volume->SetProperty(4, 7);
+    volume->SetProperty(5, 7);
+    volume->GlobalPlayStart(&record);
+    return volume;
+}
+
+void Close(IAudioEffect* volume) {
+    volume->LocalPlayStop();
+    volume->GlobalPlayStop();
+    volume->Release(true);
+}
+
+} // namespace
+
+int main() {
+    CBenchHost host;
+    std::printf(
+        "Volume throughput, stereo float, relative to a plain scalar multiply loop (higher is faster)\n");
+    std::printf("%8s %10s %10s %12s %14s %16s\n", "frames", "loop Mf/s", "memcpy", "multiply",
+                "Calc in place", "CalcFloat+fill");
+    for (int frames : {64, 512, 4096, 65536}) {
+        std::vector<float> source(2 * frames), data(2 * frames);
+        for (size_t i = 0; i < source.size(); ++i)
+            source[i] = static_cast<float>(std::sin(0.001 * i));
+        data = source;
+        const float left = std::pow(10.0f, 0.0f / 20.0f), right = std::pow(10.0f, 0.0f / 20.0f);
+
+        const double loop = FramesPerSecond(frames, [&] { MultiplyLoop(data.data(), frames, left, right); });
+        const double copy =
+            FramesPerSecond(frames, [&] { std::memcpy(data.data(), source.data(), 8u * frames); });
+
+        AudioEffectFormat record;
+        IAudioEffect* inPlace = OpenVolume(host, AE_TRANSPORT_INPLACE, frames, record);
+        double calc = 0, calcFloat = 0;
+        if (inPlace) {
+            unsigned char* bytes = reinterpret_cast<unsigned char*>(data.data());
+            const int length = 8 * frames;
+            calc = FramesPerSecond(frames,
+                                   [&] { inPlace->Calc(bytes, length, length, nullptr, nullptr, nullptr); });
+            Close(inPlace);
+        }
+        AudioEffectFormat pullRecord;
+        IAudioEffect* pull = OpenVolume(host, AE_TRANSPORT_FLOAT, frames, pullRecord);
+        if (pull) {
+            AudioEffectFillSource fill = {0, nullptr, 0, nullptr};
+            g_fillSource = source.data();
+            pull->SetAsynchFillFunc(&fill, 0, &FillFromSource);
+            pull->LocalPlayStart(0);
+            calcFloat =
+                FramesPerSecond(frames, [&] { pull->CalcFloat(data.data(), 8 * frames, &fill, nullptr); });
+            Close(pull);
+        }
+        std::printf("%8d %10.1f %10.2f %12.2f %14.2f %16.2f\n", frames, loop / 1e6, copy / loop, 1.0,
+                    calc / loop, calcFloat / loop);
+    }
+    std::printf("Goal: Calc in place at least 0.80 at 4096 frames and 0.50 at 64 frames.\n");
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "EffectDialogs.h"
+#include "SubstituteHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct DialogHooksScope {
+    explicit DialogHooksScope(const EffectDialogHooks& hooks) : previous(SetEffectDialogHooks(hooks)) {}
+    ~DialogHooksScope() { SetEffectDialogHooks(previous); }
+    EffectDialogHooks previous;
+};
+
+} // namespace
+
+TEST(EffectDialogs, WithoutDialogsEveryQuestionIsCancelled) {
+    DialogHooksScope scope{EffectDialogHooks()};
+    char folder[EFFECT_DIALOG_PATH_LENGTH] = "C:\\x\\";
+    char name[EFFECT_DIALOG_PATH_LENGTH] = "a.gp06";
+    std::strcpy(GetFileDialogResultPath(), "stale");
+    EXPECT_EQ(0, RunFileDialog(50001, folder, name, "x (*.x)|*.x||", 0, nullptr, nullptr, nullptr, true));
+    EXPECT_STREQ("", GetFileDialogResultPath());
+    EXPECT_STREQ("a.gp06", name);
+    EXPECT_EQ(IDCANCEL, ShowThreeReq("?", 50012, 50005, 50011, 0));
+    EXPECT_FALSE(ShowTwoReqByIds("?", 50005, 50012, nullptr, 32));
+}
+
+TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
+    EffectFileDialogRequest seen{};
+    EffectDialogHooks hooks;
+    hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
+        seen = r;
+        path = "D:\\presets\\Front.gp06";
+        return true;
+    };
+    DialogHooksScope scope{hooks};
+    CSubstituteHost host;
+    char folder[EFFECT_DIALOG_PATH_LENGTH] = "C:\\start\\";
+    char name[EFFECT_DIALOG_PATH_LENGTH] = "old";
+    char destination[EFFECT_DIALOG_PATH_LENGTH] = {};
+    ASSERT_EQ(1,
+              RunFileDialog(50001, folder, name, reinterpret_cast<const char*>(static_cast<INT_PTR>(50027)),
+                            4, nullptr, destination, &host, false));
+    EXPECT_EQ("C:\\start", seen.folder) << "trailing backslash removed";
+    EXPECT_EQ("old", seen.fileName);
+    EXPECT_EQ(50027, seen.filterId);
+    EXPECT_EQ(4, seen.flags);
+    EXPECT_FALSE(seen.openMode);
+    EXPECT_STREQ("D:\\presets\\Front.gp06", destination);
+    EXPECT_STREQ("Front.gp06", name);
+    EXPECT_STREQ("D:\\presets\\", folder);
+    ASSERT_EQ(1u, host.events.size());
+    EXPECT_EQ("D:\\presets\\Front.gp06", host.events[0].first);
+    EXPECT_EQ("12", host.events[0].second);
+}
+
+TEST(EffectDialogs, QuestionsGetTheirButtonTexts) {
+    std::string texts;
+    EffectDialogHooks hooks;
+    hooks.askThree = [&](const char* text, const char* a, const char* b, const char* c, int) {
+        texts = std::string(text) + "|" + a + "|" + b + "|" + c;
+        return 0x10005;
+    };
+    hooks.askTwo = [&](const char*, const char* a, const char* b, int* check, int flags) {
+        texts = std::string(a) + "|" + b;
+        if (check) *check = flags;
+        return true;
+    };
+    DialogHooksScope scope{hooks};
+    EXPECT_EQ(EFFECT_DIALOG_THIRD_BUTTON, ShowThreeReq("Q", 50012, 50005, 50011, 0));
+    EXPECT_EQ("Q|New file name|&Cancel|Overwrite", texts);
+    int check = 0;
+    EXPECT_TRUE(ShowTwoReqByIds("Q", 50005, 50012, &check, 32));
+    EXPECT_EQ("&Cancel|New file name", texts);
+    EXPECT_EQ(32, check);
+}

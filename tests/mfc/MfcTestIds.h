@@ -1,0 +1,9 @@
+// Resource ids of the MFC stand-in tests (9000 and up, clear of the library's).
+#pragma once
+
+#define IDD_MFC_TEST 9000
+#define IDC_MFC_EDIT 9001
+#define IDC_MFC_CHECK 9002
+#define IDS_MFC_LONG 9010
+#define IDS_MFC_FORMAT 9011
+#define IDS_MFC_PROMPT 9012
