@@ -38,17 +38,6 @@ constexpr int kSpeakerLayoutApplied = 1;
 constexpr DWORD kReconfigureTimeoutMs = 10000;
 DWORD g_dwReconfigureTimeout = kReconfigureTimeoutMs;
 
-// Holds the member list's cursor for one walk.
-class CMemberWalk {
-public:
-    explicit CMemberWalk(IAudioEffect* chain) : m_pChain(chain) { m_pChain->LockEffects(); }
-    ~CMemberWalk() { m_pChain->UnlockEffects(); }
-    CMemberWalk(const CMemberWalk&) = delete;
-    CMemberWalk& operator=(const CMemberWalk&) = delete;
-
-private:
-    IAudioEffect* m_pChain;
-};
 
 HWND WindowOf(CWnd* window) {
     return window ? window->GetSafeHwnd() : nullptr;

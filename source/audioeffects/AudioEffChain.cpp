@@ -1,14 +1,12 @@
 // The effect chain: membership, admission and insertion, removal with parking, replacement and moves,
 // member queries, the id array, rebuilding, copies, settings snapshots and RIFF records.
 #include "AudioEffChain.h"
+#include "AudioEffectRIFFVersion.h"
 
 #include "AEDataBuffer.h"
-#include "DllInstance.h"
-#include "DspDllMain.h"
 #include "EffectFactory.h"
 #include "EffectIds.h"
 #include "IAudioEffectHost.h"
-#include "resource.h"
 
 #include <algorithm>
 #include <climits>
@@ -93,27 +91,6 @@ void AskRIFFService(IAudioEffectHost* host) {
     if (host) host->GetService(AE_HOST_SERVICE_RIFF);
 }
 
-HMODULE OwnModule() {
-    HMODULE module = GetDllInstanceHandle();
-    if (module) return module;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&OwnModule), &module);
-    return module;
-}
-
-// Minor and major interface version, then the two numbers of the version string (second, first).
-std::uint32_t InterfaceVersionWord() {
-    std::uint32_t word = static_cast<std::uint32_t>(DSPDLL_INTERFACE_MINOR & 0xFF) |
-                         static_cast<std::uint32_t>(DSPDLL_INTERFACE_MAJOR & 0xFF) << 8;
-    char text[64] = {};
-    if (LoadStringA(OwnModule(), IDS_MODULE_VERSION, text, sizeof text) > 0 && std::strchr(text, ',')) {
-        unsigned int first = 0, second = 0;
-        if (std::sscanf(text, "%u,%u", &first, &second) == 2)
-            word |= (second & 0xFF) << 16 | (first & 0xFF) << 24;
-    }
-    return word;
-}
-
 class CChainLock {
 public:
     CChainLock(IAudioEffect* effect, int code, bool take = true)
@@ -131,16 +108,6 @@ private:
     int m_nCode;
 };
 
-class CMemberWalk {
-public:
-    explicit CMemberWalk(IAudioEffect* chain) : m_pChain(chain) { m_pChain->LockEffects(); }
-    ~CMemberWalk() { m_pChain->UnlockEffects(); }
-    CMemberWalk(const CMemberWalk&) = delete;
-    CMemberWalk& operator=(const CMemberWalk&) = delete;
-
-private:
-    IAudioEffect* m_pChain;
-};
 
 } // namespace
 

@@ -6,6 +6,18 @@
 
 #include <vector>
 
+// Holds a chain's member list (and the calling thread's cursor) for one walk.
+class CMemberWalk {
+public:
+    explicit CMemberWalk(IAudioEffect* chain) : m_pChain(chain) { m_pChain->LockEffects(); }
+    ~CMemberWalk() { m_pChain->UnlockEffects(); }
+    CMemberWalk(const CMemberWalk&) = delete;
+    CMemberWalk& operator=(const CMemberWalk&) = delete;
+
+private:
+    IAudioEffect* m_pChain;
+};
+
 class CAudioEffChain : public CAudioEffect {
 public:
     CAudioEffChain(int switches, int capabilities, const AudioEffectFormat* record);
