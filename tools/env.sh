@@ -31,6 +31,8 @@ start_wine() {
   /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 || true
   # Boot the prefix (and its background services) here, detached from the callers' pipes.
   /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 || true
+  # Without a window manager, unmanaged windows hide and close at once (managed ones wait 2 s each).
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
 }
 
 stop_wine() {
