@@ -60,7 +60,7 @@ CAudioEffect::CAudioEffect(int switches, int capabilities, const AudioEffectForm
     : m_nRefCount(1), m_nState(EFFECT_OPENED), m_dwStateFlags(EFFECT_DEFAULT), m_nSwitches(switches),
       m_nCapabilities(capabilities | kConstructorCapabilities), m_nEffectID(3),
       m_nSampleRate(kDefaultSampleRate), m_nStoredVersion(0), m_nChainChannels(0), m_nInputLayout(0),
-      m_nProcessLayout(0), m_nOutputLayout(0), m_pHost(nullptr), m_szLanguagePath(), m_nPendingA(0),
+      m_nProcessLayout(0), m_nOutputLayout(0), m_pHost(nullptr), m_nPendingA(0),
       m_nPendingB(0), m_nTotalBytes(0), m_nProcessedBytes(0), m_nStartPosition(-1), m_nLastBlockBytes(-1),
       m_nBlockBytes(0), m_nBlockSizeHint(0), m_nEntryCount(0), m_nAcquireCount(0), m_pfnFill(nullptr),
       m_nFillStart(-1), m_pFillSource(nullptr), m_pFillState(nullptr), m_nDelay(AE_DELAY_UNKNOWN),

@@ -712,7 +712,6 @@ protected:
     unsigned char m_nOutputLayout;
     AudioEffectFormat m_Format;
     IAudioEffectHost* m_pHost;
-    char m_szLanguagePath[64];       // unused: the path lives in m_strLanguagePath
     std::string m_strLanguagePath;   // GetLanguageDllPath, sized to the module path
 
     // locks

@@ -1,23 +1,9 @@
-// Neutral bodies of every effect operation until its area is built; each group moves out to its own file.
+// The base answers of the chain and channel-grouper operations: a plain effect has no members.
 #include "AudioEffect.h"
 
 #include "EffectIds.h"
 
 #include <cstring>
-
-// preset-list UI object
-
-CAFXPresetUI* CAudioEffect::CreatePresetUI(INT_PTR /*value*/) { // 271
-    return nullptr;
-}
-
-bool CAudioEffect::RestorePresetBackup(CAFXPresetUI* /*ui*/) { // 272
-    return false;
-}
-
-bool CAudioEffect::DeletePresetUI(CAFXPresetUI* /*ui*/) { // 273
-    return false;
-}
 
 // chain channel hint set by the factory
 
