@@ -289,8 +289,9 @@ void CAudioEffect::NoticeParameterChangeToHost(const CAudioFloatParameter* param
     m_bModified = true;
 }
 
-void CAudioEffect::PostParameterMessageToGUI(int /*id*/) {
-    // The editor window's handle is reached through the window layer; without it nothing is posted.
+void CAudioEffect::PostParameterMessageToGUI(int id) {
+    // Posted, not sent: the value may change on a thread other than the window's.
+    if (HWND window = GetGUIWindowHandle()) ::PostMessage(window, kParameterChangedMessage, 0, id);
 }
 
 int CAudioEffect::OnParameterChanged(int /*code*/) { // 49

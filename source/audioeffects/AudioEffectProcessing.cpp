@@ -155,6 +155,9 @@ int CAudioEffect::PrepareBlock(int channels, int length, int layout, bool keep) 
     if (channels > AE_MAX_CHANNELS) channels = AE_MAX_CHANNELS;
     long long capacity = length + extra;
     if (capacity > INT_MAX / 4) return 0;
+    // Buffers of that count and size already: nothing to set up (the usual case once per block).
+    if (m_pDataBuffers && m_pDataBuffers->GetCount() == channels && m_nDataBufferCapacity >= capacity)
+        return channels;
     return SetupDataBuffers(channels, static_cast<int>(capacity), false, length);
 }
 
@@ -709,11 +712,12 @@ int CAudioEffect::CalcInPlace(unsigned char* data, int count, CAEChannelBuffer* 
     if (!IsReady()) return 0;
     if (!(m_nCapabilities & kCapSignalHook)) return AE_ERR_FAILED;
     if (count < 1) return AE_ERR_NULL;
-    int saved = m_nState;
-    SetState(EFFECT_CALC);
+    // The state word is set directly: both values are valid states, which SetState would store as they are.
+    const int saved = m_nState;
+    m_nState = EFFECT_CALC;
     m_nLastBlockBytes += count;
     int result = Process(reinterpret_cast<float*>(data), count, channels);
-    SetState(saved);
+    m_nState = saved;
     return result == 0 ? count : 0;
 }
 

@@ -30,6 +30,11 @@ double GainOfDB(float dB) {
     return std::pow(10.0, dB / 20.0);
 }
 
+// The single-precision factor Process applies.
+float ProcessGainOfDB(float dB) {
+    return std::pow(10.0f, dB / 20.0f);
+}
+
 } // namespace
 
 CVolume::CVolume(float leftGain, float rightGain, const AudioEffectFormat* record)
@@ -40,9 +45,16 @@ CVolume::CVolume(float leftGain, float rightGain, const AudioEffectFormat* recor
     OnParameterChanged(VOLUME_ID_LEFT_GAIN);
     SetParameterValueByID(VOLUME_ID_RIGHT_GAIN, rightGain, false, true, 0, 0);
     OnParameterChanged(VOLUME_ID_RIGHT_GAIN);
+    UpdateProcessGains();
 }
 
 CVolume::~CVolume() = default;
+
+void CVolume::ResetParameters() { // 9
+    CAudioEffect::ResetParameters();
+    UpdateProcessGains();
+    DerivedFromDB();
+}
 
 int CVolume::GetEffectID(bool /*deep*/) { // 23
     return AE_ID_VOLUME;
@@ -102,6 +114,7 @@ int CVolume::SetParameterValueByID(int id, float value, bool notify, bool /*clam
         break;
     default:
         result = CAudioEffect::SetParameterValueByID(id, value, false, false, kind, flags);
+        UpdateProcessGains();
         break;
     }
     if (notify) OnParameterChanged(id);
@@ -113,6 +126,7 @@ int CVolume::SetParameterValue(int index, float value, bool notify, bool clamp, 
     // The dB values are clamped to their range whatever the caller asks.
     (void)clamp;
     const int result = CAudioEffect::SetParameterValue(index, value, false, true, kind, flags);
+    UpdateProcessGains();
     if (result < 0) return result;
     const int id = GetParameterID(index);
     if (notify && id >= 0) OnParameterChanged(id);
@@ -152,6 +166,20 @@ int CVolume::OnParameterChanged(int code) { // 49
     }
 }
 
+int CVolume::CopySettings(IAudioEffect* source, int flags) { // 181
+    const int result = CAudioEffect::CopySettings(source, flags);
+    // The dB values may have come without notification.
+    if (result == AE_OK && source != this) DerivedFromDB();
+    return result;
+}
+
+IAudioEffect* CVolume::Clone(int flags) { // 182
+    IAudioEffect* copy = CAudioEffect::Clone(flags);
+    // A real copy takes the dB values without notification: its derived values follow them.
+    if (copy && copy != this) copy->OnParameterChanged(-1);
+    return copy;
+}
+
 int CVolume::OnSettingsCopied(int arg) { // 253
     DerivedFromDB();
     return CAudioEffect::OnSettingsCopied(arg);
@@ -189,6 +217,11 @@ void CVolume::GainsFromVolume() {
     SetDerived(VOLUME_ID_RIGHT_DB, 20.0 * std::log10(right));
 }
 
+void CVolume::UpdateProcessGains() {
+    m_fProcessGainLeft = ProcessGainOfDB(DB(VOLUME_ID_LEFT_DB));
+    m_fProcessGainRight = ProcessGainOfDB(DB(VOLUME_ID_RIGHT_DB));
+}
+
 void CVolume::DerivedFromDB() {
     SetDerived(VOLUME_ID_LEFT_GAIN, GainOfDB(DB(VOLUME_ID_LEFT_DB)));
     SetDerived(VOLUME_ID_RIGHT_GAIN, GainOfDB(DB(VOLUME_ID_RIGHT_DB)));
@@ -202,8 +235,8 @@ int CVolume::Process(float* data, int length, CAEChannelBuffer* channels) { // 2
     int layout = 0;
     GetProperty(11, &layout);
     if (layout == 0) return AE_ERR_ARGUMENT;
-    const float gainLeft = std::pow(10.0f, DB(VOLUME_ID_LEFT_DB) / 20.0f);
-    const float gainRight = std::pow(10.0f, DB(VOLUME_ID_RIGHT_DB) / 20.0f);
+    const float gainLeft = m_fProcessGainLeft;
+    const float gainRight = m_fProcessGainRight;
     const bool stereo = (layout & AE_LAYOUT_STEREO) != 0;
     const unsigned frames = static_cast<unsigned>(length) / sizeof(float) / (stereo ? 2u : 1u);
     if (!(layout & AE_LAYOUT_FLOAT)) return AE_OK;

@@ -17,6 +17,7 @@ public:
     CVolume(float leftGain, float rightGain, const AudioEffectFormat* record);
     ~CVolume() override;
 
+    void ResetParameters() override;     // 9
     int GetEffectID(bool deep) override; // 23
     int GetParameterRangeByID(int id, float* min, float* max, float* defaultValue, int kind,
                               int member) override;                                    // 38
@@ -24,8 +25,10 @@ public:
     int SetParameterValueByID(int id, float value, bool notify, bool clamp, int kind,
                               int flags) override; // 46
     int SetParameterValue(int index, float value, bool notify, bool clamp, int kind,
-                          int flags) override; // 47
-    int OnParameterChanged(int code) override; // 49
+                          int flags) override;                  // 47
+    int OnParameterChanged(int code) override;                  // 49
+    int CopySettings(IAudioEffect* source, int flags) override; // 181
+    IAudioEffect* Clone(int flags) override;                    // 182
 
 protected:
     int GetObjectSize() override;                                              // 251
@@ -41,9 +44,13 @@ private:
     void VolumeFromGains();
     void GainsFromVolume();
     void DerivedFromDB(); // ids 2 to 5 from ids 0 and 1
+    // The factors Process applies, computed whenever ids 0 and 1 are written.
+    void UpdateProcessGains();
 
     float m_fLeftGain = 1.0f;
     float m_fRightGain = 1.0f;
     float m_fBalance = 0.0f;
     int m_nVolume = 65535;
+    float m_fProcessGainLeft = 1.0f;
+    float m_fProcessGainRight = 1.0f;
 };

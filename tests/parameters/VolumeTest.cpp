@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -12,8 +13,47 @@ namespace {
 // Process is protected: the tests call it the way the processing path does.
 struct CVolumeProbe : CVolume {
     explicit CVolumeProbe(const AudioEffectFormat* record) : CVolume(1.0f, 1.0f, record) {}
+    using CAudioEffect::AddPreset;
     using CVolume::Process;
 };
+
+float ValueOf(IAudioEffect* effect, int id) {
+    return effect->GetParameterValueByID(id, nullptr, 0, 0);
+}
+
+// ids 2 to 5 as they follow from ids 0 and 1
+void ExpectDerivedAgreeOn(IAudioEffect* effect, const char* what) {
+    const double left = std::pow(10.0, ValueOf(effect, 0) / 20.0),
+                 right = std::pow(10.0, ValueOf(effect, 1) / 20.0);
+    const double louder = left > right ? left : right;
+    EXPECT_NEAR(left, ValueOf(effect, 2), 1e-5) << what;
+    EXPECT_NEAR(right, ValueOf(effect, 3), 1e-5) << what;
+    EXPECT_NEAR((right - left) / louder, ValueOf(effect, 4), 1e-5) << what;
+    EXPECT_NEAR(louder * 65535.0, ValueOf(effect, 5), 1.0) << what;
+}
+
+// Runs a stereo block of ones through the in-place processing path; the samples are the gains applied.
+void ExpectGainsApplied(CSubstituteHost& host, IAudioEffect* effect, const char* what) {
+    AudioEffectFormat record = *CProbeEffect::MakeRecord(&host);
+    record.flags = AE_TRANSPORT_INPLACE;
+    record.blockBytes = 5 * 8;
+    record.channels = 2;
+    record.mode = 0;
+    ASSERT_EQ(AE_OK, effect->SetProperty(4, AE_LAYOUT_FLOAT_STEREO)) << what;
+    ASSERT_EQ(AE_OK, effect->SetProperty(5, AE_LAYOUT_FLOAT_STEREO)) << what;
+    ASSERT_GE(effect->GlobalPlayStart(&record), 0) << what;
+    float block[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(40, effect->Calc(reinterpret_cast<unsigned char*>(block), 40, 40, nullptr, nullptr, nullptr))
+        << what;
+    EXPECT_EQ(AE_OK, effect->GlobalPlayStop()) << what;
+    // Exactly the single-precision factor of the current dB values.
+    const float left = std::pow(10.0f, ValueOf(effect, 0) / 20.0f);
+    const float right = std::pow(10.0f, ValueOf(effect, 1) / 20.0f);
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_EQ(left, block[2 * f]) << what << ", frame " << f;
+        EXPECT_EQ(right, block[2 * f + 1]) << what << ", frame " << f;
+    }
+}
 
 struct Volume : ::testing::Test {
     CSubstituteHost host;
@@ -21,15 +61,7 @@ struct Volume : ::testing::Test {
 
     float Value(int id) { return volume.GetParameterValueByID(id, nullptr, 0, 0); }
     void Set(int id, float value) { volume.SetParameterValueByID(id, value, true, false, 0, 0); }
-    // ids 2 to 5 as they follow from ids 0 and 1
-    void ExpectDerivedAgree() {
-        const double left = std::pow(10.0, Value(0) / 20.0), right = std::pow(10.0, Value(1) / 20.0);
-        const double louder = left > right ? left : right;
-        EXPECT_NEAR(left, Value(2), 1e-5);
-        EXPECT_NEAR(right, Value(3), 1e-5);
-        EXPECT_NEAR((right - left) / louder, Value(4), 1e-5);
-        EXPECT_NEAR(louder * 65535.0, Value(5), 1.0);
-    }
+    void ExpectDerivedAgree() { ExpectDerivedAgreeOn(&volume, ""); }
     std::vector<float> Run(std::vector<float> samples, int layout) {
         EXPECT_EQ(AE_OK, volume.SetProperty(11, layout));
         EXPECT_EQ(AE_OK, Process(samples.data(), static_cast<int>(samples.size() * sizeof(float))));
@@ -203,4 +235,117 @@ TEST_F(Volume, ProcessNeedsALayout) {
     float sample = 1.0f;
     EXPECT_EQ(AE_ERR_ARGUMENT, fresh.Process(&sample, 4, nullptr));
     EXPECT_FLOAT_EQ(1.0f, sample);
+}
+
+// Every way ids 0 and 1 can change reaches the factors Process applies, and (where the values are
+// noticed or copied) the derived ids 2 to 5.
+TEST_F(Volume, GainsAndDerivedValuesFollowEveryWayTheDecibelsChange) {
+    const auto other = [this](float left, float right) {
+        CVolume* source = new CVolume(1.0f, 1.0f, CProbeEffect::MakeRecord(&host));
+        source->SetParameterValueByID(0, left, true, true, 0, 0);
+        source->SetParameterValueByID(1, right, true, true, 0, 0);
+        return source;
+    };
+    struct Case {
+        const char* what;
+        bool derived; // ids 2 to 5 are expected to agree
+        std::function<IAudioEffect*(CVolumeProbe&)> change;
+    } cases[] = {
+        {"by id without notice", false,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(0, -7.5f, false, true, 0, 0);
+             v.SetParameterValueByID(1, 4.25f, false, true, 0, 0);
+             return &v;
+         }},
+        {"by index", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValue(0, -7.5f, true, true, 0, 0);
+             v.SetParameterValue(1, 4.25f, true, true, 0, 0);
+             return &v;
+         }},
+        {"balance", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(4, 0.5f, true, true, 0, 0);
+             return &v;
+         }},
+        {"right factor", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(3, 0.25f, true, true, 0, 0);
+             return &v;
+         }},
+        {"volume word", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(5, 20000.0f, true, true, 0, 0);
+             return &v;
+         }},
+        {"reset", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(0, -7.5f, true, true, 0, 0);
+             v.Reset();
+             return &v;
+         }},
+        {"reset of the parameters alone", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(1, 4.25f, true, true, 0, 0);
+             v.ResetParameters();
+             return &v;
+         }},
+        {"preset", true,
+         [](CVolumeProbe& v) {
+             const int ids[2] = {0, 1};
+             const float values[2] = {-9.0f, 3.0f};
+             v.AddPreset("p", values, ids, 2, 0, 0, nullptr);
+             v.SelectPreset(0, 0, 0);
+             return &v;
+         }},
+        {"snapshot", true,
+         [&other](CVolumeProbe& v) {
+             IAudioEffect* source = other(-13.0f, 2.5f);
+             int count = 0;
+             v.SetIDList(source->GetIDList(&count));
+             source->Release(false);
+             return &v;
+         }},
+        {"copy of settings", true,
+         [&other](CVolumeProbe& v) {
+             IAudioEffect* source = other(-13.0f, 2.5f);
+             EXPECT_EQ(AE_OK, v.CopySettings(source, 0));
+             source->Release(false);
+             return &v;
+         }},
+        {"clone", true,
+         [](CVolumeProbe& v) {
+             v.SetParameterValueByID(0, -7.5f, true, true, 0, 0);
+             v.SetParameterValueByID(1, 4.25f, true, true, 0, 0);
+             IAudioEffect* copy = v.Clone(0x4);
+             EXPECT_NE(&v, copy);
+             return copy;
+         }},
+    };
+    for (const Case& c : cases) {
+        CVolumeProbe fresh(CProbeEffect::MakeRecord(&host));
+        IAudioEffect* changed = c.change(fresh);
+        ASSERT_NE(nullptr, changed) << c.what;
+        ExpectGainsApplied(host, changed, c.what);
+        if (c.derived) ExpectDerivedAgreeOn(changed, c.what);
+        if (changed != &fresh) {
+            EXPECT_EQ(0, changed->Release(false)) << c.what;
+        }
+    }
+}
+
+// After a copy without notification a balance write keeps the copied gain (no jump to stale values).
+TEST_F(Volume, BalanceAfterACopyKeepsTheCopiedGain) {
+    CVolume* source = new CVolume(1.0f, 1.0f, CProbeEffect::MakeRecord(&host));
+    source->SetParameterValueByID(1, -20.0f, true, true, 0, 0);
+    ASSERT_EQ(AE_OK, volume.CopySettings(source, 0));
+    IAudioEffect* copy = source->Clone(0x4);
+    ASSERT_NE(nullptr, copy);
+    for (IAudioEffect* target : {static_cast<IAudioEffect*>(&volume), copy}) {
+        target->SetParameterValueByID(4, ValueOf(target, 4), true, true, 0, 0);
+        EXPECT_NEAR(-20.0f, ValueOf(target, 1), 1e-3);
+        EXPECT_NEAR(0.0f, ValueOf(target, 0), 1e-3);
+    }
+    EXPECT_EQ(0, copy->Release(false));
+    source->Release(false);
 }

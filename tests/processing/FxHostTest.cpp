@@ -1,103 +1,16 @@
 // Runs the command-line host beside the plug-in and checks its output against gains in double precision.
-#include <gtest/gtest.h>
+#include "FxHostRun.h"
 
-#include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string BinFolder() {
-    char path[MAX_PATH] = {};
-    std::string p(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
-    return p.substr(0, p.find_last_of("\\/") + 1);
-}
-
-std::string TempFile(const char* name) {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + "fxhost_test_" + std::to_string(GetCurrentProcessId()) + "_" + name;
-}
-
-struct HostRun {
-    DWORD exitCode = 0xFFFFFFFF;
-    std::string output; // stdout and stderr
-};
-
-HostRun RunFxHost(const std::string& arguments) {
-    HostRun run;
-    static int runs = 0;
-    const std::string log = TempFile(("log" + std::to_string(++runs) + ".txt").c_str());
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE file =
-        CreateFileA(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        run.output = "cannot create " + log + ": error " + std::to_string(GetLastError());
-        return run;
-    }
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = file;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    PROCESS_INFORMATION process = {};
-    std::string command = "\"" + BinFolder() + "fxhost.exe\" " + arguments;
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back(0);
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &process)) {
-        if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0)
-            TerminateProcess(process.hProcess, 0xDEAD); // a hang must not outlive the test
-        GetExitCodeProcess(process.hProcess, &run.exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        run.output = "cannot start fxhost.exe: error " + std::to_string(GetLastError()) + "\n";
-    }
-    CloseHandle(file);
-    std::ifstream in(log, std::ios::binary);
-    run.output.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    DeleteFileA(log.c_str());
-    return run;
-}
-
-void Put(std::vector<unsigned char>& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-// A canonical 44-byte-header WAV.
-void WriteWav(const std::string& path, int format, int bits, int channels,
-              const std::vector<unsigned char>& data) {
-    std::vector<unsigned char> out = {'R', 'I', 'F', 'F'};
-    Put(out, 36 + static_cast<std::uint32_t>(data.size()), 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put(out, 16, 4);
-    Put(out, format, 2);
-    Put(out, channels, 2);
-    Put(out, 44100, 4);
-    Put(out, 44100 * channels * bits / 8, 4);
-    Put(out, channels * bits / 8, 2);
-    Put(out, bits, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    Put(out, static_cast<std::uint32_t>(data.size()), 4);
-    out.insert(out.end(), data.begin(), data.end());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
-}
-
-std::vector<unsigned char> ReadData(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return all.size() > 44 ? std::vector<unsigned char>(all.begin() + 44, all.end())
-                           : std::vector<unsigned char>();
-}
 
 double Gain(double db) {
     return std::pow(10.0, db / 20.0);
@@ -111,7 +24,7 @@ TEST(FxHost, SixteenBitStereoMatchesTheReferenceGains) {
     std::vector<std::int16_t> in;
     for (int i = 0; i < frames * 2; ++i) {
         in.push_back(static_cast<std::int16_t>(std::lround(20000.0 * std::sin(i * 0.013) + (i % 7) * 31)));
-        Put(data, static_cast<std::uint16_t>(in.back()), 2);
+        PutLittleEndian(data, static_cast<std::uint16_t>(in.back()), 2);
     }
     const std::string input = TempFile("in16.wav"), output = TempFile("out16.wav");
     WriteWav(input, 1, 16, 2, data);
@@ -139,7 +52,7 @@ TEST(FxHost, FloatMonoThroughTheFillFunction) {
         in.push_back(static_cast<float>(std::cos(i * 0.05) * 0.9));
         std::uint32_t word;
         std::memcpy(&word, &in.back(), 4);
-        Put(data, word, 4);
+        PutLittleEndian(data, word, 4);
     }
     const std::string input = TempFile("inf.wav"), output = TempFile("outf.wav");
     WriteWav(input, 3, 32, 1, data);

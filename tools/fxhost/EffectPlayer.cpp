@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kInterfaceMajor = 3;
+constexpr int kChainId = 1;
+constexpr int kNothingBuilt = -2; // CreateAndInsertEffect: the factory built no effect of the id
 constexpr int kInputLayoutProperty = 4;
 constexpr int kOutputLayoutProperty = 5;
 
@@ -20,6 +22,10 @@ struct PullCursor {
     size_t next = 0;
 };
 PullCursor g_pull;
+
+const char* Text(const char* s) {
+    return s ? s : "";
+}
 
 bool SameName(const std::string& a, const char* b) {
     if (!b || a.size() != std::strlen(b)) return false;
@@ -47,11 +53,58 @@ std::string CEffectPlayer::Load(const std::string& dllPath) {
 }
 
 std::string CEffectPlayer::Create(int effectId, int sampleRate, int channels, PlayMode mode) {
+    std::string error = CreateEffect(effectId, sampleRate, channels, mode);
+    if (!error.empty()) return error;
+    const int layout = channels == 2 ? AE_LAYOUT_FLOAT_STEREO : AE_LAYOUT_FLOAT_MONO;
+    if (m_pEffect->SetProperty(kInputLayoutProperty, layout) < 0 ||
+        m_pEffect->SetProperty(kOutputLayoutProperty, layout) < 0)
+        return "the effect refuses the sample layout";
+    return "";
+}
+
+std::string CEffectPlayer::CreateChain(const std::vector<int>& memberIds, int sampleRate, int channels,
+                                       PlayMode mode) {
+    std::string error = CreateEffect(kChainId, sampleRate, channels, mode);
+    if (!error.empty()) return error;
+    // Interleaved samples are one buffer, whatever their channel count.
+    m_pEffect->SetChainChannels(1);
+    const int layout = channels == 2 ? AE_LAYOUT_FLOAT_STEREO : AE_LAYOUT_FLOAT_MONO;
+    if (m_pEffect->SetProperty(kInputLayoutProperty, layout) < 0 ||
+        m_pEffect->SetProperty(kOutputLayoutProperty, layout) < 0)
+        return "the chain refuses the sample layout";
+    for (size_t n = 0; n < memberIds.size(); ++n) {
+        const int result = m_pEffect->CreateAndInsertEffect(memberIds[n], nullptr, true, nullptr, false);
+        if (result == kNothingBuilt)
+            return "member " + std::to_string(n + 1) + ": the plug-in builds no effect " +
+                   std::to_string(memberIds[n]);
+        if (result < 0)
+            return "member " + std::to_string(n + 1) + ": the chain refuses effect " +
+                   std::to_string(memberIds[n]) + " (" + std::to_string(result) + ")";
+    }
+    if (m_pEffect->GetEffectCountEx() != static_cast<int>(memberIds.size()))
+        return "the chain holds " + std::to_string(m_pEffect->GetEffectCountEx()) + " members, not " +
+               std::to_string(memberIds.size());
+    return "";
+}
+
+bool CEffectPlayer::IsChain() const {
+    return m_pEffect && m_pEffect->GetEffectID(false) == kChainId;
+}
+
+std::vector<IAudioEffect*> CEffectPlayer::Members() const {
+    std::vector<IAudioEffect*> members;
+    if (!IsChain()) return members;
+    const int count = m_pEffect->GetEffectCountEx();
+    for (int n = 0; n < count; ++n)
+        if (IAudioEffect* m = m_pEffect->GetEffectAt(n)) members.push_back(m);
+    return members;
+}
+
+std::string CEffectPlayer::CreateEffect(int effectId, int sampleRate, int channels, PlayMode mode) {
     auto entry =
         reinterpret_cast<DspDllMainFunc>(reinterpret_cast<void*>(GetProcAddress(m_hLibrary, "DspDllMain")));
     if (!entry) return "the library has no DspDllMain";
     m_mode = mode;
-    const int layout = channels == 2 ? AE_LAYOUT_FLOAT_STEREO : AE_LAYOUT_FLOAT_MONO;
     std::memset(&m_record, 0, sizeof m_record);
     m_record.flags = mode == PlayMode::InPlace ? AE_TRANSPORT_INPLACE : AE_TRANSPORT_FLOAT;
     m_record.blockBytes = m_nBlockFrames * channels * static_cast<int>(sizeof(float));
@@ -66,36 +119,34 @@ std::string CEffectPlayer::Create(int effectId, int sampleRate, int channels, Pl
     if (!m_pEffect)
         return "DspDllMain built no effect " + std::to_string(effectId) + " (error " + std::to_string(error) +
                ")";
-    if (m_pEffect->SetProperty(kInputLayoutProperty, layout) < 0 ||
-        m_pEffect->SetProperty(kOutputLayoutProperty, layout) < 0)
-        return "the effect refuses the sample layout";
     return "";
 }
 
-std::string CEffectPlayer::SetParameter(const std::string& name, float value, float* stored) {
-    const int count = m_pEffect->GetParameterCount(0, 0);
+std::string CEffectPlayer::SetParameter(IAudioEffect* target, const std::string& name, float value,
+                                        float* stored) {
+    const int count = target->GetParameterCount(0, 0);
     for (int i = 0; i < count; ++i) {
-        if (!SameName(name, m_pEffect->GetParameterName(i, 0, 0))) continue;
-        const int id = m_pEffect->GetParameterID(i);
-        int result = m_pEffect->SetParameterValueByID(id, value, true, true, 0, 0);
+        if (!SameName(name, target->GetParameterName(i, 0, 0))) continue;
+        const int id = target->GetParameterID(i);
+        int result = target->SetParameterValueByID(id, value, true, true, 0, 0);
         if (result < 0)
             return "parameter \"" + name + "\" refuses " + std::to_string(value) + " (" +
                    std::to_string(result) + ")";
-        *stored = m_pEffect->GetParameterValueByID(id, nullptr, 0, 0);
+        *stored = target->GetParameterValueByID(id, nullptr, 0, 0);
         return "";
     }
     std::string known;
     for (int i = 0; i < count; ++i)
-        known += std::string(i ? ", \"" : "\"") + m_pEffect->GetParameterName(i, 0, 0) + "\"";
+        known += std::string(i ? ", \"" : "\"") + Text(target->GetParameterName(i, 0, 0)) + "\"";
     return "unknown parameter \"" + name + "\"" + (known.empty() ? "" : "; the effect has " + known);
 }
 
-std::vector<std::pair<std::string, float>> CEffectPlayer::Parameters() const {
+std::vector<std::pair<std::string, float>> CEffectPlayer::Parameters(IAudioEffect* target) {
     std::vector<std::pair<std::string, float>> list;
-    const int count = m_pEffect ? m_pEffect->GetParameterCount(0, 0) : 0;
+    const int count = target ? target->GetParameterCount(0, 0) : 0;
     for (int i = 0; i < count; ++i)
-        list.emplace_back(m_pEffect->GetParameterName(i, 0, 0),
-                          m_pEffect->GetParameterValueByID(m_pEffect->GetParameterID(i), nullptr, 0, 0));
+        list.emplace_back(Text(target->GetParameterName(i, 0, 0)),
+                          target->GetParameterValueByID(target->GetParameterID(i), nullptr, 0, 0));
     return list;
 }
 

@@ -1,4 +1,5 @@
-// Loads the plug-in, creates one effect through DspDllMain and plays audio through its processing calls.
+// Loads the plug-in, creates one effect or a chain of effects through DspDllMain and plays audio through
+// its processing calls.
 #pragma once
 
 #include "CommandLineHost.h"
@@ -21,14 +22,23 @@ public:
     // Each answers an empty text on success, else the error for the user.
     std::string Load(const std::string& dllPath);
     std::string Create(int effectId, int sampleRate, int channels, PlayMode mode);
-    std::string SetParameter(const std::string& name, float value, float* stored);
+    // A chain (id 1) of the effects memberIds, in that order.
+    std::string CreateChain(const std::vector<int>& memberIds, int sampleRate, int channels, PlayMode mode);
     std::string Play(WavAudio& audio, int* blocks);
 
-    const char* EffectName() const { return m_pEffect ? m_pEffect->GetName() : ""; }
-    std::vector<std::pair<std::string, float>> Parameters() const;
+    IAudioEffect* Effect() const { return m_pEffect; }
+    bool IsChain() const;
+    // The chain's members in order (none for a single effect).
+    std::vector<IAudioEffect*> Members() const;
+
+    // Sets a parameter of the effect or of a member by its name (any case).
+    static std::string SetParameter(IAudioEffect* target, const std::string& name, float value,
+                                    float* stored);
+    static std::vector<std::pair<std::string, float>> Parameters(IAudioEffect* target);
 
 private:
     static int FillFromInput(AudioEffectFillState* state);
+    std::string CreateEffect(int effectId, int sampleRate, int channels, PlayMode mode);
 
     CCommandLineHost m_host;
     int m_nBlockFrames;
