@@ -17,4 +17,8 @@ echo
 echo "== playing tone.wav through Volume: left -6 dB, right +3 dB, blocks of 1024 frames"
 fxhost -i tone.wav -o tone-volume.wav -b 1024 -p "vol left dB=-6" -p "vol right dB=3"
 echo
-echo "Output: $demo/tone-volume.wav"
+echo "== the same through a chain of two Volumes (-3 dB each on the left), settings saved as RIFF and INI"
+fxhost -i tone.wav -o tone-chain.wav --chain 192,192 -p "1:vol left dB=-3" -p "2:vol left dB=-3" \
+  --save-riff chain.riff --save-ini chain.ini
+echo
+echo "Output: $demo/tone-volume.wav, $demo/tone-chain.wav (settings: chain.riff, chain.ini)"
