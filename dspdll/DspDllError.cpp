@@ -8,8 +8,7 @@
 
 void ReportDspDllError(int code, const char* moduleName, int effectId, DspDllLoadInfo* /*info*/, int /*n*/,
                        const char* /*missingFile*/) {
-    if (code != DspDll_ErrorCode_EffectNotHandled)
-        return; // no text for other codes
+    if (code != DspDll_ErrorCode_EffectNotHandled) return; // no text for other codes
     const char* effectName = GetEffectName(effectId, false);
     char name[512];
     if (moduleName)
@@ -18,6 +17,5 @@ void ReportDspDllError(int code, const char* moduleName, int effectId, DspDllLoa
         std::snprintf(name, sizeof name, "%s", effectName);
     char text[640];
     std::snprintf(text, sizeof text, "Internal DSP error: Effect \"%s\" will be ignored.", name);
-    if (!IsSilentEffectID(effectId))
-        ShowDspMessageBox(text, MB_OK);
+    if (!IsSilentEffectID(effectId)) ShowDspMessageBox(text, MB_OK);
 }

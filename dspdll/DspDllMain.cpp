@@ -9,10 +9,15 @@ namespace {
 constexpr int kInterfaceVersion = 30022; // 3.0022
 } // namespace
 
-int GetInterfaceMajor() { return kInterfaceVersion / 10000; }
-int GetInterfaceMinor() { return kInterfaceVersion - 10000 * GetInterfaceMajor(); }
+int GetInterfaceMajor() {
+    return kInterfaceVersion / 10000;
+}
+int GetInterfaceMinor() {
+    return kInterfaceVersion - 10000 * GetInterfaceMajor();
+}
 
-static IAudioEffect* CreateForHost(int effectId, AudioEffectFormat* record, int* major, int flags, int& code) {
+static IAudioEffect* CreateForHost(int effectId, AudioEffectFormat* record, int* major, int flags,
+                                   int& code) {
     if (!major || *major != GetInterfaceMajor()) {
         code = DspDll_ErrorCode_WrongVersion;
         return nullptr;
@@ -41,8 +46,8 @@ static IAudioEffect* CreateForHost(int effectId, AudioEffectFormat* record, int*
     return effect;
 }
 
-extern "C" IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int* major, int* minor, int flags,
-                                    int* error) {
+extern "C" IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int* major, int* minor,
+                                    int flags, int* error) {
     int code = DspDll_ErrorCode_None;
     IAudioEffect* effect = nullptr;
     try {
@@ -51,11 +56,8 @@ extern "C" IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int
         effect = nullptr;
         code = DspDll_ErrorCode_EffectCouldNotCreated;
     }
-    if (error)
-        *error = code;
-    if (major)
-        *major = GetInterfaceMajor();
-    if (minor)
-        *minor = GetInterfaceMinor();
+    if (error) *error = code;
+    if (major) *major = GetInterfaceMajor();
+    if (minor) *minor = GetInterfaceMinor();
     return effect;
 }

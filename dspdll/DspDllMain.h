@@ -10,7 +10,7 @@ int GetInterfaceMajor();
 int GetInterfaceMinor();
 
 extern "C" {
-__declspec(dllexport) IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int* major, int* minor,
-                                               int flags, int* error);
+__declspec(dllexport) IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int* major,
+                                               int* minor, int flags, int* error);
 __declspec(dllexport) int FilterDspDllMsg(MSG* message);
 }

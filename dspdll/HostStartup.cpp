@@ -19,8 +19,7 @@ unsigned char g_charset = 0;
 char g_fontIdentity[kHostStringSize] = {};
 
 void KeepIfEmpty(std::string& kept, const char* text) {
-    if (text && *text && kept.empty())
-        kept = text;
+    if (text && *text && kept.empty()) kept = text;
 }
 
 std::string AskHostString(IAudioEffectHost* host, int selector) {
@@ -46,8 +45,7 @@ void StartGUILibraryForHost(IAudioEffectHost* /*host*/, unsigned char charset) {
 }
 
 void StoreHostStrings(IAudioEffectHost* host, unsigned char charset) {
-    if (!host)
-        return;
+    if (!host) return;
     std::string s0 = AskHostString(host, 0), s2 = AskHostString(host, 2), s4 = AskHostString(host, 4);
     SetHostStrings(s0.c_str(), s2.c_str(), s4.c_str(), charset);
 }
@@ -60,13 +58,10 @@ void SetHostStrings(const char* identity, const char* second, const char* third,
 }
 
 bool CheckHostFont(IAudioEffectHost* host) {
-    if (!host)
-        return false;
+    if (!host) return false;
     std::string identity = AskHostString(host, 0);
-    if (_stricmp(identity.c_str(), kFontIdentity) != 0)
-        return false;
-    if (!CBQLFont::Init() || !CBQLFont::IsZevraFontAvailable())
-        return false;
+    if (_stricmp(identity.c_str(), kFontIdentity) != 0) return false;
+    if (!CBQLFont::Init() || !CBQLFont::IsZevraFontAvailable()) return false;
     std::strncpy(g_fontIdentity, identity.c_str(), kHostStringSize - 1);
     return true;
 }
@@ -84,6 +79,10 @@ const char* GetModuleHostString(int selector) {
     }
 }
 
-unsigned char GetModuleCharset() { return g_charset; }
+unsigned char GetModuleCharset() {
+    return g_charset;
+}
 
-const char* GetModuleFontIdentity() { return g_fontIdentity; }
+const char* GetModuleFontIdentity() {
+    return g_fontIdentity;
+}

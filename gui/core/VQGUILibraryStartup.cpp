@@ -13,8 +13,14 @@ bool InitGUILibrary(const char* /*folder*/, const char* /*iniFile*/, unsigned in
     return true;
 }
 
-bool IsGUILibraryStarted() { return g_started; }
+bool IsGUILibraryStarted() {
+    return g_started;
+}
 
-int GetFirstFreeControlID() { return g_firstFreeControlID; }
+int GetFirstFreeControlID() {
+    return g_firstFreeControlID;
+}
 
-void SetFirstFreeControlID(int id) { g_firstFreeControlID = id; }
+void SetFirstFreeControlID(int id) {
+    g_firstFreeControlID = id;
+}

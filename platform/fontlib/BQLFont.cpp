@@ -20,11 +20,9 @@ bool CBQLFont::Init() {
 }
 
 bool CBQLFont::IsZevraFontAvailable() {
-    if (!g_initialised)
-        return false;
+    if (!g_initialised) return false;
     HDC dc = GetDC(nullptr);
-    if (!dc)
-        return false;
+    if (!dc) return false;
     LOGFONTA query = {};
     query.lfCharSet = DEFAULT_CHARSET;
     std::strncpy(query.lfFaceName, kFamily, LF_FACESIZE - 1);

@@ -38,7 +38,6 @@ constexpr int kSpeakerLayoutApplied = 1;
 constexpr DWORD kReconfigureTimeoutMs = 10000;
 DWORD g_dwReconfigureTimeout = kReconfigureTimeoutMs;
 
-
 HWND WindowOf(CWnd* window) {
     return window ? window->GetSafeHwnd() : nullptr;
 }

@@ -11,7 +11,8 @@ public:
     int GetEffectID(bool deep) override;
 
 protected:
-    int CalcFloatBlock(float* data, int length, AudioEffectRateRecord* rate, CAEChannelBuffer* channels) override;
+    int CalcFloatBlock(float* data, int length, AudioEffectRateRecord* rate,
+                       CAEChannelBuffer* channels) override;
 };
 
 class CAFXMonoStereoConverter : public CAudioEffect {

@@ -60,10 +60,10 @@ CAudioEffect::CAudioEffect(int switches, int capabilities, const AudioEffectForm
     : m_nRefCount(1), m_nState(EFFECT_OPENED), m_dwStateFlags(EFFECT_DEFAULT), m_nSwitches(switches),
       m_nCapabilities(capabilities | kConstructorCapabilities), m_nEffectID(3),
       m_nSampleRate(kDefaultSampleRate), m_nStoredVersion(0), m_nChainChannels(0), m_nInputLayout(0),
-      m_nProcessLayout(0), m_nOutputLayout(0), m_pHost(nullptr), m_nPendingA(0),
-      m_nPendingB(0), m_nTotalBytes(0), m_nProcessedBytes(0), m_nStartPosition(-1), m_nLastBlockBytes(-1),
-      m_nBlockBytes(0), m_nBlockSizeHint(0), m_nEntryCount(0), m_nAcquireCount(0), m_pfnFill(nullptr),
-      m_nFillStart(-1), m_pFillSource(nullptr), m_pFillState(nullptr), m_nDelay(AE_DELAY_UNKNOWN),
+      m_nProcessLayout(0), m_nOutputLayout(0), m_pHost(nullptr), m_nPendingA(0), m_nPendingB(0),
+      m_nTotalBytes(0), m_nProcessedBytes(0), m_nStartPosition(-1), m_nLastBlockBytes(-1), m_nBlockBytes(0),
+      m_nBlockSizeHint(0), m_nEntryCount(0), m_nAcquireCount(0), m_pfnFill(nullptr), m_nFillStart(-1),
+      m_pFillSource(nullptr), m_pFillState(nullptr), m_nDelay(AE_DELAY_UNKNOWN),
       m_nDelayBytes(AE_DELAY_UNKNOWN), m_nExtraDelay(AE_DELAY_UNKNOWN), m_nReservedDelay(AE_DELAY_UNKNOWN),
       m_nLastRunDelay(AE_DELAY_UNKNOWN), m_nSecondDelay(AE_DELAY_UNKNOWN),
       m_nSecondDelayBytes(AE_DELAY_UNKNOWN), m_nLayoutValue(AE_DELAY_UNKNOWN),
@@ -75,8 +75,7 @@ CAudioEffect::CAudioEffect(int switches, int capabilities, const AudioEffectForm
       m_nGUIX(AE_POSITION_UNSET), m_nGUIY(AE_POSITION_UNSET), m_nGUIAttachValue(-1), m_hHostWindow(nullptr) {
     if (record) {
         m_Format = *record;
-        if (m_Format.sampleRate <= 0)
-            m_Format.sampleRate = kDefaultSampleRate;
+        if (m_Format.sampleRate <= 0) m_Format.sampleRate = kDefaultSampleRate;
         m_nSampleRate = m_Format.sampleRate;
         m_pHost = record->host;
     } else {
@@ -117,20 +116,16 @@ int CAudioEffect::GetRefCount() { // 213
 static LONG DropSharedReference(volatile LONG* count) {
     for (;;) {
         LONG current = *count;
-        if (current <= 1)
-            return 0;
-        if (InterlockedCompareExchange(count, current - 1, current) == current)
-            return current - 1;
+        if (current <= 1) return 0;
+        if (InterlockedCompareExchange(count, current - 1, current) == current) return current - 1;
     }
 }
 
 int CAudioEffect::Release(bool force) { // 7
-    if (LONG remaining = DropSharedReference(&m_nRefCount))
-        return static_cast<int>(remaining);
+    if (LONG remaining = DropSharedReference(&m_nRefCount)) return static_cast<int>(remaining);
 
     const bool deferred = (m_dwStateFlags & EFFECT_RELEASE_DEFERRED) != 0;
-    if (deferred && !force && m_nRefCount == 0)
-        return 0;
+    if (deferred && !force && m_nRefCount == 0) return 0;
 
     Lock(AE_LOCK_RELEASE, true);
     // A Clone on another thread may have taken a reference meanwhile.
@@ -140,10 +135,8 @@ int CAudioEffect::Release(bool force) { // 7
     }
     SetStateFlags(EFFECT_RELEASING);
     if (!deferred || force) {
-        if (m_dwStateFlags & EFFECT_LOCAL_PLAYING)
-            LocalPlayStop();
-        if (m_dwStateFlags & EFFECT_GLOBAL_PLAYING)
-            GlobalPlayStop();
+        if (m_dwStateFlags & EFFECT_LOCAL_PLAYING) LocalPlayStop();
+        if (m_dwStateFlags & EFFECT_GLOBAL_PLAYING) GlobalPlayStop();
         if (!deferred && m_nState != EFFECT_OPENED) {
             ClearStateFlags(EFFECT_RELEASING);
             Unlock(AE_LOCK_RELEASE);
@@ -157,8 +150,7 @@ int CAudioEffect::Release(bool force) { // 7
     }
 
     UpdateGUI(nullptr);
-    if (m_nCapabilities & kEditorVisibleCapability)
-        ClearCapabilities(kEditorVisibleCapability);
+    if (m_nCapabilities & kEditorVisibleCapability) ClearCapabilities(kEditorVisibleCapability);
     CloseAttachedGUIWindow();
     SetState(EFFECT_CLOSED);
 
@@ -176,16 +168,14 @@ int CAudioEffect::Reset() { // 8
     ResetParameters();
     ResetParameterBuffers();
     OnReset();
-    if (IsActive(false))
-        OnParameterChanged(-1);
+    if (IsActive(false)) OnParameterChanged(-1);
     SetStateFlags(EFFECT_WAS_RESETED);
     return ClearStateFlags(EFFECT_CHANGED);
 }
 
 int* CAudioEffect::ResetIDArray() { // 65
     int* array = new (std::nothrow) int[1];
-    if (!array)
-        return nullptr;
+    if (!array) return nullptr;
     array[0] = -1;
     delete[] m_pIDArray;
     m_pIDArray = array;
@@ -221,12 +211,9 @@ int CAudioEffect::ClearStateFlags(int bits) { // 93
 
 bool CAudioEffect::CheckState(int state, int reportLevel, bool invert, const char* context) { // 91
     bool answer = (m_nState == (state & 0xFF));
-    if (invert)
-        answer = !answer;
-    if (answer || reportLevel < 1)
-        return answer;
-    if (m_nState == EFFECT_CLOSED && (m_dwStateFlags & EFFECT_RELEASE_DEFERRED))
-        return answer;
+    if (invert) answer = !answer;
+    if (answer || reportLevel < 1) return answer;
+    if (m_nState == EFFECT_CLOSED && (m_dwStateFlags & EFFECT_RELEASE_DEFERRED)) return answer;
     char report[kStateReportSize];
     if (invert)
         std::snprintf(report, sizeof report, "wrong state (%s) ",
@@ -241,12 +228,9 @@ bool CAudioEffect::CheckState(int state, int reportLevel, bool invert, const cha
 bool CAudioEffect::TestStateFlags(int bits, int reportLevel, bool invert, const char* context) { // 94
     int flagBits = bits & ~0xFF;
     bool answer = (m_dwStateFlags & flagBits) != 0;
-    if (invert)
-        answer = !answer;
-    if (answer || reportLevel <= 0 || reportLevel == 4)
-        return answer;
-    if (m_nState == EFFECT_CLOSED && (m_dwStateFlags & EFFECT_RELEASE_DEFERRED))
-        return answer;
+    if (invert) answer = !answer;
+    if (answer || reportLevel <= 0 || reportLevel == 4) return answer;
+    if (m_nState == EFFECT_CLOSED && (m_dwStateFlags & EFFECT_RELEASE_DEFERRED)) return answer;
     char report[kStateReportSize];
     std::snprintf(report, sizeof report, invert ? "state flag %s set " : "state flag %s not set ",
                   GetEffectStateName(flagBits));
@@ -256,15 +240,13 @@ bool CAudioEffect::TestStateFlags(int bits, int reportLevel, bool invert, const 
 
 bool CAudioEffect::TestChangedFlag(bool clear, bool /*deep*/) { // 100
     bool set = (m_dwStateFlags & EFFECT_CHANGED) != 0;
-    if (set && clear)
-        ClearStateFlags(EFFECT_CHANGED);
+    if (set && clear) ClearStateFlags(EFFECT_CHANGED);
     return set;
 }
 
 bool CAudioEffect::TestWasReseted(bool clear) { // 101
     bool set = (m_dwStateFlags & EFFECT_WAS_RESETED) != 0;
-    if (set && clear)
-        ClearStateFlags(EFFECT_WAS_RESETED);
+    if (set && clear) ClearStateFlags(EFFECT_WAS_RESETED);
     return set;
 }
 
@@ -305,31 +287,79 @@ void CAudioEffect::FreeIDArrays() {
 
 // --- reserved entries and hooks without a caller ---
 
-bool CAudioEffect::SetSubEffectID(int /*id*/) { return false; }      // 131
-int CAudioEffect::Reserved133() { return 0; }                       // 133
-int CAudioEffect::Reserved134() { return 0; }                       // 134
-int CAudioEffect::Reserved159() { return -1; }                      // 159
-int CAudioEffect::Reserved161() { return 0; }                       // 161
-void CAudioEffect::Reserved162() {}                                 // 162
-void CAudioEffect::Reserved163() {}                                 // 163
-double CAudioEffect::Reserved164() { return 0.0; }                  // 164
-int CAudioEffect::Reserved165() { return 0; }                       // 165
-void CAudioEffect::Reserved166() {}                                 // 166
-int CAudioEffect::Reserved167() { return -1; }                      // 167
-bool CAudioEffect::Reserved168() { return false; }                  // 168
-int CAudioEffect::Reserved177() { return 0; }                       // 177
-int CAudioEffect::Reserved215() { return 0; }                       // 215
-int CAudioEffect::Reserved217() { return -1; }                      // 217
-int CAudioEffect::Reserved218() { return -1; }                      // 218
-bool CAudioEffect::Reserved240() { return false; }                  // 240
-int CAudioEffect::Reserved241() { return 0; }                       // 241
-int CAudioEffect::Reserved242() { return AE_ERR_NOTAVAILABLE; }     // 242
-int CAudioEffect::Reserved243() { return AE_ERR_NOTAVAILABLE; }     // 243
-int CAudioEffect::Reserved244() { return AE_ERR_NOTAVAILABLE; }     // 244
-int CAudioEffect::Reserved245() { return AE_ERR_NOTAVAILABLE; }     // 245
-int CAudioEffect::Reserved246() { return 0; }                       // 246
-int CAudioEffect::OnHook254() { return 0; }                         // 254
-int CAudioEffect::OnHook265(int, INT_PTR, INT_PTR) { return AE_OK_HOOK; } // 265
-int CAudioEffect::OnHook267() { return AE_OK_HOOK; }                // 267
-void CAudioEffect::OnReset() {}                                     // 268
-int CAudioEffect::OnHook296() { return AE_OK_HOOK; }                // 296
+bool CAudioEffect::SetSubEffectID(int /*id*/) {
+    return false;
+} // 131
+int CAudioEffect::Reserved133() {
+    return 0;
+} // 133
+int CAudioEffect::Reserved134() {
+    return 0;
+} // 134
+int CAudioEffect::Reserved159() {
+    return -1;
+} // 159
+int CAudioEffect::Reserved161() {
+    return 0;
+} // 161
+void CAudioEffect::Reserved162() {} // 162
+void CAudioEffect::Reserved163() {} // 163
+double CAudioEffect::Reserved164() {
+    return 0.0;
+} // 164
+int CAudioEffect::Reserved165() {
+    return 0;
+} // 165
+void CAudioEffect::Reserved166() {} // 166
+int CAudioEffect::Reserved167() {
+    return -1;
+} // 167
+bool CAudioEffect::Reserved168() {
+    return false;
+} // 168
+int CAudioEffect::Reserved177() {
+    return 0;
+} // 177
+int CAudioEffect::Reserved215() {
+    return 0;
+} // 215
+int CAudioEffect::Reserved217() {
+    return -1;
+} // 217
+int CAudioEffect::Reserved218() {
+    return -1;
+} // 218
+bool CAudioEffect::Reserved240() {
+    return false;
+} // 240
+int CAudioEffect::Reserved241() {
+    return 0;
+} // 241
+int CAudioEffect::Reserved242() {
+    return AE_ERR_NOTAVAILABLE;
+} // 242
+int CAudioEffect::Reserved243() {
+    return AE_ERR_NOTAVAILABLE;
+} // 243
+int CAudioEffect::Reserved244() {
+    return AE_ERR_NOTAVAILABLE;
+} // 244
+int CAudioEffect::Reserved245() {
+    return AE_ERR_NOTAVAILABLE;
+} // 245
+int CAudioEffect::Reserved246() {
+    return 0;
+} // 246
+int CAudioEffect::OnHook254() {
+    return 0;
+} // 254
+int CAudioEffect::OnHook265(int, INT_PTR, INT_PTR) {
+    return AE_OK_HOOK;
+} // 265
+int CAudioEffect::OnHook267() {
+    return AE_OK_HOOK;
+} // 267
+void CAudioEffect::OnReset() {} // 268
+int CAudioEffect::OnHook296() {
+    return AE_OK_HOOK;
+} // 296

@@ -712,7 +712,7 @@ protected:
     unsigned char m_nOutputLayout;
     AudioEffectFormat m_Format;
     IAudioEffectHost* m_pHost;
-    std::string m_strLanguagePath;   // GetLanguageDllPath, sized to the module path
+    std::string m_strLanguagePath; // GetLanguageDllPath, sized to the module path
 
     // locks
     CRITICAL_SECTION m_csEffect;  // the effect lock (Lock/Unlock), recursive
@@ -757,8 +757,8 @@ protected:
     // Step after a real change: tells the host's project service once per save.
     void NoticeParameterChangeToHost(const CAudioFloatParameter* parameter, int kind, int flags);
     void PostParameterMessageToGUI(int id); // message 1402 to the editor window
-    int* m_pIDArray;  // array of ResetIDArray
-    int* m_pIDList;   // settings snapshot of GetIDList
+    int* m_pIDArray;                        // array of ResetIDArray
+    int* m_pIDList;                         // settings snapshot of GetIDList
 
     // buffers
     CMRList<CAEDataBuffer>* m_pDataBuffers; // one input buffer per channel
@@ -766,8 +766,8 @@ protected:
     CMRList<CAudioParameterBuffer>* m_pParameterBuffers;
     volatile LONG m_nBuffer48Count; // acquisitions of parameter buffer 48
     // Registration for derived effects; the effect owns the buffer whatever the result.
-    int AddFloatParameterBuffer(int id, const char* name, int count, const float* defaultData, int defaultCount,
-                                int flags);
+    int AddFloatParameterBuffer(int id, const char* name, int count, const float* defaultData,
+                                int defaultCount, int flags);
     int AddParameterBuffer(int id, CAudioParameterBuffer* buffer);
     // Lookup by id (-10 first, -9 next, -8 current); a found buffer gains one use.
     CAudioParameterBuffer* FindParameterBuffer(int id);
@@ -793,7 +793,6 @@ public:
     int FindPresetWithValue(int listIndex, int id, int mask, int after, float value);
 
 protected:
-
     // partner
     AudioEffectPartner* m_pPartner;
 
@@ -831,10 +830,9 @@ public:
     int CopyParameters(IAudioEffect* target, int flags);
 
 protected:
-
     // Teardown steps of the destructor and Release, one per area.
-    void CloseAttachedGUIWindow(); // Release: close and forget the editor window
-    void FreeFillResources();      // give the fill-state record back, forget the fill function
+    void CloseAttachedGUIWindow();  // Release: close and forget the editor window
+    void FreeFillResources();       // give the fill-state record back, forget the fill function
     void FreeProcessingResources(); // OnFreeResources when resources are ready
     void FreeDataBuffers();
     void FreeParameters();
@@ -844,7 +842,7 @@ protected:
     void FreeIDArrays();
 
     // switches and properties
-    bool StereoCountsAsMono() const; // switch 0x2000 with the format's mode 3 or monoSource
+    bool StereoCountsAsMono() const;                   // switch 0x2000 with the format's mode 3 or monoSource
     IAudioHostChangeService* GetChangeService() const; // host service 11, or null
 
     // processing path steps
@@ -861,7 +859,8 @@ protected:
     int CalcWithDelay(unsigned char* data, int length, int count, AudioEffectFillSource* source,
                       CAEChannelBuffer* channels, CAEChannelBuffer* dryChannels);
     int CalcInPlace(unsigned char* data, int count, CAEChannelBuffer* channels);
-    int CalcCollected(unsigned char* data, int count, AudioEffectFillSource* source, CAEChannelBuffer* channels);
+    int CalcCollected(unsigned char* data, int count, AudioEffectFillSource* source,
+                      CAEChannelBuffer* channels);
     int FeedDataBuffers(const unsigned char* data, int count, CAEChannelBuffer* channels);
     int GetTransport() const { return static_cast<int>(m_Format.flags & AE_TRANSPORT_MASK); }
     int ReadLayout(int property);

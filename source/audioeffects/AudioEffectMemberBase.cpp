@@ -74,8 +74,7 @@ IAudioEffect* CAudioEffect::GetEffectAt(int /*n*/) { // 138
 
 // A plain effect answers itself when its id lies in the selector's family.
 IAudioEffect* CAudioEffect::FindFirstEffect(int selector, int flags) { // 139
-    if (!IsEffectInFamily(GetEffectID(false), selector))
-        return nullptr;
+    if (!IsEffectInFamily(GetEffectID(false), selector)) return nullptr;
     if ((flags & 0x8) && TestCapabilities(0x80))
         return (flags & 0x400) && TestCapabilities(0x800000) ? this : nullptr;
     return this;

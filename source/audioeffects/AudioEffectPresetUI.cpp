@@ -13,4 +13,3 @@ bool CAudioEffect::RestorePresetBackup(CAFXPresetUI* /*ui*/) { // 272
 bool CAudioEffect::DeletePresetUI(CAFXPresetUI* /*ui*/) { // 273
     return false;
 }
-

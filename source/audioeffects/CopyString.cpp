@@ -3,8 +3,7 @@
 #include <cstring>
 
 char* CopyStringTruncated(char* destination, const char* source, int length) {
-    if (!destination || length <= 0)
-        return destination;
+    if (!destination || length <= 0) return destination;
     if (source)
         std::strncpy(destination, source, static_cast<size_t>(length));
     else

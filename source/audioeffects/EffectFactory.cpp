@@ -20,7 +20,9 @@ constexpr int kAnnounceOption = 32;
 constexpr int kMemberPresetNumber = 1;
 constexpr int kSampleRateProperty = 1;
 
-bool RecordApplies(const AudioEffectFormat* record) { return record && (record->flags & AE_FORMAT_APPLY); }
+bool RecordApplies(const AudioEffectFormat* record) {
+    return record && (record->flags & AE_FORMAT_APPLY);
+}
 
 IAudioEffect* BuildById(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host) {
     switch (id) {
@@ -37,11 +39,9 @@ IAudioEffect* BuildById(int id, AudioEffectFormat* record, int flags, IAudioEffe
     default:
         break;
     }
-    if (id == 240 || IsKnownUnbuiltEffectID(id))
-        return nullptr;
+    if (id == 240 || IsKnownUnbuiltEffectID(id)) return nullptr;
     if (IsAnnouncedEffectID(id, RecordApplies(record))) {
-        if (host)
-            host->TestOption(kAnnounceOption);
+        if (host) host->TestOption(kAnnounceOption);
         return nullptr;
     }
     if (!IsVariantID(id) || (flags & AE_CREATE_REPORT_VARIANTS))
@@ -50,8 +50,7 @@ IAudioEffect* BuildById(int id, AudioEffectFormat* record, int flags, IAudioEffe
 }
 
 void ApplyRecord(IAudioEffect* effect, AudioEffectFormat* record, int kind) {
-    if (record->sampleRate > 0)
-        effect->SetProperty(kSampleRateProperty, record->sampleRate);
+    if (record->sampleRate > 0) effect->SetProperty(kSampleRateProperty, record->sampleRate);
     if (record->flags & AE_FORMAT_APPLY) {
         AudioEffectFormat format = *effect->GetFormat();
         format.flags |= AE_FORMAT_APPLY;
@@ -69,16 +68,13 @@ IAudioEffect* WrapMultichannel(IAudioEffect* effect, int id, AudioEffectFormat* 
         return effect;
     }
     if (!effect->TestCapabilities(AE_CAP_MULTICHANNEL)) {
-        if (effect->GetEffectKind() == kGrouperKind)
-            return effect;
+        if (effect->GetEffectKind() == kGrouperKind) return effect;
         effect->Release(false);
         return nullptr;
     }
-    if (flags & AE_CREATE_NO_GROUPER)
-        return effect;
+    if (flags & AE_CREATE_NO_GROUPER) return effect;
     IAudioEffect* grouper = CreateChannelGrouperChain(effect->GetEffectID(false), record);
-    if (!grouper)
-        return effect;
+    if (!grouper) return effect;
     grouper->SetHost(effect->GetHost());
     bool appended = false;
     if (!(flags & AE_CREATE_GROUPER_ONLY)) {
@@ -98,43 +94,35 @@ IAudioEffect* WrapMultichannel(IAudioEffect* effect, int id, AudioEffectFormat* 
         grouper->DeleteThis(1);
         return effect;
     }
-    if (grouper->GetEffectCountEx() == 0 && !appended)
-        effect->Release(false);
+    if (grouper->GetEffectCountEx() == 0 && !appended) effect->Release(false);
     int channels = record->channels > 0 ? record->channels : (appended ? 1 : 0);
     grouper->SetGroupChannels(channels, kMemberPresetNumber);
-    if (record->sampleRate > 0)
-        grouper->SetProperty(kSampleRateProperty, record->sampleRate);
+    if (record->sampleRate > 0) grouper->SetProperty(kSampleRateProperty, record->sampleRate);
     return grouper;
 }
 
 } // namespace
 
 IAudioEffect* CreateAudioEffect(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host) {
-    if (!host && record)
-        host = record->host;
+    if (!host && record) host = record->host;
     AcquireFftCache();
-    if (record && host)
-        record->host = host;
+    if (record && host) record->host = host;
     const std::uint32_t ownerWordAtEntry = record ? record->ownerWord : 0;
 
     IAudioEffect* effect = BuildById(id, record, flags, host);
     if (effect) {
         int kind = effect->GetEffectKind();
-        if (!effect->GetHost() && host)
-            effect->SetHost(host);
-        if (record)
-            ApplyRecord(effect, record, kind);
+        if (!effect->GetHost() && host) effect->SetHost(host);
+        if (record) ApplyRecord(effect, record, kind);
         if (!IsWrapperID(effect->GetEffectID(false)) && !(flags & AE_CREATE_NO_PRESET))
             effect->SelectPreset(-2, 0, 0);
         if (record) {
-            if (record->channels > 0 && id == AE_ID_CHAIN)
-                effect->SetChainChannels(record->channels);
+            if (record->channels > 0 && id == AE_ID_CHAIN) effect->SetChainChannels(record->channels);
             if (record->flags & AE_FORMAT_MULTICHANNEL)
                 effect = WrapMultichannel(effect, id, record, flags, host);
         }
     }
-    if (record && record->ownerWord != ownerWordAtEntry)
-        record->ownerWord = ownerWordAtEntry;
+    if (record && record->ownerWord != ownerWordAtEntry) record->ownerWord = ownerWordAtEntry;
     return effect;
 }
 

@@ -41,8 +41,7 @@ void Build(FftCache& cache) {
 void Free(FftCache& cache) {
     for (auto& bank : cache.entries)
         for (FftEntry& e : bank) {
-            if (e.spec)
-                ippsFFTFree_R_32f(e.spec);
+            if (e.spec) ippsFFTFree_R_32f(e.spec);
             ippsFree(e.work);
             e = FftEntry();
         }
@@ -53,19 +52,20 @@ void Free(FftCache& cache) {
 
 void AcquireFftCache() {
     FftCache& cache = Cache();
-    if (cache.useCount++ <= 0)
-        Build(cache);
+    if (cache.useCount++ <= 0) Build(cache);
 }
 
 void ReleaseFftCache(bool force) {
     FftCache& cache = Cache();
     --cache.useCount;
-    if (cache.useCount > 0 && !force)
-        return;
+    if (cache.useCount > 0 && !force) return;
     cache.useCount = 0;
-    if (cache.built)
-        Free(cache);
+    if (cache.built) Free(cache);
 }
 
-int GetFftCacheUseCount() { return Cache().useCount; }
-bool IsFftCacheBuilt() { return Cache().built; }
+int GetFftCacheUseCount() {
+    return Cache().useCount;
+}
+bool IsFftCacheBuilt() {
+    return Cache().built;
+}

@@ -10,16 +10,15 @@
 
 CMRListElem::CMRListElem() : m_pPrev(this), m_pNext(this), m_pData(this) {}
 
-CMRListElem::CMRListElem(CMRListElem* after, void* data) : m_pPrev(after), m_pNext(after->m_pNext), m_pData(data) {
+CMRListElem::CMRListElem(CMRListElem* after, void* data)
+    : m_pPrev(after), m_pNext(after->m_pNext), m_pData(data) {
     after->m_pNext->m_pPrev = this;
     after->m_pNext = this;
 }
 
 CMRListElem::~CMRListElem() {
-    if (m_pPrev && m_pPrev != this && m_pPrev->m_pNext == this)
-        m_pPrev->m_pNext = m_pNext;
-    if (m_pNext && m_pNext != this && m_pNext->m_pPrev == this)
-        m_pNext->m_pPrev = m_pPrev;
+    if (m_pPrev && m_pPrev != this && m_pPrev->m_pNext == this) m_pPrev->m_pNext = m_pNext;
+    if (m_pNext && m_pNext != this && m_pNext->m_pPrev == this) m_pNext->m_pPrev = m_pPrev;
     m_pPrev = m_pNext = nullptr;
     m_pData = nullptr;
 }
@@ -36,12 +35,10 @@ namespace {
 class ScopedSection {
 public:
     explicit ScopedSection(CRITICAL_SECTION* cs, bool enter = true) : m_cs(enter ? cs : nullptr) {
-        if (m_cs)
-            EnterCriticalSection(m_cs);
+        if (m_cs) EnterCriticalSection(m_cs);
     }
     ~ScopedSection() {
-        if (m_cs)
-            LeaveCriticalSection(m_cs);
+        if (m_cs) LeaveCriticalSection(m_cs);
     }
     ScopedSection(const ScopedSection&) = delete;
     ScopedSection& operator=(const ScopedSection&) = delete;
@@ -52,7 +49,8 @@ private:
 } // namespace
 
 CMRListBase::CMRListBase(bool lockWhileIterating, bool threadAware, bool alwaysLockReads)
-    : m_bLockWhileIterating(lockWhileIterating), m_bThreadAware(threadAware), m_bAlwaysLockReads(alwaysLockReads) {
+    : m_bLockWhileIterating(lockWhileIterating), m_bThreadAware(threadAware),
+      m_bAlwaysLockReads(alwaysLockReads) {
     for (int t = 0; t < kThreadCount; ++t) {
         m_cursors[t] = &m_head;
         m_savedDepth[t] = 0;
@@ -92,16 +90,16 @@ CMRListBase::~CMRListBase() {
 }
 
 int CMRListBase::ResolveThread(int t) const {
-    if (t >= 0)
-        return t;
+    if (t >= 0) return t;
     return m_pHost ? m_pHost->GetThreadIndex() : 0;
 }
 
-bool CMRListBase::IsMainThread(int t) const { return !m_pHost || m_pHost->IsMainThread(t); }
+bool CMRListBase::IsMainThread(int t) const {
+    return !m_pHost || m_pHost->IsMainThread(t);
+}
 
 CMRListElem* CMRListBase::GetCursor(int t) const {
-    if (m_bThreadAware && t >= 0 && t < kThreadCount)
-        return m_cursors[t];
+    if (m_bThreadAware && t >= 0 && t < kThreadCount) return m_cursors[t];
     return static_cast<CMRListElem*>(m_head.m_pData);
 }
 
@@ -113,37 +111,30 @@ void CMRListBase::SetCursor(int t, CMRListElem* e) {
 }
 
 bool CMRListBase::ReadNeedsLock(int t) const {
-    if (!m_bLockingEnabled)
-        return false;
-    if (!m_bThreadAware || m_bAlwaysLockReads)
-        return true;
+    if (!m_bLockingEnabled) return false;
+    if (!m_bThreadAware || m_bAlwaysLockReads) return true;
     return m_pHost && !m_pHost->IsMainThread(t);
 }
 
 void CMRListBase::EnterList() const {
-    if (m_bLockingEnabled)
-        EnterCriticalSection(&m_lock);
+    if (m_bLockingEnabled) EnterCriticalSection(&m_lock);
 }
 
 void CMRListBase::LeaveList() const {
-    if (m_bLockingEnabled)
-        LeaveCriticalSection(&m_lock);
+    if (m_bLockingEnabled) LeaveCriticalSection(&m_lock);
 }
 
 bool CMRListBase::IsInMainList(const CMRListElem* e) const {
     for (const CMRListElem* p = m_head.m_pNext; p && p != &m_head; p = p->m_pNext)
-        if (p == e)
-            return true;
+        if (p == e) return true;
     return false;
 }
 
 bool CMRListBase::IsUnderCursor(const CMRListElem* e) const {
-    if (m_head.m_pData == e)
-        return true;
+    if (m_head.m_pData == e) return true;
     if (m_bThreadAware)
         for (int t = 0; t < kThreadCount; ++t)
-            if (m_cursors[t] == e)
-                return true;
+            if (m_cursors[t] == e) return true;
     return false;
 }
 
@@ -160,16 +151,12 @@ void CMRListBase::JoinNeighbours(CMRListElem* e) {
 // Parked and retired elements must never lead to an element that is about to be freed.
 void CMRListBase::RetargetStrandedLinks(CMRListElem* leaving) {
     auto retarget = [leaving](CMRListElem* e) {
-        if (e == leaving)
-            return;
-        if (e->m_pNext == leaving)
-            e->m_pNext = leaving->m_pNext;
-        if (e->m_pPrev == leaving)
-            e->m_pPrev = leaving->m_pPrev;
+        if (e == leaving) return;
+        if (e->m_pNext == leaving) e->m_pNext = leaving->m_pNext;
+        if (e->m_pPrev == leaving) e->m_pPrev = leaving->m_pPrev;
     };
     for (CMRListElem* p = m_parked.m_pNext; p && p != &m_parked; p = p->m_pNext)
-        if (p->m_pData)
-            retarget(static_cast<CMRListElem*>(p->m_pData));
+        if (p->m_pData) retarget(static_cast<CMRListElem*>(p->m_pData));
     for (CMRListElem* e : m_retired)
         retarget(e);
 }
@@ -203,8 +190,7 @@ void CMRListBase::FreeUnusedRetired() {
 void* CMRListBase::GetFirstData(int t) {
     t = ResolveThread(t);
     ScopedSection guard(&m_lock, ReadNeedsLock(t));
-    if (m_nCount <= 0 || m_head.m_pNext == &m_head)
-        return nullptr;
+    if (m_nCount <= 0 || m_head.m_pNext == &m_head) return nullptr;
     CMRListElem* e = m_head.m_pNext;
     SetCursor(t, e);
     return e->m_pData;
@@ -213,8 +199,7 @@ void* CMRListBase::GetFirstData(int t) {
 void* CMRListBase::GetLastData(int t) {
     t = ResolveThread(t);
     ScopedSection guard(&m_lock, ReadNeedsLock(t));
-    if (m_nCount <= 0 || m_head.m_pPrev == &m_head)
-        return nullptr;
+    if (m_nCount <= 0 || m_head.m_pPrev == &m_head) return nullptr;
     CMRListElem* e = m_head.m_pPrev;
     SetCursor(t, e);
     return e->m_pData;
@@ -222,12 +207,10 @@ void* CMRListBase::GetLastData(int t) {
 
 void* CMRListBase::StepFromCursor(int t, bool forward) {
     CMRListElem* cur = GetCursor(t);
-    if (!cur)
-        return nullptr;
+    if (!cur) return nullptr;
     // A detached element's links are kept pointing at live neighbours (RetargetStrandedLinks).
     CMRListElem* e = forward ? cur->m_pNext : cur->m_pPrev;
-    if (!e || e == &m_head || e->m_bDetached)
-        return nullptr;
+    if (!e || e == &m_head || e->m_bDetached) return nullptr;
     SetCursor(t, e);
     return e->m_pData;
 }
@@ -248,8 +231,7 @@ void* CMRListBase::GetCurrentData(int t) {
     t = ResolveThread(t);
     ScopedSection guard(&m_lock, ReadNeedsLock(t));
     CMRListElem* cur = GetCursor(t);
-    if (!cur || cur == &m_head || m_nCount <= 0)
-        return nullptr;
+    if (!cur || cur == &m_head || m_nCount <= 0) return nullptr;
     return cur->m_pData;
 }
 
@@ -273,8 +255,7 @@ void CMRListBase::InsertAfterCurrentData(void* data) {
     EnterList();
     int t = ResolveThread(-1);
     CMRListElem* cur = GetCursor(t);
-    if (!cur || cur->m_bDetached)
-        cur = &m_head;
+    if (!cur || cur->m_bDetached) cur = &m_head;
     new CMRListElem(cur, data);
     ++m_nCount;
     LeaveList();
@@ -298,8 +279,7 @@ void* CMRListBase::RemoveCurrentData(bool park) {
         JoinNeighbours(cur);
         DisposeElement(cur);
     }
-    if (GetCursor(t) == &m_head)
-        SetCursor(t, m_head.m_pNext);
+    if (GetCursor(t) == &m_head) SetCursor(t, m_head.m_pNext);
     FreeUnusedRetired();
     LeaveList();
     return data;
@@ -319,8 +299,7 @@ void* CMRListBase::ReplaceCurrentData(void* data, bool park) {
         old = RemoveCurrentData(true);
         if (wasFirst) {
             AddHeadData(data);
-            if (m_head.m_pNext->m_pData == data)
-                SetCursor(t, m_head.m_pNext);
+            if (m_head.m_pNext->m_pData == data) SetCursor(t, m_head.m_pNext);
         } else {
             InsertAfterCurrentData(data);
             SetCursor(t, GetCursor(t)->m_pNext);
@@ -352,15 +331,12 @@ void CMRListBase::RemoveAllData(void (*deleter)(void*)) {
 }
 
 void CMRListBase::Lock(bool noSave) {
-    if (m_bLockWhileIterating)
-        EnterList();
-    if (noSave)
-        return;
+    if (m_bLockWhileIterating) EnterList();
+    if (noSave) return;
     int t = ResolveThread(-1);
     if (m_bThreadAware && t < kThreadCount) {
         LONG d = m_savedDepth[t];
-        if (d >= 0 && d < kSavedDepth)
-            m_saved[t][d] = m_cursors[t];
+        if (d >= 0 && d < kSavedDepth) m_saved[t][d] = m_cursors[t];
         InterlockedIncrement(&m_savedDepth[t]);
     } else {
         ScopedSection guard(&m_lock, m_bLockingEnabled);
@@ -379,8 +355,7 @@ void CMRListBase::Unlock(bool noRestore) {
             } else if (d >= 1) {
                 CMRListElem* s = m_saved[t][d - 1];
                 ScopedSection guard(&m_lock, ReadNeedsLock(t));
-                if (s == &m_head || IsInMainList(s))
-                    m_cursors[t] = s;
+                if (s == &m_head || IsInMainList(s)) m_cursors[t] = s;
                 InterlockedDecrement(&m_savedDepth[t]);
             }
         } else {
@@ -388,20 +363,17 @@ void CMRListBase::Unlock(bool noRestore) {
             if (m_nSavedShared > 0) {
                 CMRListElem* last = m_savedShared.m_pPrev;
                 CMRListElem* s = static_cast<CMRListElem*>(last->m_pData);
-                if (s == &m_head || IsInMainList(s))
-                    m_head.m_pData = s;
+                if (s == &m_head || IsInMainList(s)) m_head.m_pData = s;
                 --m_nSavedShared;
                 delete last;
             }
         }
     }
-    if (m_bLockWhileIterating)
-        LeaveList();
+    if (m_bLockWhileIterating) LeaveList();
 }
 
 bool CMRListBase::ParkElement(CMRListElem* elem) {
-    if (!elem || elem == &m_head)
-        return false;
+    if (!elem || elem == &m_head) return false;
     EnterList();
     {
         ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
@@ -415,12 +387,10 @@ bool CMRListBase::ParkElement(CMRListElem* elem) {
 
 void* CMRListBase::GetFirstParkedData(int t) {
     t = ResolveThread(t);
-    if (!IsMainThread(t))
-        return nullptr;
+    if (!IsMainThread(t)) return nullptr;
     ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
     CMRListElem* p = m_parked.m_pNext;
-    if (p == &m_parked)
-        return nullptr;
+    if (p == &m_parked) return nullptr;
     m_parked.m_pData = p;
     CMRListElem* e = static_cast<CMRListElem*>(p->m_pData);
     return e ? e->m_pData : nullptr;
@@ -428,13 +398,11 @@ void* CMRListBase::GetFirstParkedData(int t) {
 
 void* CMRListBase::GetNextParkedData(int t) {
     t = ResolveThread(t);
-    if (!IsMainThread(t))
-        return nullptr;
+    if (!IsMainThread(t)) return nullptr;
     ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
     CMRListElem* cur = static_cast<CMRListElem*>(m_parked.m_pData);
     CMRListElem* p = cur ? cur->m_pNext : nullptr;
-    if (!p || p == &m_parked)
-        return nullptr;
+    if (!p || p == &m_parked) return nullptr;
     m_parked.m_pData = p;
     CMRListElem* e = static_cast<CMRListElem*>(p->m_pData);
     return e ? e->m_pData : nullptr;
@@ -442,8 +410,7 @@ void* CMRListBase::GetNextParkedData(int t) {
 
 void* CMRListBase::TakeParkedData(int t) {
     t = ResolveThread(t);
-    if (!IsMainThread(t))
-        return nullptr;
+    if (!IsMainThread(t)) return nullptr;
     EnterList();
     void* data = nullptr;
     {
@@ -463,8 +430,7 @@ void* CMRListBase::TakeParkedData(int t) {
 }
 
 int CMRListBase::GetParkedCount() {
-    if (!IsMainThread(ResolveThread(-1)))
-        return -1;
+    if (!IsMainThread(ResolveThread(-1))) return -1;
     ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
     return m_nParked;
 }
@@ -493,11 +459,9 @@ ScratchTable& Scratch() {
 } // namespace
 
 bool GetThreadScratchBuffers(void** out, int size, int threadIndex, int rowOffset, int count, bool zero) {
-    if (!out || size < 0 || threadIndex < 0 || threadIndex > 31 || count < 1 || count > 31)
-        return false;
+    if (!out || size < 0 || threadIndex < 0 || threadIndex > 31 || count < 1 || count > 31) return false;
     int row = threadIndex + rowOffset;
-    if (row < 0 || row > 31)
-        return false;
+    if (row < 0 || row > 31) return false;
     ScratchEntry* entries = Scratch().entries[row];
     for (int i = 0; i < count; ++i) {
         ScratchEntry& e = entries[i];
@@ -508,24 +472,20 @@ bool GetThreadScratchBuffers(void** out, int size, int threadIndex, int rowOffse
         }
         if (!e.block) {
             e.block = std::malloc(size > 0 ? static_cast<size_t>(size) : 1);
-            if (!e.block)
-                return false;
+            if (!e.block) return false;
             e.capacity = size;
         }
-        if (zero)
-            std::memset(e.block, 0, static_cast<size_t>(e.capacity));
+        if (zero) std::memset(e.block, 0, static_cast<size_t>(e.capacity));
         out[i] = e.block;
     }
     return true;
 }
 
 void* AllocBlock(size_t size, bool zero) {
-    if (size == 0)
-        return nullptr;
+    if (size == 0) return nullptr;
     return zero ? std::calloc(1, size) : std::malloc(size);
 }
 
 void FreeBlock(void* block, size_t size) {
-    if (block && size)
-        std::free(block);
+    if (block && size) std::free(block);
 }

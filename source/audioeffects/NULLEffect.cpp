@@ -4,4 +4,6 @@ constexpr int kNullEffectID = 3;
 
 CNULLEffect::CNULLEffect() : CAudioEffect(AE_SWITCH_BYPASS, 3, nullptr) {}
 
-int CNULLEffect::GetEffectID(bool /*deep*/) { return kNullEffectID; }
+int CNULLEffect::GetEffectID(bool /*deep*/) {
+    return kNullEffectID;
+}

@@ -33,8 +33,12 @@ static void Check(int ok, const char* what) {
     }
 }
 
-static INT_PTR HostZero(void) { return 0; }
-static INT_PTR HostTrue(void) { return 1; }
+static INT_PTR HostZero(void) {
+    return 0;
+}
+static INT_PTR HostTrue(void) {
+    return 1;
+}
 static int acceptCalls;
 static unsigned char HostAccept(HostObject* self, void* effect) {
     (void)self;
@@ -43,7 +47,9 @@ static unsigned char HostAccept(HostObject* self, void* effect) {
     return 1;
 }
 
-static void** Table(void* object) { return *(void***)object; }
+static void** Table(void* object) {
+    return *(void***)object;
+}
 
 typedef int (*IntOfBool)(void*, unsigned char);
 typedef unsigned char (*BoolOf)(void*);
@@ -89,7 +95,8 @@ int main(void) {
 
     major = 2;
     effect = dspMain(192, &format, &major, &minor, 0, &error);
-    Check(effect == NULL && error == 1 && major == 3 && minor == 22, "wrong major: error 1, 3.22 written back");
+    Check(effect == NULL && error == 1 && major == 3 && minor == 22,
+          "wrong major: error 1, 3.22 written back");
 
     major = 3;
     effect = dspMain(192, &format, &major, &minor, 0, &error);

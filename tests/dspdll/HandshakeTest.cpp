@@ -148,13 +148,13 @@ TEST_F(Handshake, UnbuiltIdsAndTheirReports) {
         bool boxShown;
         bool announced;
     } cases[] = {
-        {5, 0, false, false},    // known, not built
-        {42, 0, true, false},    // unlisted: error 12 report
-        {147, 0, false, false},  // unlisted but silent
-        {201, 0, false, false},  // variant, not reported without flag 0x1
-        {201, 1, true, false},   // variant reported with flag 0x1
-        {101, 0, false, true},   // announced to the host
-        {240, 0, false, false},  // 240 without flag 0x400 is neither
+        {5, 0, false, false},   // known, not built
+        {42, 0, true, false},   // unlisted: error 12 report
+        {147, 0, false, false}, // unlisted but silent
+        {201, 0, false, false}, // variant, not reported without flag 0x1
+        {201, 1, true, false},  // variant reported with flag 0x1
+        {101, 0, false, true},  // announced to the host
+        {240, 0, false, false}, // 240 without flag 0x400 is neither
     };
     for (const Case& c : cases) {
         g_boxes.clear();
@@ -199,7 +199,9 @@ TEST_F(Handshake, ConvertersAreBuiltWithTheirCapabilities) {
     m.effect->Release(false);
 }
 
-TEST_F(Handshake, FilterAnswersZeroForNoMessage) { EXPECT_EQ(0, FilterDspDllMsg(nullptr)); }
+TEST_F(Handshake, FilterAnswersZeroForNoMessage) {
+    EXPECT_EQ(0, FilterDspDllMsg(nullptr));
+}
 
 TEST(EffectIds, FamiliesVariantsAndNames) {
     EXPECT_TRUE(IsEffectInFamily(999, 0));

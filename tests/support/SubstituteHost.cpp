@@ -7,8 +7,7 @@ namespace {
 thread_local int t_threadIndex = 0;
 
 void CopyText(char* buffer, int size, const std::string& text) {
-    if (!buffer || size <= 0)
-        return;
+    if (!buffer || size <= 0) return;
     size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
     std::memcpy(buffer, text.data(), n);
     buffer[n] = 0;
@@ -42,8 +41,7 @@ AudioHostProjectRecord* CSubstituteProjectService::QueryProject(AudioHostProject
 
 int CSubstituteProjectService::GetProjectState(AudioHostProjectRecord* record) {
     ++queryCount;
-    if (!record)
-        return 0;
+    if (!record) return 0;
     std::memset(record, 0, sizeof *record);
     record->sampleRate = sampleRate;
     record->project = sampleRate > 0 ? this : nullptr;
@@ -71,11 +69,9 @@ int CSubstituteFillStateService::DetachFillState(AudioEffectFillState*) {
 }
 
 int CSubstituteFillStateService::FreeFillState(AudioEffectFillState** state) {
-    if (!state || !*state)
-        return 0;
+    if (!state || !*state) return 0;
     auto it = std::find(live.begin(), live.end(), *state);
-    if (it == live.end())
-        return 0; // not ours, or given back twice
+    if (it == live.end()) return 0; // not ours, or given back twice
     delete *it;
     live.erase(it);
     *state = nullptr;
@@ -109,13 +105,16 @@ int CSubstituteChangeService::SwitchesChanged(IAudioEffect*, int requested, int 
 CSubstituteHost::CSubstituteHost() = default;
 CSubstituteHost::~CSubstituteHost() = default;
 
-void CSubstituteHost::SetCurrentThreadIndex(int index) { t_threadIndex = index; }
-int CSubstituteHost::CurrentThreadIndex() { return t_threadIndex; }
+void CSubstituteHost::SetCurrentThreadIndex(int index) {
+    t_threadIndex = index;
+}
+int CSubstituteHost::CurrentThreadIndex() {
+    return t_threadIndex;
+}
 
 void CSubstituteHost::Record(int position) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (position >= 0 && position <= 40)
-        ++m_calls[position];
+    if (position >= 0 && position <= 40) ++m_calls[position];
 }
 
 int CSubstituteHost::Calls(int position) const {
@@ -149,14 +148,12 @@ int CSubstituteHost::NotifyEvent(int code, void*, void*, const char* text, int) 
 int CSubstituteHost::Query(int code, void* index, void* result, char* buffer, int size) {
     Record(15);
     if (code == 10) {
-        if (result)
-            *static_cast<int*>(result) = static_cast<int>(recentFolders.size());
+        if (result) *static_cast<int*>(result) = static_cast<int>(recentFolders.size());
         return static_cast<int>(recentFolders.size());
     }
     if (code == 11 && index) {
         int i = *static_cast<int*>(index);
-        if (i < 0 || i >= static_cast<int>(recentFolders.size()))
-            return 0;
+        if (i < 0 || i >= static_cast<int>(recentFolders.size())) return 0;
         CopyText(buffer, size, recentFolders[static_cast<size_t>(i)]);
         return 1;
     }
@@ -170,8 +167,7 @@ int CSubstituteHost::GetThreadIndex() {
 
 bool CSubstituteHost::IsMainThread(int threadIndex) {
     Record(20);
-    if (threadIndex < 0)
-        threadIndex = t_threadIndex;
+    if (threadIndex < 0) threadIndex = t_threadIndex;
     return threadIndex == mainThreadIndex;
 }
 
@@ -217,8 +213,7 @@ bool CSubstituteHost::TestFormatOption(int option) {
 
 bool CSubstituteHost::GetGUIRect(RECT* rect) {
     Record(32);
-    if (rect)
-        *rect = guiRect;
+    if (rect) *rect = guiRect;
     return true;
 }
 
@@ -226,16 +221,14 @@ INT_PTR CSubstituteHost::WindowRequest(int code, HWND window, RECT* rect, int n,
     Record(34);
     WindowCall call = {code, window, rect != nullptr, rect ? *rect : RECT{}, n, flag};
     windowCalls.push_back(call);
-    if (code == 0)
-        return reinterpret_cast<INT_PTR>(hostWindow);
+    if (code == 0) return reinterpret_cast<INT_PTR>(hostWindow);
     return reinterpret_cast<INT_PTR>(window);
 }
 
 void* CSubstituteHost::GetService(int number) {
     Record(35);
     ++serviceQueries[number];
-    if (!provideServices)
-        return nullptr;
+    if (!provideServices) return nullptr;
     switch (number) {
     case AE_HOST_SERVICE_FLAGS:
         return static_cast<IAudioHostFlagService*>(&flagService);
@@ -256,8 +249,7 @@ void* CSubstituteHost::GetService(int number) {
 
 bool CSubstituteHost::AcceptEffect(IAudioEffect* effect) {
     Record(39);
-    if (!effect)
-        return acceptLoad;
+    if (!effect) return acceptLoad;
     acceptedEffects.push_back(effect);
     return acceptEffect;
 }
@@ -267,8 +259,7 @@ INT_PTR CSubstituteHost::Request(int code, void* data, INT_PTR, int n, bool) {
     requestCodes.push_back(code);
     switch (code) {
     case AE_HOST_REQUEST_LANGUAGE: {
-        if (languageCode.empty() || !data)
-            return 0;
+        if (languageCode.empty() || !data) return 0;
         auto* rec = static_cast<AudioEffectLanguageRecord*>(data);
         CopyText(rec->code, sizeof rec->code, languageCode);
         if (languageNumbers) {

@@ -22,7 +22,7 @@ public:
     void Slot06() override {}
     void SetFlag(int group, int flag, bool on) override;
 
-    std::map<int, int> groups; // group -> flag word
+    std::map<int, int> groups;                  // group -> flag word
     std::vector<std::pair<int, bool>> setCalls; // (flag, on) in call order, any group
 };
 
@@ -42,8 +42,8 @@ public:
     void Slot11() override {}
     int GetProjectState(AudioHostProjectRecord* record) override;
 
-    int sampleRate = 0;       // 0: no valid rate
-    bool hasProject = false;  // a current project exists
+    int sampleRate = 0;      // 0: no valid rate
+    bool hasProject = false; // a current project exists
     int queryCount = 0;
 };
 
@@ -144,15 +144,15 @@ public:
     void ResetCalls();
 
     // Answers.
-    bool acceptLoad = true;             // AcceptEffect(null)
-    bool acceptEffect = true;           // AcceptEffect(effect)
-    std::map<int, bool> options;        // TestOption answers (default false)
-    std::map<int, bool> formatOptions;  // TestFormatOption answers (default false)
+    bool acceptLoad = true;            // AcceptEffect(null)
+    bool acceptEffect = true;          // AcceptEffect(effect)
+    std::map<int, bool> options;       // TestOption answers (default false)
+    std::map<int, bool> formatOptions; // TestFormatOption answers (default false)
     int mainThreadIndex = 0;
     int defaultBlockLength = 0;
     int languageIndex = 40;
-    std::string languageCode;           // Request 2: empty leaves the record alone (not handled)
-    bool languageNumbers = false;       // Request 2 also writes the three numbers below
+    std::string languageCode;     // Request 2: empty leaves the record alone (not handled)
+    bool languageNumbers = false; // Request 2 also writes the three numbers below
     int languageCharset = 1, languageFlags = 0, languageLcid = 0;
     std::map<int, std::string> strings; // GetString selector -> text
     std::map<int, std::string> folders; // GetFolder kind -> path
@@ -161,16 +161,16 @@ public:
     RECT guiRect = {0, 0, 1024, 768};
     bool testThreadIndexAnswer = true;
     bool testFlag23Answer = false;
-    bool showMessages = false;          // Request 8 answer: the host showed the text
-    bool provideServices = true;        // GetService answers null when false
-    HWND hostWindow = nullptr;          // WindowRequest code 0 answer
+    bool showMessages = false;   // Request 8 answer: the host showed the text
+    bool provideServices = true; // GetService answers null when false
+    HWND hostWindow = nullptr;   // WindowRequest code 0 answer
 
     // What it was asked.
     std::vector<int> optionQueries;
     std::vector<IAudioEffect*> acceptedEffects;
     std::vector<int> requestCodes;
-    std::vector<std::string> shownMessages; // Request 8 texts
-    std::vector<std::string> passedTexts;   // Request 9 texts
+    std::vector<std::string> shownMessages;                  // Request 8 texts
+    std::vector<std::string> passedTexts;                    // Request 9 texts
     std::vector<std::pair<std::string, std::string>> events; // NotifyEvent texts and paths
     struct WindowCall {
         int code;
