@@ -2,6 +2,7 @@
 #include "AudioEffect.h"
 #include "EffectFactory.h"
 #include "IAudioEffectHost.h"
+#include "tools/fxhost/CommandLineHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,51 +12,6 @@
 
 namespace {
 
-// Just enough host for one thread.
-class CBenchHost : public IAudioEffectHost {
-public:
-    void HostSlot00() override {}
-    void HostSlot01() override {}
-    int GetDefaultBlockLength(IAudioEffect*) override { return 0; }
-    void HostSlot03() override {}
-    void HostSlot04() override {}
-    void HostSlot05() override {}
-    void HostSlot06() override {}
-    void HostSlot07() override {}
-    void HostSlot08() override {}
-    void HostSlot09() override {}
-    bool TestOption(int) override { return false; }
-    void HostSlot11() override {}
-    void HostSlot12() override {}
-    void HostSlot13() override {}
-    int NotifyEvent(int, void*, void*, const char*, int) override { return 0; }
-    int Query(int, void*, void*, char*, int) override { return 0; }
-    void HostSlot16() override {}
-    void HostSlot17() override {}
-    void HostSlot18() override {}
-    int GetThreadIndex() override { return 0; }
-    bool IsMainThread(int) override { return true; }
-    void HostSlot21() override {}
-    bool TestThreadIndex(int) override { return true; }
-    bool TestFlag23(int) override { return false; }
-    int GetFolder(char* buffer, int, int) override { return buffer ? (buffer[0] = 0) : 0; }
-    void HostSlot25() override {}
-    int GetString(char* buffer, int size, int) override { return buffer && size > 0 ? (buffer[0] = 0) : 0; }
-    int GetLanguageIndex() override { return 0; }
-    void HostSlot28() override {}
-    void HostSlot29() override {}
-    bool TestGUIOption() override { return false; }
-    bool TestFormatOption(int) override { return false; }
-    bool GetGUIRect(RECT*) override { return false; }
-    void HostSlot33() override {}
-    INT_PTR WindowRequest(int, HWND, RECT*, int, bool) override { return 0; }
-    void* GetService(int) override { return nullptr; }
-    void HostSlot36() override {}
-    void HostSlot37() override {}
-    void HostSlot38() override {}
-    bool AcceptEffect(IAudioEffect*) override { return true; }
-    INT_PTR Request(int, void*, INT_PTR, int, bool) override { return 0; }
-};
 
 const float* g_fillSource = nullptr;
 
@@ -85,14 +41,15 @@ template <class F> double FramesPerSecond(int frames, F block) {
     return best;
 }
 
-__attribute__((noinline)) void MultiplyLoop(float* data, int frames, float left, float right) {
+// The reference: one multiply per sample, kept scalar (the compiler would vectorise it at -O2).
+__attribute__((noinline, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames, float left, float right) {
     for (int i = 0; i < frames; ++i) {
         data[2 * i] *= left;
         data[2 * i + 1] *= right;
     }
 }
 
-IAudioEffect* OpenVolume(CBenchHost& host, std::uint32_t transport, int frames, AudioEffectFormat& record) {
+IAudioEffect* OpenVolume(CCommandLineHost& host, std::uint32_t transport, int frames, AudioEffectFormat& record) {
     std::memset(&record, 0, sizeof record);
     record.flags = transport;
     record.blockBytes = frames * 8;
@@ -122,7 +79,7 @@ void Close(IAudioEffect* volume) {
 } // namespace
 
 int main() {
-    CBenchHost host;
+    CCommandLineHost host(0);
     std::printf(
         "Volume throughput, stereo float, relative to a plain scalar multiply loop (higher is faster)\n");
     std::printf("%8s %10s %10s %12s %14s %16s\n", "frames", "loop Mf/s", "memcpy", "multiply",
