@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-// A specification holds the transform length, the normalisation and the twiddle factors.
+// An FFT set-up object holds the transform length, the normalisation and the twiddle factors.
 struct IppsFFTSpec_R_32f {
     int order;
     int length;

@@ -1,5 +1,5 @@
 // Stand-in for the few signal primitives the effect framework calls: aligned memory and
-// real-FFT specification objects.
+// real-FFT set-up objects.
 #pragma once
 
 #include <cstdint>
