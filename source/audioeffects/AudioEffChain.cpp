@@ -1,6 +1,7 @@
 // The effect chain: membership, admission and insertion, removal with parking, replacement and moves,
 // member queries, the id array, rebuilding, copies, settings snapshots and RIFF records.
 #include "AudioEffChain.h"
+#include "AudioEffectRIFFReader.h"
 #include "AudioEffectRIFFVersion.h"
 
 #include "AEDataBuffer.h"
@@ -107,7 +108,6 @@ private:
     IAudioEffect* m_pEffect;
     int m_nCode;
 };
-
 
 } // namespace
 
@@ -1122,12 +1122,15 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     return result;
 }
 
-// Reads one member record (inside its LIST "AFXE"); *loaded tells whether its load succeeded.
+// Reads one member record (inside its LIST "AFXE"). *loaded tells whether the record was read well: a
+// member whose effect the factory does not build comes back as none with *loaded true (skipped).
 IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* loaded) {
     *loaded = false;
     AskRIFFService(m_pHost);
     MMCKINFO chunk = {};
-    if (mmioDescend(hmmio, &chunk, list, 0) != MMSYSERR_NOERROR || chunk.ckid != kFXHD) return nullptr;
+    if (mmioDescend(hmmio, &chunk, list, 0) != MMSYSERR_NOERROR || chunk.ckid != kFXHD ||
+        !RIFFChunkFits(chunk, *list, -1))
+        return nullptr;
     AudioEffectRIFFHeader header = {};
     header.guiX = AE_POSITION_UNSET;
     header.guiY = AE_POSITION_UNSET;
@@ -1144,7 +1147,10 @@ IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* load
         record.flags |= AE_FORMAT_MULTICHANNEL;
     }
     IAudioEffect* member = NewAudioEffect(id, &record, createFlags, m_pHost);
-    if (!member) return nullptr;
+    if (!member) {
+        *loaded = true;
+        return nullptr;
+    }
     member->SetStateFlags(EFFECT_RIFF_LOADING);
     member->SetStoredVersion(header.version);
     member->OnBeforeRIFFLoad();
@@ -1159,37 +1165,57 @@ IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* load
 int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFHeader* header) { // 111
     if (!parent || !hmmio) return 0;
     AskRIFFService(m_pHost);
-    MMCKINFO first = {};
-    if (mmioDescend(hmmio, &first, parent, 0) == MMSYSERR_NOERROR) {
-        if (first.ckid == FOURCC_LIST && first.fccType == kAFXD) {
-            bool ok = true;
-            MMCKINFO child = {};
-            while (ok && mmioDescend(hmmio, &child, &first, 0) == MMSYSERR_NOERROR) {
-                IAudioEffect* member = nullptr;
-                bool loaded = false;
-                if (child.ckid == kAFXP) {
-                    int id = -1;
-                    ok = LoadRIFFParameter(hmmio, child.cksize, &id) == 1;
-                } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
-                    ok = LoadRIFFUserList(hmmio, &child) == 1;
-                } else if (child.ckid == FOURCC_LIST && child.fccType == kAFXE) {
-                    member = ReadMember(hmmio, &child, &loaded);
-                }
-                const bool ascended = mmioAscend(hmmio, &child, 0) == MMSYSERR_NOERROR;
-                if (member) {
-                    // A member that fails to load is dropped; the walk goes on.
-                    if (loaded && ascended)
-                        AppendEffect(member);
-                    else
-                        member->Release(false);
-                }
-                if (!ascended) ok = false;
-            }
-            if (mmioAscend(hmmio, &first, 0) != MMSYSERR_NOERROR || !ok) return 0;
-        } else {
-            mmioAscend(hmmio, &first, 0);
+    // As for a plain effect: a damaged record changes nothing. Members join once the whole record is read.
+    const LONG streamEnd = RIFFStreamEnd(hmmio);
+    MMCKINFO data = {};
+    if (!DescendRIFFDataList(hmmio, *parent, streamEnd, &data)) return 0;
+    CSettingsSnapshot snapshot;
+    std::vector<IAudioEffect*> members;
+    bool ok = snapshot.Take(*this);
+    MMCKINFO child = {};
+    while (ok && mmioDescend(hmmio, &child, &data, 0) == MMSYSERR_NOERROR) {
+        if (!RIFFChunkFits(child, data, streamEnd)) {
+            ok = false;
+            break;
         }
+        IAudioEffect* member = nullptr;
+        if (child.ckid == kAFXP) {
+            int id = -1;
+            ok = child.cksize >= kShortestRIFFParameter && LoadRIFFParameter(hmmio, child.cksize, &id) == 1;
+        } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
+            ok = LoadRIFFUserList(hmmio, &child) == 1;
+        } else if (child.ckid == FOURCC_LIST && child.fccType == kAFXE) {
+            member = ReadMember(hmmio, &child, &ok);
+        }
+        if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) ok = false;
+        if (!member) continue;
+        try {
+            if (ok) members.push_back(member);
+        } catch (...) {
+            ok = false;
+        }
+        if (!ok) member->Release(false);
     }
+    if (mmioAscend(hmmio, &data, 0) != MMSYSERR_NOERROR) ok = false;
+    if (!ok) {
+        for (IAudioEffect* m : members)
+            m->Release(false);
+        snapshot.Restore(*this);
+        return 0;
+    }
+    // A refused member is released by the insertion; the ones that joined leave again.
+    size_t joined = 0;
+    while (joined < members.size() && AppendEffect(members[joined]) >= 0)
+        ++joined;
+    if (joined < members.size()) {
+        for (size_t i = 0; i < joined; ++i)
+            RemoveEffect(members[i], true);
+        for (size_t i = joined + 1; i < members.size(); ++i)
+            members[i]->Release(false);
+        snapshot.Restore(*this);
+        return 0;
+    }
+
     const std::uint32_t stored = header ? header->capabilities : 0;
     if (stored == 0) return 1;
     const std::uint32_t own = static_cast<std::uint32_t>(GetCapabilities());

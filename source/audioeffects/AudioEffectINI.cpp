@@ -86,6 +86,20 @@ bool HasText(const char* text) {
     return text && *text;
 }
 
+// Whether the file has a section of that name (case as the profile functions compare it).
+bool HasSection(const char* file, const char* section) {
+    std::vector<char> names(4096);
+    for (;;) {
+        const DWORD n = GetPrivateProfileSectionNamesA(names.data(), static_cast<DWORD>(names.size()), file);
+        if (n + 2 < names.size()) break;
+        if (names.size() >= (1u << 24)) return false;
+        names.assign(names.size() * 2, 0);
+    }
+    for (const char* p = names.data(); *p; p += std::strlen(p) + 1)
+        if (lstrcmpiA(p, section) == 0) return true;
+    return false;
+}
+
 } // namespace
 
 // --- effect interface ---
@@ -93,6 +107,22 @@ bool HasText(const char* text) {
 int CAudioEffect::LoadINI(const char* file, int group, INT_PTR /*layoutHandle*/) { // 114
     char section[kSectionLength] = {};
     if (!HasText(file) || !GetNameEx(section, kSectionLength, group)) return 0;
+    // Without the file or the section nothing changes; missing keys inside a section mean defaults. An
+    // effect that stores nothing in a section has none to find.
+    bool stores = false;
+    const int count = GetParameterCount(0, 0);
+    for (int index = 0; index < count && !stores; ++index)
+        stores = !TestParameterFlags(index, AE_PARAM_NOT_STORED) &&
+                 !TestParameterFlags(index, AE_PARAM_NOT_IN_INI);
+    if (!stores && m_pParameterBuffers) {
+        LockParameterBuffers();
+        for (CAudioParameterBuffer* b = m_pParameterBuffers->GetFirst(); b && !stores;
+             b = m_pParameterBuffers->GetNext())
+            stores = !(b->GetBufferFlags() & AE_BUFFER_NOT_STORED);
+        UnlockParameterBuffers();
+    }
+    if (stores && (GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES || !HasSection(file, section)))
+        return 0;
     const bool wasAcquired = (GetStateFlags() & EFFECT_ACQUIRED) != 0;
     SetStateFlags(EFFECT_ACQUIRED);
     const int result = LoadINISection(file, section);
@@ -237,10 +267,10 @@ int CAudioEffect::LoadINIParameter(const char* file, const char* section, int in
     float value = defaultValue;
     int tag = 0;
     if (*text) {
-        value = 0.0f;
-        std::sscanf(text, "%f,%d", &value, &tag);
-        // A value that is not a number never reaches the audio.
-        if (!std::isfinite(value)) value = defaultValue;
+        // A value that does not parse, or is not a finite number, is the default; a tag that does not
+        // parse is 0.
+        float parsed = 0.0f;
+        if (std::sscanf(text, "%f,%d", &parsed, &tag) >= 1 && std::isfinite(parsed)) value = parsed;
     }
     SetParameterValueByID(id, value, true, false, 0, 0);
     SetParameterTagByID(id, tag);

@@ -1,5 +1,6 @@
 // RIFF effect records: LIST "AFXE" with "FXHD", LIST "AFXD" of "AFXP" chunks and LIST "FXUL" blocks.
 #include "AudioEffect.h"
+#include "AudioEffectRIFFReader.h"
 #include "AudioEffectRIFFVersion.h"
 
 #include "AudioParameter.h"
@@ -80,56 +81,6 @@ bool WriteAll(HMMIO hmmio, const void* data, int size) {
     return mmioWrite(hmmio, static_cast<const char*>(data), size) == size;
 }
 
-// Parameter values, tags, marks and buffer contents, put back when a load fails half-way.
-class CSettingsSnapshot {
-public:
-    void Take(CAudioEffect& effect) {
-        const int count = effect.GetParameterCount(0, 0);
-        for (int index = 0; index < count; ++index) {
-            const int id = effect.GetParameterID(index);
-            m_parameters.push_back({id, effect.GetParameterValue(index, nullptr, 0, 0),
-                                    effect.GetParameterTagByID(id), effect.GetParameterMarksByID(id)});
-        }
-        effect.LockParameterBuffers();
-        int found = -1, size = -1;
-        for (void* data = effect.GetParameterBufferData(-10, &size, 0, &found, nullptr, 0); found != -1;
-             data = effect.GetParameterBufferData(-9, &size, 0, &found, nullptr, 0)) {
-            const unsigned char* bytes = static_cast<const unsigned char*>(data);
-            m_buffers.push_back({found, bytes && size > 0 ? std::vector<unsigned char>(bytes, bytes + size)
-                                                          : std::vector<unsigned char>()});
-            effect.ReleaseParameterBuffer(-8);
-        }
-        effect.UnlockParameterBuffers();
-    }
-
-    void Restore(CAudioEffect& effect) {
-        for (const Parameter& p : m_parameters) {
-            if (effect.GetParameterValueByID(p.id, nullptr, 0, 0) != p.value)
-                effect.SetParameterValueByID(p.id, p.value, true, false, 0, 0);
-            effect.SetParameterTagByID(p.id, p.tag);
-            effect.SetParameterMarksByID(p.id, p.marks);
-        }
-        for (const Buffer& b : m_buffers) {
-            if (!b.bytes.empty())
-                effect.SetParameterBufferData(b.id, b.bytes.data(), static_cast<int>(b.bytes.size()), true);
-        }
-    }
-
-private:
-    struct Parameter {
-        int id;
-        float value;
-        int tag;
-        int marks;
-    };
-    struct Buffer {
-        int id;
-        std::vector<unsigned char> bytes;
-    };
-    std::vector<Parameter> m_parameters;
-    std::vector<Buffer> m_buffers;
-};
-
 } // namespace
 
 // The module that holds this code: the library itself, or a test program linked with it.
@@ -153,7 +104,6 @@ std::uint32_t InterfaceVersionWord() {
     }
     return word;
 }
-
 
 // --- versions and hooks ---
 
@@ -336,35 +286,31 @@ int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFH
     if (!parent || !hmmio) return 0;
     AskRIFFService(m_pHost);
 
-    MMCKINFO first = {};
-    if (mmioDescend(hmmio, &first, parent, 0) == MMSYSERR_NOERROR) {
-        if (first.ckid == FOURCC_LIST && first.fccType == kAFXD) {
-            // A record that breaks off half-way leaves the settings as they were.
-            CSettingsSnapshot snapshot;
-            try {
-                snapshot.Take(*this);
-            } catch (...) {
-                return 0;
-            }
-            bool ok = true;
-            MMCKINFO child = {};
-            while (ok && mmioDescend(hmmio, &child, &first, 0) == MMSYSERR_NOERROR) {
-                if (child.ckid == kAFXP) {
-                    int id = -1;
-                    ok = LoadRIFFParameter(hmmio, child.cksize, &id) == 1;
-                } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
-                    ok = LoadRIFFUserList(hmmio, &child) == 1;
-                }
-                if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) ok = false;
-            }
-            if (mmioAscend(hmmio, &first, 0) != MMSYSERR_NOERROR) ok = false;
-            if (!ok) {
-                snapshot.Restore(*this);
-                return 0;
-            }
-        } else {
-            mmioAscend(hmmio, &first, 0);
+    // A record without its data, or one that runs past its list or the stream, changes nothing.
+    const LONG streamEnd = RIFFStreamEnd(hmmio);
+    MMCKINFO data = {};
+    if (!DescendRIFFDataList(hmmio, *parent, streamEnd, &data)) return 0;
+    CSettingsSnapshot snapshot;
+    if (!snapshot.Take(*this)) return 0;
+    bool ok = true;
+    MMCKINFO child = {};
+    while (ok && mmioDescend(hmmio, &child, &data, 0) == MMSYSERR_NOERROR) {
+        if (!RIFFChunkFits(child, data, streamEnd)) {
+            ok = false;
+            break;
         }
+        if (child.ckid == kAFXP) {
+            int id = -1;
+            ok = child.cksize >= kShortestRIFFParameter && LoadRIFFParameter(hmmio, child.cksize, &id) == 1;
+        } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
+            ok = LoadRIFFUserList(hmmio, &child) == 1;
+        }
+        if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) ok = false;
+    }
+    if (mmioAscend(hmmio, &data, 0) != MMSYSERR_NOERROR) ok = false;
+    if (!ok) {
+        snapshot.Restore(*this);
+        return 0;
     }
 
     const std::uint32_t stored = header ? header->capabilities : 0;
@@ -380,6 +326,8 @@ int CAudioEffect::LoadRIFFParameter(HMMIO hmmio, DWORD chunkSize, int* id) { // 
     AskRIFFService(m_pHost);
     if (id) *id = -1;
     if (!hmmio) return 0;
+    // Shorter than the value: not a parameter record.
+    if (chunkSize != 0 && chunkSize < kShortestRIFFParameter) return 0;
     AudioEffectRIFFParameter record = {};
     const LONG wanted = chunkSize != 0 && chunkSize < sizeof record ? static_cast<LONG>(chunkSize)
                                                                     : static_cast<LONG>(sizeof record);
@@ -402,17 +350,22 @@ int CAudioEffect::LoadRIFFUserList(HMMIO hmmio, MMCKINFO* listChunk) { // 302
     if (!listChunk || !hmmio) return 0;
     AskRIFFService(m_pHost);
     AudioEffectRIFFBlockHeader header = {};
+    const LONG streamEnd = RIFFStreamEnd(hmmio);
 
+    // Both chunks lie inside the list and the stream; the header holds its 12 bytes.
     MMCKINFO chunk = {};
     if (mmioDescend(hmmio, &chunk, listChunk, 0) == MMSYSERR_NOERROR) {
-        if (chunk.ckid != kFXUH) return 0;
+        if (chunk.ckid != kFXUH || chunk.cksize < sizeof header ||
+            !RIFFChunkFits(chunk, *listChunk, streamEnd))
+            return 0;
         if (mmioRead(hmmio, reinterpret_cast<HPSTR>(&header), sizeof header) != sizeof header) return 0;
         if (mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) return 0;
     }
 
+    // A header that announces a payload needs it.
     MMCKINFO payload = {};
-    if (mmioDescend(hmmio, &payload, listChunk, 0) != MMSYSERR_NOERROR) return 1;
-    if (payload.ckid != kFXUD) return 0;
+    if (mmioDescend(hmmio, &payload, listChunk, 0) != MMSYSERR_NOERROR) return header.size == 0 ? 1 : 0;
+    if (payload.ckid != kFXUD || !RIFFChunkFits(payload, *listChunk, streamEnd)) return 0;
     // The stated size must fit the payload chunk; otherwise the block is skipped.
     if (header.size < 0 || static_cast<DWORD>(header.size) > payload.cksize) {
         mmioAscend(hmmio, &payload, 0);

@@ -315,6 +315,55 @@ TEST(ChainMembership, RIFFRecordWithNestedMembers) {
     EXPECT_EQ(3, members[1]->GetEffectID(false));
 }
 
+TEST(ChainMembership, DamagedMemberRecordsFailTheChainsLoad) {
+    ChainFixture source;
+    IAudioEffect* volume = CreateAudioEffect(AE_ID_VOLUME, &source.record, 0, &source.host);
+    volume->SetParameterValueByID(VOLUME_ID_RIGHT_DB, -4.5f, true, true, 0, 0);
+    source.chain->AppendEffect(volume);
+    source.chain->AppendEffect(CreateAudioEffect(3, &source.record, 0, &source.host));
+    const std::vector<unsigned char> good = SaveToBytes(source.chain, 9900);
+    ASSERT_FALSE(good.empty());
+    // Where the n-th (0-based) four-character code stands.
+    auto at = [&](const char* code, int n) {
+        for (size_t i = 0; i + 4 <= good.size(); ++i)
+            if (std::memcmp(&good[i], code, 4) == 0 && n-- == 0) return i;
+        return good.size();
+    };
+    const size_t volumeHeader = at("FXHD", 1), volumeData = at("AFXD", 1), volumeParameter = at("AFXP", 0);
+    ASSERT_LT(volumeParameter, good.size());
+    auto patched = [&](size_t where, const char* bytes) {
+        std::vector<unsigned char> b = good;
+        std::memcpy(&b[where], bytes, 4);
+        return b;
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        int result;
+        std::vector<int> ids; // members afterwards
+    };
+    const Case cases[] = {
+        {"good", good, 1, {500, AE_ID_VOLUME, 3}},
+        {"member id the factory does not build",
+         patched(volumeHeader + 8 + 12, "\xf0\xff\xff\x0f"),
+         1,
+         {500, 3}},
+        {"member without its data list", patched(volumeData, "XXXX"), 0, {500}},
+        {"member parameter without its value", patched(volumeParameter + 4, "\x24\0\0\0"), 0, {500}},
+        {"cut inside the second member", std::vector<unsigned char>(good.begin(), good.end() - 20), 0, {500}},
+    };
+    for (const Case& c : cases) {
+        ChainFixture target;
+        target.chain->AppendEffect(target.Probe(1));
+        EXPECT_EQ(c.result, LoadFromBytes(target.chain, c.bytes)) << c.what;
+        std::vector<int> ids;
+        for (IAudioEffect* m : target.Members())
+            ids.push_back(m->GetEffectID(false));
+        EXPECT_EQ(c.ids, ids) << c.what;
+    }
+}
+
 TEST(ChainMembership, ReformatDropsBypassedResetMembers) {
     ChainFixture f;
     CProbeMember* unused = f.Probe(1);

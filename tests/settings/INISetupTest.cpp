@@ -93,28 +93,35 @@ TEST(INISetup, ParameterKeysOnLoad) {
     const std::string file = TempPath("params.ini");
     struct Case {
         const char* value; // null: no key
-        float expected;
+        float expected;    // for parameter 5, whose default is 0.25
         int tag;
     };
     const Case cases[] = {
         {"-6.000000,-1,vol left dB", -6.0f, -1},
         {"3.5,7", 3.5f, 7},
-        {"abc", 0.0f, 0},   // fails to parse: 0
-        {"nan,4", 0.0f, 4}, // not a number: the default (or 0 where "nan" does not parse)
-        {nullptr, 0.0f, 0}, // missing: default and tag 0
-        {"20,1", 20.0f, 1}, // stored unclamped
+        {"abc", 0.25f, 0},   // fails to parse: the default
+        {",4", 0.25f, 0},    // no value: the default
+        {"nan,4", 0.25f, 4}, // not a number: the default (tag 0 where "nan" does not parse)
+        {"inf,2", 0.25f, 2}, // infinite: the default
+        {"1.5,x", 1.5f, 0},  // a tag that does not parse is 0
+        {nullptr, 0.25f, 0}, // missing: default and tag 0
+        {"", 0.25f, 0},      // empty: as missing
+        {"20,1", 20.0f, 1},  // stored unclamped
     };
     for (const Case& c : cases) {
-        WritePrivateProfileStringA(kSection, "P0000", c.value, file.c_str());
+        const char* what = c.value ? c.value : "(missing)";
+        WritePrivateProfileStringA(kSection, "P0005", c.value, file.c_str());
+        WritePrivateProfileStringA(kSection, "P0000", "-1,3", file.c_str());
         EffectPtr e = NewEffect();
-        e->SetParameterValueByID(0, -9.0f, false, false, 0, 0);
-        e->SetParameterTagByID(0, 99);
-        EXPECT_EQ(1, e->LoadINI(file.c_str(), -1, 0)) << (c.value ? c.value : "(missing)");
-        EXPECT_EQ(c.expected, e->GetParameterValueByID(0, nullptr, 0, 0))
-            << (c.value ? c.value : "(missing)");
-        if (!c.value || std::strncmp(c.value, "nan", 3) != 0) {
-            EXPECT_EQ(c.tag, e->GetParameterTagByID(0)) << (c.value ? c.value : "(missing)");
+        e->AddParameter(5, "mix", -50.0f, 12.0f, 0.25f);
+        e->SetParameterValueByID(5, -9.0f, false, false, 0, 0);
+        e->SetParameterTagByID(5, 99);
+        EXPECT_EQ(1, e->LoadINI(file.c_str(), -1, 0)) << what;
+        EXPECT_EQ(c.expected, e->GetParameterValueByID(5, nullptr, 0, 0)) << what;
+        if (!c.value || (std::strncmp(c.value, "nan", 3) != 0 && std::strncmp(c.value, "inf", 3) != 0)) {
+            EXPECT_EQ(c.tag, e->GetParameterTagByID(5)) << what;
         }
+        EXPECT_EQ(-1.0f, e->GetParameterValueByID(0, nullptr, 0, 0)) << what;
         EXPECT_EQ(0.5f, e->GetParameterValueByID(1, nullptr, 0, 0));
     }
     DeleteFileA(file.c_str());
@@ -295,6 +302,51 @@ TEST(INISetup, NamesAndFileArguments) {
     std::unique_ptr<CBrokenRange, Releaser<CBrokenRange>> broken(new CBrokenRange());
     broken->AddParameter(0, "gain", -50.0f, 12.0f, 0.0f);
     EXPECT_EQ(0, broken->SaveINI(file.c_str(), -1, 0));
+    WritePrivateProfileStringA(kSection, "P0000", "1,0", file.c_str());
     EXPECT_EQ(0, broken->LoadINI(file.c_str(), -1, 0));
+    DeleteFileA(file.c_str());
+}
+
+TEST(INISetup, MissingFileOrSectionChangesNothing) {
+    const std::string file = TempPath("sections.ini");
+    const std::string absent = TempPath("absent.ini");
+    WritePrivateProfileStringA("Other Effect", "P0000", "5,1", file.c_str());
+    WritePrivateProfileStringA("Test Effect_G02", "P0000", "5,1", file.c_str());
+    struct Case {
+        const char* what;
+        const std::string& file;
+        int group;
+        int result;
+        float value;
+    };
+    const Case cases[] = {
+        {"missing file", absent, -1, 0, -9.0f},
+        {"missing section", file, -1, 0, -9.0f},
+        {"section of another group", file, 3, 0, -9.0f},
+        {"own group's section", file, 2, 1, 5.0f},
+    };
+    for (const Case& c : cases) {
+        EffectPtr e = NewEffect();
+        e->SetParameterValueByID(0, -9.0f, false, false, 0, 0);
+        e->SetParameterTagByID(0, 4);
+        const std::vector<unsigned char> marker(100, 0x11);
+        e->SetParameterBufferData(3, marker.data(), 100, false);
+        EXPECT_EQ(c.result, e->LoadINI(c.file.c_str(), c.group, 0)) << c.what;
+        EXPECT_EQ(c.value, e->GetParameterValueByID(0, nullptr, 0, 0)) << c.what;
+        EXPECT_EQ(c.result ? 1 : 4, e->GetParameterTagByID(0)) << c.what;
+        if (!c.result) {
+            EXPECT_EQ(marker, Block(e.get(), 3)) << c.what;
+        }
+    }
+    // A section that is there but empty: every key is missing, so every default comes back.
+    WritePrivateProfileStringA("Test Effect", "P0000", "1,1", file.c_str());
+    WritePrivateProfileStringA("Test Effect", "P0000", nullptr, file.c_str());
+    EffectPtr e = NewEffect();
+    e->SetParameterValueByID(0, -9.0f, false, false, 0, 0);
+    EXPECT_EQ(1, e->LoadINI(file.c_str(), -1, 0));
+    EXPECT_EQ(0.0f, e->GetParameterValueByID(0, nullptr, 0, 0));
+    // An effect that stores nothing has no section to find.
+    EffectPtr bare(new CSettingsEffect());
+    EXPECT_EQ(1, bare->LoadINI(absent.c_str(), -1, 0));
     DeleteFileA(file.c_str());
 }

@@ -48,6 +48,33 @@ std::vector<unsigned char> Concat(std::initializer_list<std::vector<unsigned cha
     return all;
 }
 
+// The host's steps of LoadRecordFile, on a memory stream exactly as long as the bytes.
+int LoadRecordMemory(IAudioEffect* effect, std::vector<unsigned char> bytes) {
+    MMIOINFO info = {};
+    info.fccIOProc = FOURCC_MEM;
+    info.pchBuffer = reinterpret_cast<char*>(bytes.data());
+    info.cchBuffer = static_cast<LONG>(bytes.size());
+    HMMIO h = mmioOpenA(nullptr, &info, MMIO_READ);
+    if (!h) return -100;
+    int result = -101;
+    MMCKINFO record = {};
+    record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
+    MMCKINFO head = {};
+    AudioEffectRIFFHeader header = {};
+    if (mmioDescend(h, &record, nullptr, MMIO_FINDLIST) == MMSYSERR_NOERROR &&
+        mmioDescend(h, &head, &record, 0) == MMSYSERR_NOERROR &&
+        mmioRead(h, reinterpret_cast<HPSTR>(&header), 36) == 36 &&
+        mmioAscend(h, &head, 0) == MMSYSERR_NOERROR)
+        result = effect->LoadRIFF(h, &record, &header);
+    mmioClose(h, 0);
+    return result;
+}
+
+void PutU32(std::vector<unsigned char>& b, size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
 } // namespace
 
 TEST(RIFFRecord, FreshVolumeGoldenBytes) {
@@ -189,6 +216,20 @@ TEST(RIFFRecord, ReaderRules) {
         EXPECT_EQ(0.5f, e->GetParameterValueByID(1, nullptr, 0, 0)) << "flag 0x01 left untouched";
         EXPECT_EQ(-1, e->GetParameterTagByID(1));
     }
+    // The 40-byte form (through the value): tag and marks read as 0. A chunk the reader does not know may
+    // stand before the data list.
+    {
+        EffectPtr e = NewEffect();
+        e->SetParameterTagByID(0, 8);
+        e->SetParameterMarksByID(0, 1);
+        RiffBytes content;
+        content.Chunk("FXHD", header).Chunk("XTRA", {1, 2, 3, 4});
+        content.List("AFXD", ParameterChunk(0, "gain", -50, 12, 0, -7, 5, 1, 40));
+        EXPECT_EQ(1, LoadRecordBytes(e.get(), RiffBytes().List("AFXE", content.b).b, "rules40.fx"));
+        EXPECT_EQ(-7.0f, e->GetParameterValueByID(0, nullptr, 0, 0));
+        EXPECT_EQ(0, e->GetParameterTagByID(0));
+        EXPECT_EQ(0, e->GetParameterMarksByID(0));
+    }
     // A value that is not a number loads the default; an equal value calls no change hook.
     {
         EffectPtr e = NewEffect();
@@ -243,8 +284,45 @@ TEST(RIFFRecord, DamagedRecordsFailAndChangeNothing) {
     std::vector<unsigned char> oversized = UserList(31, 4096, 2, std::vector<unsigned char>(16, 1));
     std::vector<unsigned char> negative = UserList(31, -5, 2, std::vector<unsigned char>(16, 1));
     std::vector<unsigned char> wrongFirst = RiffBytes().List("FXUL", RiffBytes().Chunk("FXUD", {1, 2}).b).b;
+    const std::vector<unsigned char> gain = ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0);
+    auto withGain = [&](const std::vector<unsigned char>& damage) {
+        return Record(header, Concat({gain, damage}));
+    };
+    // Chunks that claim more than they hold, and records without their data.
+    std::vector<unsigned char> cutAfterHeader(good.begin(), good.begin() + 56);
+    std::vector<unsigned char> cutAfterParameter(good.begin(), good.begin() + 68 + 56);
+    std::vector<unsigned char> headerOnly = RiffBytes().List("AFXE", RiffBytes().Chunk("FXHD", header).b).b;
+    std::vector<unsigned char> oversizedParameter = withGain(ParameterChunk(2, "x", 0, 10, 1, 3, 0, 0));
+    PutU32(oversizedParameter, oversizedParameter.size() - 52, 400);
+    std::vector<unsigned char> oversizedList = withGain({});
+    PutU32(oversizedList, 4, 116 + 4096); // the record and its data list both claim 4096 bytes more
+    PutU32(oversizedList, 60, 4 + 56 + 4096);
+    std::vector<unsigned char> payloadPastList =
+        withGain(UserList(31, 16, 2, std::vector<unsigned char>(16, 1)));
+    PutU32(payloadPastList, payloadPastList.size() - 20, 64);
+    RiffBytes shortHead;
+    shortHead.I32(31).I32(16);
+    const std::vector<unsigned char> shortFXUH =
+        RiffBytes()
+            .List("FXUL",
+                  RiffBytes().Chunk("FXUH", shortHead.b).Chunk("FXUD", std::vector<unsigned char>(16, 1)).b)
+            .b;
+    RiffBytes announcing;
+    announcing.I32(31).I32(16).I32(2);
+    const std::vector<unsigned char> noFXUD =
+        RiffBytes().List("FXUL", RiffBytes().Chunk("FXUH", announcing.b).b).b;
     const std::vector<Case> cases = {
         {"truncated", truncated},
+        {"cut right after FXHD", cutAfterHeader},
+        {"cut after the first AFXP", cutAfterParameter},
+        {"no AFXD list", headerOnly},
+        {"AFXP past its list", oversizedParameter},
+        {"AFXD past the file", oversizedList},
+        {"AFXP without its value (36 bytes)", withGain(ParameterChunk(2, "x", 0, 10, 1, 3, 0, 0, 36))},
+        {"empty AFXP", withGain(ParameterChunk(2, "x", 0, 10, 1, 3, 0, 0, 0))},
+        {"FXUD past its list", payloadPastList},
+        {"FXUH of 8 bytes", withGain(shortFXUH)},
+        {"FXUH announcing a missing FXUD", withGain(noFXUD)},
         {"FXUH size above FXUD",
          Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), oversized}))},
         {"negative FXUH size",
@@ -256,6 +334,7 @@ TEST(RIFFRecord, DamagedRecordsFailAndChangeNothing) {
         EffectPtr e = NewEffect();
         const int caps = e->GetCapabilities();
         EXPECT_EQ(0, LoadRecordBytes(e.get(), c.bytes, "damaged.fx")) << c.what;
+        EXPECT_EQ(0, LoadRecordMemory(e.get(), c.bytes)) << c.what << " (memory)";
         EXPECT_EQ(0.0f, e->GetParameterValueByID(0, nullptr, 0, 0)) << c.what;
         EXPECT_EQ(16, e->GetParameterBufferSize(31)) << c.what;
         int size = 0, id = 0;

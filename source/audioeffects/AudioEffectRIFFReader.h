@@ -1,0 +1,41 @@
+// What the RIFF readers of effects and chains share: chunk bounds and the settings put back on failure.
+#pragma once
+
+#include "AudioEffect.h"
+
+#include <vector>
+
+// "AFXP" chunks shorter than this lack the value.
+constexpr DWORD kShortestRIFFParameter = 40;
+
+// The stream's end, or -1 when the stream cannot tell; the position is kept.
+LONG RIFFStreamEnd(HMMIO hmmio);
+
+// True when the chunk's data lies inside its parent's data and, with streamEnd >= 0, inside the stream.
+bool RIFFChunkFits(const MMCKINFO& chunk, const MMCKINFO& parent, LONG streamEnd);
+
+// Descends into the record's LIST "AFXD", skipping other chunks before it; false when the record has none
+// or a chunk runs past the record or the stream.
+bool DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data);
+
+// Parameter values, tags, marks and buffer contents, put back when a load fails half-way.
+class CSettingsSnapshot {
+public:
+    // False when the copy could not be made.
+    bool Take(CAudioEffect& effect);
+    void Restore(CAudioEffect& effect);
+
+private:
+    struct Parameter {
+        int id;
+        float value;
+        int tag;
+        int marks;
+    };
+    struct Buffer {
+        int id;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<Parameter> m_parameters;
+    std::vector<Buffer> m_buffers;
+};
