@@ -114,9 +114,9 @@ void FreeLanguageDll() {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     HINSTANCE instance = GetDllInstanceHandle();
     if (!instance) instance = AfxGetInstanceHandle();
-    if (AfxGetResourceHandle() == instance) return;
-    AfxSetResourceHandle(instance);
-    VqSetResourceHandle(nullptr);
+    // The handles go back only where they are still ours; the DLL is freed in any case.
+    if (AfxGetResourceHandle() == state.dll) AfxSetResourceHandle(instance);
+    if (VqGetResourceHandle() == state.dll) VqSetResourceHandle(nullptr);
     FreeLibrary(state.dll);
     state.dll = nullptr;
     state.dllInUse = false;

@@ -206,41 +206,32 @@ bool QuerySpecialFolder(int csidl, CVqString& text) {
     return hr == S_OK;
 }
 
-bool QueryTempPath(CVqString& text) {
+// A system path written by query(buffer, size), which returns 0 on failure and size or more when the
+// buffer was too small; the buffer grows until it fits, up to the longest path Windows has.
+template <class Query> bool QueryGrowingPath(CVqString& text, Query query) {
     DWORD size = MAX_PATH;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    while (size <= 32768) {
         char* buffer = text.GetBuffer(static_cast<int>(size));
-        DWORD result = ::GetTempPathA(size, buffer);
-        if (result == 0) {
-            text.ReleaseBuffer(0);
-            return false;
-        }
+        DWORD result = query(buffer, size);
+        if (result == 0) break;
         if (result < size) {
             text.ReleaseBuffer(static_cast<int>(result));
             return true;
         }
-        text.ReleaseBuffer(0);
-        size = result + 1;
+        size = result >= 2 * size ? result + 1 : 2 * size;
     }
+    text.ReleaseBuffer(0);
     return false;
+}
+
+bool QueryTempPath(CVqString& text) {
+    return QueryGrowingPath(text, [](char* buffer, DWORD size) { return ::GetTempPathA(size, buffer); });
 }
 
 // The host program's file path, however long.
 bool QueryHostFilePath(CVqString& text) {
-    for (DWORD size = MAX_PATH; size <= 32768; size *= 2) {
-        char* buffer = text.GetBuffer(static_cast<int>(size));
-        DWORD result = ::GetModuleFileNameA(nullptr, buffer, size);
-        if (result == 0) {
-            text.ReleaseBuffer(0);
-            return false;
-        }
-        if (result < size) {
-            text.ReleaseBuffer(static_cast<int>(result));
-            return true;
-        }
-        text.ReleaseBuffer(0);
-    }
-    return false;
+    return QueryGrowingPath(
+        text, [](char* buffer, DWORD size) { return ::GetModuleFileNameA(nullptr, buffer, size); });
 }
 
 } // namespace

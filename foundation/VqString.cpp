@@ -2,9 +2,9 @@
 
 #include "foundation/VqResourceHandle.h"
 #include "foundation/VqStringPool.h"
+#include "platform/WinText.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <mbstring.h>
 #include <new>
@@ -32,7 +32,9 @@ unsigned char* U(char* p) {
 }
 
 int SafeLength(const char* text) {
-    return text ? static_cast<int>(strlen(text)) : 0;
+    int length = WinTextLength(text);
+    if (length < 0) throw std::bad_alloc();
+    return length;
 }
 
 } // namespace
@@ -461,25 +463,17 @@ void CVqString::Format(const char* format, ...) {
     va_end(args);
 }
 
-// The C runtime's own counting call gives the exact length, so the write always fits.
+// The exact length first, then a fresh block, so arguments may point into this string.
 void CVqString::FormatV(const char* format, va_list args) {
-    if (!format) {
-        Empty();
-        return;
-    }
-    va_list counting;
-    va_copy(counting, args);
-    int length = _vscprintf(format, counting);
-    va_end(counting);
+    int length = WinFormatLength(format, args);
     if (length <= 0) {
         Empty();
         return;
     }
-    char* buffer = GetBuffer(length);
-    int written = _vsnprintf(buffer, static_cast<size_t>(length) + 1, format, args);
-    if (written < 0 || written > length) written = length;
-    buffer[written] = '\0';
-    ReleaseBuffer(written);
+    CVqString result;
+    result.AllocBuffer(length);
+    result.GetData()->length = WinFormatInto(result.m_pchData, length, format, args);
+    std::swap(m_pchData, result.m_pchData);
 }
 
 BOOL CVqString::LoadString(UINT id) {

@@ -3,6 +3,7 @@
 #include "MfcString.h"
 #include "MfcThreadState.h"
 #include "MfcWnd.h"
+#include "platform/WinModule.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -15,14 +16,6 @@ bool s_appStarted = false;
 
 // NULL stands for MessageBoxA.
 AFX_MESSAGEBOX_HOOK volatile s_messageBoxHook = NULL;
-
-HINSTANCE ModuleOfThisCode() {
-    HMODULE module = NULL;
-    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                             GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCSTR>(&s_moduleState), &module);
-    return module;
-}
 
 // The file name of the module without folder and extension.
 char* ModuleBaseName(HINSTANCE hInstance) {
@@ -77,7 +70,7 @@ AFX_MAINTAIN_STATE::~AFX_MAINTAIN_STATE() {
 
 HINSTANCE AfxGetInstanceHandle() {
     HINSTANCE h = AfxGetModuleState()->m_hCurrentInstanceHandle;
-    return h != NULL ? h : ModuleOfThisCode();
+    return h != NULL ? h : WinOwnModule();
 }
 
 HINSTANCE AfxGetResourceHandle() {

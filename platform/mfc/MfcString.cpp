@@ -1,10 +1,10 @@
 #include "MfcString.h"
 
 #include "MfcApp.h"
+#include "platform/WinText.h"
 
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,10 +40,9 @@ bool IsWhite(char ch) {
 } // namespace
 
 int CString::SafeStrlen(LPCSTR lpsz) {
-    if (lpsz == NULL) return 0;
-    size_t n = strlen(lpsz);
-    if (n > static_cast<size_t>(INT_MAX) / 2) AfxThrowMemoryException();
-    return static_cast<int>(n);
+    int n = WinTextLength(lpsz);
+    if (n < 0) AfxThrowMemoryException();
+    return n;
 }
 
 void CString::Init() {
@@ -589,24 +588,14 @@ int CString::FindOneOf(LPCSTR lpszCharSet) const {
 // Formatting: the exact length first, then a fresh block, so arguments may point into this string.
 
 void CString::FormatV(LPCSTR lpszFormat, va_list argList) {
-    if (lpszFormat == NULL) {
-        Empty();
-        return;
-    }
-    va_list counting;
-    va_copy(counting, argList);
-    int len = _vscprintf(lpszFormat, counting);
-    va_end(counting);
+    int len = WinFormatLength(lpszFormat, argList);
     if (len <= 0) {
         Empty();
         return;
     }
     CString result;
     result.AllocBuffer(len);
-    int written = _vsnprintf(result.m_pchData, static_cast<size_t>(len) + 1, lpszFormat, argList);
-    if (written < 0 || written > len) written = len;
-    result.m_pchData[written] = '\0';
-    result.GetData()->nDataLength = written;
+    result.GetData()->nDataLength = WinFormatInto(result.m_pchData, len, lpszFormat, argList);
     *this = result;
 }
 

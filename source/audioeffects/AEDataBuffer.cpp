@@ -6,6 +6,8 @@
 namespace {
 constexpr double kRatioTolerance = 1e-6;
 constexpr int kMaxBufferBytes = 0x40000000;
+// Far beyond any buffer, well inside long long and exact as a double.
+constexpr double kMaxScaledBytes = 1e15;
 
 bool RatioApplies(const AudioEffectRateRecord* ratio) {
     return ratio && std::fabs(static_cast<double>(ratio->ratio) - 1.0) > kRatioTolerance;
@@ -158,10 +160,15 @@ int CAEDataBuffer::Consume(int length, const AudioEffectRateRecord* ratio, int a
     const bool scaled = RatioApplies(ratio);
     if (scaled && length >= 0) {
         double exact = static_cast<double>(length) * ratio->ratio + m_dRemainder;
-        long long whole = static_cast<long long>(exact);
-        whole -= whole % alignment;
-        m_dRemainder = exact - static_cast<double>(whole);
-        count = whole;
+        if (std::isnan(exact)) {
+            count = 0; // 0 x infinity: nothing sensible to drop, the remainder stays as it was
+        } else {
+            exact = std::fmax(-kMaxScaledBytes, std::fmin(exact, kMaxScaledBytes));
+            long long whole = static_cast<long long>(exact);
+            whole -= whole % alignment;
+            m_dRemainder = exact - static_cast<double>(whole);
+            count = whole;
+        }
     }
     if (count > retained) count = retained;
     if (count < 0) count = 0;

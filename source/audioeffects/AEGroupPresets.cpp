@@ -200,7 +200,10 @@ int CAEChannelGrouperChain::SaveINI(const char* file, int group, INT_PTR layoutH
     for (int i = 0; i < n && result == 1; ++i) {
         IAudioEffect* member = members[i];
         if (member->GetEffectKind() == AE_KIND_SUBCHAIN) {
-            if (member->SaveINI(file, i, 0) != 1) break;
+            if (member->SaveINI(file, i, 0) != 1) {
+                result = 0;
+                break;
+            }
             member = member->FindFirstEffect(0, kHiddenMembers);
             if (!member) break;
         }

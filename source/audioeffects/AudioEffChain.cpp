@@ -75,7 +75,6 @@ const FOURCC kFXUL = mmioFOURCC('F', 'X', 'U', 'L');
 constexpr std::int32_t kMultichannelIdBit = 0x10000000;
 constexpr std::int32_t kRecordIdMask = 0x0FFFFFFF;
 constexpr std::uint32_t kSwitchGUIVisible = 0x800;
-constexpr int kCapKeptOnLoad = 0x1 | 0x2 | 0x4000 | 0x400000 | 0x1000000 | 0x4000000;
 constexpr int kMemberCreateFlags = 34;
 constexpr int kGrouperMemberCreateFlags = 36;
 
@@ -1216,11 +1215,5 @@ int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIF
         return 0;
     }
 
-    const std::uint32_t stored = header ? header->capabilities : 0;
-    if (stored == 0) return 1;
-    const std::uint32_t own = static_cast<std::uint32_t>(GetCapabilities());
-    const std::uint32_t kept = own & kCapKeptOnLoad & ~stored;
-    ClearCapabilities(-1);
-    SetCapabilities(static_cast<int>(kept | stored));
-    return static_cast<std::uint32_t>(GetCapabilities()) == (kept | stored) ? 1 : 0;
+    return ApplyLoadedCapabilities(*this, header ? header->capabilities : 0);
 }

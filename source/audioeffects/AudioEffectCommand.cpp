@@ -78,11 +78,7 @@ int SizeArgument(long long n) {
 } // namespace
 
 int RoundToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    double rounded = value >= 0.0 ? value + 0.5 : value - 0.5;
-    return TruncateToInt(rounded);
+    return TruncateToInt(value >= 0.0 ? value + 0.5 : value - 0.5); // NaN stays NaN and answers 0
 }
 
 bool ExchangeSlotEffect(IAudioEffect** slot, IAudioEffect* newEffect, bool releaseOld) {

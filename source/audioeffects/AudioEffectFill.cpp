@@ -207,6 +207,7 @@ int CAudioEffect::PullFromFillFunction(float* buffer, int length) {
     state->is16Bit = (input & AE_LAYOUT_FLOAT) ? 0 : 1;
     state->isFloat = (input & AE_LAYOUT_FLOAT) ? 1 : 0;
     if (bytes <= 0 || !buffer) return AE_ERR_ARGUMENT;
+    if (bytes > length) return AE_ERR_LAYOUT; // a wider source layout would not fit the block
     const bool borrowed = !state->source;
     if (borrowed) state->source = CurrentFillSource();
     int result = m_pfnFill(state);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -55,6 +56,17 @@ float ParseMenuValue(const char* text, float fallback) {
     const double value = std::strtod(text, &end);
     if (end == text || !std::isfinite(value) || std::fabs(value) > 3.4e38) return fallback;
     return static_cast<float>(value);
+}
+
+// ids 0 .. count-1, for the float presets that give their values in parameter order.
+bool SequentialIds(int count, std::vector<int>& ids) {
+    try {
+        ids.resize(static_cast<size_t>(count));
+    } catch (...) {
+        return false;
+    }
+    std::iota(ids.begin(), ids.end(), 0);
+    return true;
 }
 
 } // namespace
@@ -378,13 +390,7 @@ int CAudioEffect::AddPresetFloat(const char* name, const float* values, int coun
                                  const char* subMenu) { // 291
     if (count < 1) return AddPreset(name, values, nullptr, count, listIndex, selector, subMenu);
     std::vector<int> ids;
-    try {
-        ids.resize(static_cast<size_t>(count));
-    } catch (...) {
-        return AE_ERR_ARGUMENT;
-    }
-    for (int i = 0; i < count; ++i)
-        ids[static_cast<size_t>(i)] = i;
+    if (!SequentialIds(count, ids)) return AE_ERR_ARGUMENT;
     return AddPreset(name, values, ids.data(), count, listIndex, selector, subMenu);
 }
 
@@ -397,13 +403,7 @@ int CAudioEffect::AddPresetFloatEx(int position, const char* name, const float* 
                                    int listIndex, int selector) { // 293
     if (count < 1) return AddPresetEx(position, name, values, nullptr, count, listIndex, selector);
     std::vector<int> ids;
-    try {
-        ids.resize(static_cast<size_t>(count));
-    } catch (...) {
-        return AE_ERR_ARGUMENT;
-    }
-    for (int i = 0; i < count; ++i)
-        ids[static_cast<size_t>(i)] = i;
+    if (!SequentialIds(count, ids)) return AE_ERR_ARGUMENT;
     return AddPresetEx(position, name, values, ids.data(), count, listIndex, selector);
 }
 

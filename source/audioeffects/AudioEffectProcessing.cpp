@@ -72,6 +72,17 @@ private:
     int m_nCode;
 };
 
+// Calls step for every member of a chain, sub-chain or grouper whose state flags hold flag.
+template <class F> void ForMembersWithFlag(IAudioEffect& effect, int flag, F step) {
+    const int kind = effect.GetEffectKind();
+    if (kind != AE_KIND_CHAIN && kind != AE_KIND_SUBCHAIN && kind != AE_KIND_GROUPER) return;
+    effect.LockEffects();
+    for (int i = 0, n = effect.GetEffectCountEx(); i < n; ++i)
+        if (IAudioEffect* m = effect.GetEffectAt(i))
+            if (m->GetStateFlags() & flag) step(m);
+    effect.UnlockEffects();
+}
+
 } // namespace
 
 // Input and output layout are plain members; other layout properties go through GetProperty.
@@ -322,14 +333,7 @@ int CAudioEffect::OpenProcessing() { // 193
 int CAudioEffect::CloseProcessing() { // 194
     if (!(m_dwStateFlags & EFFECT_PROCESSING_OPEN)) return 0;
     int result = OnClose();
-    int kind = GetEffectKind();
-    if (kind == AE_KIND_CHAIN || kind == AE_KIND_SUBCHAIN || kind == AE_KIND_GROUPER) {
-        LockEffects();
-        for (int i = 0, n = GetEffectCountEx(); i < n; ++i)
-            if (IAudioEffect* m = GetEffectAt(i))
-                if (m->GetStateFlags() & EFFECT_PROCESSING_OPEN) m->CloseProcessing();
-        UnlockEffects();
-    }
+    ForMembersWithFlag(*this, EFFECT_PROCESSING_OPEN, [](IAudioEffect* m) { m->CloseProcessing(); });
     ClearStateFlags(EFFECT_PROCESSING_OPEN);
     return result;
 }
@@ -350,14 +354,7 @@ int CAudioEffect::StopProcessing() { // 196
     if (!(m_dwStateFlags & EFFECT_PROCESSING_STARTED)) return 0;
     int result = OnStop();
     ResetDataBuffers();
-    int kind = GetEffectKind();
-    if (kind == AE_KIND_CHAIN || kind == AE_KIND_SUBCHAIN || kind == AE_KIND_GROUPER) {
-        LockEffects();
-        for (int i = 0, n = GetEffectCountEx(); i < n; ++i)
-            if (IAudioEffect* m = GetEffectAt(i))
-                if (m->GetStateFlags() & EFFECT_PROCESSING_STARTED) m->StopProcessing();
-        UnlockEffects();
-    }
+    ForMembersWithFlag(*this, EFFECT_PROCESSING_STARTED, [](IAudioEffect* m) { m->StopProcessing(); });
     ClearStateFlags(EFFECT_PROCESSING_STARTED | EFFECT_RESYNC | EFFECT_RESYNC_REQUEST);
     return result;
 }
@@ -613,14 +610,7 @@ int CAudioEffect::CalcBypass(float* data, int length, int channelCount, CAEChann
                     channels->Rewind(j);
                 } else {
                     float* tail = reinterpret_cast<float*>(reinterpret_cast<unsigned char*>(data) + j);
-                    const int transport = GetTransport();
-                    if (transport == static_cast<int>(AE_TRANSPORT_FLOAT))
-                        rest = PullFromFillFunction(tail, length - j);
-                    else if (IsBufferedTransport(transport))
-                        rest = ReadFromDataBuffers(tail, length - j, nullptr);
-                    else
-                        rest = AE_ERR_FAILED;
-                    if (rest < 0) std::memset(tail, 0, static_cast<size_t>(length - j));
+                    rest = PullInput(tail, length - j, nullptr);
                 }
                 if (rest < 0) result = rest;
                 m_nProcessedBytes += length - j;

@@ -31,7 +31,6 @@ const FOURCC kFXUD = mmioFOURCC('F', 'X', 'U', 'D');
 constexpr int kCapNotSaved = 0x2000;
 constexpr int kCapEditorVisible = 0x8000;
 constexpr int kCapMultichannelGrouper = 0x40000;
-constexpr int kCapKeptOnLoad = 0x1 | 0x2 | 0x4000 | 0x400000 | 0x1000000 | 0x4000000;
 constexpr std::uint32_t kSwitchGUIVisible = 0x800;
 constexpr std::int32_t kMultichannelIdBit = 0x10000000;
 
@@ -313,13 +312,7 @@ int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFH
         return 0;
     }
 
-    const std::uint32_t stored = header ? header->capabilities : 0;
-    if (stored == 0) return 1;
-    const std::uint32_t own = static_cast<std::uint32_t>(GetCapabilities());
-    const std::uint32_t kept = own & kCapKeptOnLoad & ~stored;
-    ClearCapabilities(-1);
-    SetCapabilities(static_cast<int>(kept | stored));
-    return static_cast<std::uint32_t>(GetCapabilities()) == (kept | stored) ? 1 : 0;
+    return ApplyLoadedCapabilities(*this, header ? header->capabilities : 0);
 }
 
 int CAudioEffect::LoadRIFFParameter(HMMIO hmmio, DWORD chunkSize, int* id) { // 301

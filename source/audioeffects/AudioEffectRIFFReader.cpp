@@ -6,12 +6,22 @@
 namespace {
 
 const FOURCC kAFXD = mmioFOURCC('A', 'F', 'X', 'D');
+constexpr int kCapKeptOnLoad = 0x1 | 0x2 | 0x4000 | 0x400000 | 0x1000000 | 0x4000000;
 
 std::int64_t DataEnd(const MMCKINFO& chunk) {
     return static_cast<std::int64_t>(chunk.dwDataOffset) + chunk.cksize;
 }
 
 } // namespace
+
+int ApplyLoadedCapabilities(IAudioEffect& effect, std::uint32_t stored) {
+    if (stored == 0) return 1;
+    const std::uint32_t own = static_cast<std::uint32_t>(effect.GetCapabilities());
+    const std::uint32_t kept = own & kCapKeptOnLoad & ~stored;
+    effect.ClearCapabilities(-1);
+    effect.SetCapabilities(static_cast<int>(kept | stored));
+    return static_cast<std::uint32_t>(effect.GetCapabilities()) == (kept | stored) ? 1 : 0;
+}
 
 LONG RIFFStreamEnd(HMMIO hmmio) {
     const LONG here = mmioSeek(hmmio, 0, SEEK_CUR);

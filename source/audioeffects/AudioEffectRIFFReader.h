@@ -3,6 +3,7 @@
 
 #include "AudioEffect.h"
 
+#include <cstdint>
 #include <vector>
 
 // "AFXP" chunks shorter than this lack the value.
@@ -17,6 +18,10 @@ bool RIFFChunkFits(const MMCKINFO& chunk, const MMCKINFO& parent, LONG streamEnd
 // Descends into the record's LIST "AFXD", skipping other chunks before it; false when the record has none
 // or a chunk runs past the record or the stream.
 bool DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data);
+
+// Puts the record's stored capability bits in place of the effect's own, keeping those that loading
+// keeps; 1 when they took, 1 as well when nothing was stored.
+int ApplyLoadedCapabilities(IAudioEffect& effect, std::uint32_t stored);
 
 // Parameter values, tags, marks and buffer contents, put back when a load fails half-way.
 class CSettingsSnapshot {

@@ -95,29 +95,50 @@ int CAudioEffect::GetMaxChannels() { // 6
 
 // --- switches ---
 
-bool CAudioEffect::SetActive(bool active, bool /*self*/, bool remember) { // 14
-    if (remember && (m_nCapabilities & kCapSaveBypass)) {
-        m_nSwitches |= kSwitchBypassMark;
-        if (active)
-            m_nSwitches &= ~kSwitchSavedBypass;
-        else
-            m_nSwitches |= kSwitchSavedBypass;
-    }
-    Lock(AE_LOCK_SET_ACTIVE, true);
-    if (active)
-        ClearSwitchBits(AE_SWITCH_BYPASS, true);
+namespace {
+
+// Saves a switch state for a later restore: mark says one is saved, saved holds it.
+void RememberSwitch(int& switches, int mark, int saved, bool on) {
+    switches |= mark;
+    if (on)
+        switches |= saved;
     else
-        SetSwitchBits(AE_SWITCH_BYPASS, true);
-    Unlock(AE_LOCK_SET_ACTIVE);
-    SetStateFlags(EFFECT_CHANGED);
+        switches &= ~saved;
+}
+
+// Takes the saved state out; false when none is saved.
+bool TakeRememberedSwitch(int& switches, int mark, int saved, bool& on) {
+    if (!(switches & mark)) return false;
+    switches &= ~mark;
+    on = (switches & saved) != 0;
+    return true;
+}
+
+// Sets or clears switch bits under the effect lock and marks the effect changed.
+void ChangeSwitchLocked(CAudioEffect& effect, int lockCode, int bits, bool set, bool notify) {
+    effect.Lock(lockCode, true);
+    if (set)
+        effect.SetSwitchBits(bits, notify);
+    else
+        effect.ClearSwitchBits(bits, notify);
+    effect.Unlock(lockCode);
+    effect.SetStateFlags(EFFECT_CHANGED);
+}
+
+} // namespace
+
+bool CAudioEffect::SetActive(bool active, bool /*self*/, bool remember) { // 14
+    if (remember && (m_nCapabilities & kCapSaveBypass))
+        RememberSwitch(m_nSwitches, kSwitchBypassMark, kSwitchSavedBypass, !active);
+    ChangeSwitchLocked(*this, AE_LOCK_SET_ACTIVE, AE_SWITCH_BYPASS, !active, true);
     return IsActive(false) == active;
 }
 
 bool CAudioEffect::RestoreActive() { // 15
-    if ((m_nCapabilities & kCapSaveBypass) && (m_nSwitches & kSwitchBypassMark)) {
-        m_nSwitches &= ~kSwitchBypassMark;
-        SetActive(!(m_nSwitches & kSwitchSavedBypass), false, false);
-    }
+    bool bypassed = false;
+    if ((m_nCapabilities & kCapSaveBypass) &&
+        TakeRememberedSwitch(m_nSwitches, kSwitchBypassMark, kSwitchSavedBypass, bypassed))
+        SetActive(!bypassed, false, false);
     return IsActive(false);
 }
 
@@ -126,28 +147,17 @@ bool CAudioEffect::IsActive(bool /*deep*/) { // 16
 }
 
 bool CAudioEffect::SetSwitch1(bool on, bool /*self*/, bool remember) { // 17
-    if (remember && (m_nCapabilities & kCapSaveSwitch1)) {
-        m_nSwitches |= kSwitchSwitch1Mark;
-        if (on)
-            m_nSwitches |= kSwitchSaved1;
-        else
-            m_nSwitches &= ~kSwitchSaved1;
-    }
-    Lock(AE_LOCK_SET_SWITCH1, true);
-    if (on)
-        SetSwitchBits(AE_SWITCH_1, false);
-    else
-        ClearSwitchBits(AE_SWITCH_1, false);
-    Unlock(AE_LOCK_SET_SWITCH1);
-    SetStateFlags(EFFECT_CHANGED);
+    if (remember && (m_nCapabilities & kCapSaveSwitch1))
+        RememberSwitch(m_nSwitches, kSwitchSwitch1Mark, kSwitchSaved1, on);
+    ChangeSwitchLocked(*this, AE_LOCK_SET_SWITCH1, AE_SWITCH_1, on, false);
     return IsSwitch1Set(false) == on;
 }
 
 bool CAudioEffect::RestoreSwitch1() { // 18
-    if ((m_nCapabilities & kCapSaveSwitch1) && (m_nSwitches & kSwitchSwitch1Mark)) {
-        m_nSwitches &= ~kSwitchSwitch1Mark;
-        SetSwitch1((m_nSwitches & kSwitchSaved1) != 0, false, false);
-    }
+    bool on = false;
+    if ((m_nCapabilities & kCapSaveSwitch1) &&
+        TakeRememberedSwitch(m_nSwitches, kSwitchSwitch1Mark, kSwitchSaved1, on))
+        SetSwitch1(on, false, false);
     return IsSwitch1Set(false);
 }
 

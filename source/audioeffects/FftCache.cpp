@@ -2,6 +2,8 @@
 
 #include "platform/ipp/IppSignal.h"
 
+#include <mutex>
+
 namespace {
 
 constexpr int kBanks = 2;
@@ -14,6 +16,7 @@ struct FftEntry {
 };
 
 struct FftCache {
+    std::mutex lock; // effects are created and released on any thread
     int useCount = 0;
     bool built = false;
     FftEntry entries[kBanks][kOrders];
@@ -52,11 +55,13 @@ void Free(FftCache& cache) {
 
 void AcquireFftCache() {
     FftCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.lock);
     if (cache.useCount++ <= 0) Build(cache);
 }
 
 void ReleaseFftCache(bool force) {
     FftCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.lock);
     --cache.useCount;
     if (cache.useCount > 0 && !force) return;
     cache.useCount = 0;
@@ -64,8 +69,12 @@ void ReleaseFftCache(bool force) {
 }
 
 int GetFftCacheUseCount() {
-    return Cache().useCount;
+    FftCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.useCount;
 }
 bool IsFftCacheBuilt() {
-    return Cache().built;
+    FftCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.built;
 }

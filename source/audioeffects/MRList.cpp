@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 // --- element ---
 
@@ -98,13 +99,17 @@ bool CMRListBase::IsMainThread(int t) const {
     return !m_pHost || m_pHost->IsMainThread(t);
 }
 
+bool CMRListBase::HasThreadSlot(int t) const {
+    return m_bThreadAware && t >= 0 && t < kThreadCount;
+}
+
 CMRListElem* CMRListBase::GetCursor(int t) const {
-    if (m_bThreadAware && t >= 0 && t < kThreadCount) return m_cursors[t];
+    if (HasThreadSlot(t)) return m_cursors[t];
     return static_cast<CMRListElem*>(m_head.m_pData);
 }
 
 void CMRListBase::SetCursor(int t, CMRListElem* e) {
-    if (m_bThreadAware && t >= 0 && t < kThreadCount)
+    if (HasThreadSlot(t))
         m_cursors[t] = e;
     else
         m_head.m_pData = e;
@@ -235,30 +240,33 @@ void* CMRListBase::GetCurrentData(int t) {
     return cur->m_pData;
 }
 
-void CMRListBase::AddHeadData(void* data) {
+bool CMRListBase::AddHeadData(void* data) {
     EnterList();
-    new CMRListElem(&m_head, data);
-    ++m_nCount;
+    bool added = new (std::nothrow) CMRListElem(&m_head, data) != nullptr;
+    if (added) ++m_nCount;
     FreeUnusedRetired();
     LeaveList();
+    return added;
 }
 
-void CMRListBase::AddTailData(void* data) {
+bool CMRListBase::AddTailData(void* data) {
     EnterList();
-    new CMRListElem(m_head.m_pPrev, data);
-    ++m_nCount;
+    bool added = new (std::nothrow) CMRListElem(m_head.m_pPrev, data) != nullptr;
+    if (added) ++m_nCount;
     FreeUnusedRetired();
     LeaveList();
+    return added;
 }
 
-void CMRListBase::InsertAfterCurrentData(void* data) {
+bool CMRListBase::InsertAfterCurrentData(void* data) {
     EnterList();
     int t = ResolveThread(-1);
     CMRListElem* cur = GetCursor(t);
     if (!cur || cur->m_bDetached) cur = &m_head;
-    new CMRListElem(cur, data);
-    ++m_nCount;
+    bool added = new (std::nothrow) CMRListElem(cur, data) != nullptr;
+    if (added) ++m_nCount;
     LeaveList();
+    return added;
 }
 
 void* CMRListBase::RemoveCurrentData(bool park) {
@@ -270,12 +278,15 @@ void* CMRListBase::RemoveCurrentData(bool park) {
         return nullptr;
     }
     void* data = cur->m_pData;
+    const bool parking = m_bThreadAware && park;
+    // Parking works from any thread: the parked list has its own lock.
+    if (parking && !ParkElement(cur)) {
+        LeaveList(); // out of memory: the element stays where it was
+        return nullptr;
+    }
     --m_nCount;
     SetCursor(t, cur->m_pPrev);
-    if (m_bThreadAware && park) {
-        // Parking works from any thread: the parked list has its own lock.
-        ParkElement(cur);
-    } else {
+    if (!parking) {
         JoinNeighbours(cur);
         DisposeElement(cur);
     }
@@ -295,15 +306,20 @@ void* CMRListBase::ReplaceCurrentData(void* data, bool park) {
     }
     void* old = nullptr;
     if (m_bThreadAware && park) {
-        bool wasFirst = (m_head.m_pNext == cur);
-        old = RemoveCurrentData(true);
-        if (wasFirst) {
-            AddHeadData(data);
-            if (m_head.m_pNext->m_pData == data) SetCursor(t, m_head.m_pNext);
-        } else {
-            InsertAfterCurrentData(data);
-            SetCursor(t, GetCursor(t)->m_pNext);
+        // The new element goes in before the old one is parked, so a failure changes nothing.
+        CMRListElem* fresh = new (std::nothrow) CMRListElem(cur->m_pPrev, data);
+        if (!fresh) {
+            LeaveList();
+            return nullptr;
         }
+        if (!ParkElement(cur)) {
+            delete fresh; // unlinks it again
+            LeaveList();
+            return nullptr;
+        }
+        old = cur->m_pData;
+        SetCursor(t, fresh);
+        FreeUnusedRetired();
     } else {
         old = cur->ReplaceData(data);
     }
@@ -330,25 +346,30 @@ void CMRListBase::RemoveAllData(void (*deleter)(void*)) {
     LeaveList();
 }
 
-void CMRListBase::Lock(bool noSave) {
+bool CMRListBase::Lock(bool noSave) {
     if (m_bLockWhileIterating) EnterList();
-    if (noSave) return;
+    if (noSave) return true;
     int t = ResolveThread(-1);
-    if (m_bThreadAware && t < kThreadCount) {
+    if (HasThreadSlot(t)) {
         LONG d = m_savedDepth[t];
         if (d >= 0 && d < kSavedDepth) m_saved[t][d] = m_cursors[t];
         InterlockedIncrement(&m_savedDepth[t]);
-    } else {
-        ScopedSection guard(&m_lock, m_bLockingEnabled);
-        new CMRListElem(m_savedShared.m_pPrev, m_head.m_pData);
-        ++m_nSavedShared;
+        return true;
     }
+    ScopedSection guard(&m_lock, m_bLockingEnabled);
+    // Once a save is missing, deeper ones are skipped too so that each Unlock meets its own.
+    if (m_nSavedSharedMissed == 0 && new (std::nothrow) CMRListElem(m_savedShared.m_pPrev, m_head.m_pData)) {
+        ++m_nSavedShared;
+        return true;
+    }
+    ++m_nSavedSharedMissed;
+    return false;
 }
 
 void CMRListBase::Unlock(bool noRestore) {
     if (!noRestore) {
         int t = ResolveThread(-1);
-        if (m_bThreadAware && t < kThreadCount) {
+        if (HasThreadSlot(t)) {
             LONG d = m_savedDepth[t];
             if (d >= kSavedDepth + 1) {
                 InterlockedDecrement(&m_savedDepth[t]);
@@ -360,7 +381,9 @@ void CMRListBase::Unlock(bool noRestore) {
             }
         } else {
             ScopedSection guard(&m_lock, m_bLockingEnabled);
-            if (m_nSavedShared > 0) {
+            if (m_nSavedSharedMissed > 0) {
+                --m_nSavedSharedMissed; // its Lock saved nothing to restore
+            } else if (m_nSavedShared > 0) {
                 CMRListElem* last = m_savedShared.m_pPrev;
                 CMRListElem* s = static_cast<CMRListElem*>(last->m_pData);
                 if (s == &m_head || IsInMainList(s)) m_head.m_pData = s;
@@ -377,7 +400,10 @@ bool CMRListBase::ParkElement(CMRListElem* elem) {
     EnterList();
     {
         ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
-        new CMRListElem(m_parked.m_pPrev, elem);
+        if (!new (std::nothrow) CMRListElem(m_parked.m_pPrev, elem)) {
+            LeaveList();
+            return false;
+        }
         ++m_nParked;
     }
     JoinNeighbours(elem);
@@ -385,27 +411,24 @@ bool CMRListBase::ParkElement(CMRListElem* elem) {
     return true;
 }
 
-void* CMRListBase::GetFirstParkedData(int t) {
-    t = ResolveThread(t);
-    if (!IsMainThread(t)) return nullptr;
+// Moves the parked cursor to the entry after the cursor (or to the first) and answers its object.
+void* CMRListBase::StepParked(int t, bool first) {
+    if (!IsMainThread(ResolveThread(t))) return nullptr;
     ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
-    CMRListElem* p = m_parked.m_pNext;
-    if (p == &m_parked) return nullptr;
-    m_parked.m_pData = p;
-    CMRListElem* e = static_cast<CMRListElem*>(p->m_pData);
-    return e ? e->m_pData : nullptr;
-}
-
-void* CMRListBase::GetNextParkedData(int t) {
-    t = ResolveThread(t);
-    if (!IsMainThread(t)) return nullptr;
-    ScopedSection guard(&m_parkedLock, m_bLockingEnabled);
-    CMRListElem* cur = static_cast<CMRListElem*>(m_parked.m_pData);
+    CMRListElem* cur = first ? &m_parked : static_cast<CMRListElem*>(m_parked.m_pData);
     CMRListElem* p = cur ? cur->m_pNext : nullptr;
     if (!p || p == &m_parked) return nullptr;
     m_parked.m_pData = p;
     CMRListElem* e = static_cast<CMRListElem*>(p->m_pData);
     return e ? e->m_pData : nullptr;
+}
+
+void* CMRListBase::GetFirstParkedData(int t) {
+    return StepParked(t, true);
+}
+
+void* CMRListBase::GetNextParkedData(int t) {
+    return StepParked(t, false);
 }
 
 void* CMRListBase::TakeParkedData(int t) {

@@ -52,15 +52,17 @@ public:
     void* GetPrevData(int t = -1);
     void* GetCurrentData(int t = -1);
 
-    void AddHeadData(void* data);
-    void AddTailData(void* data);
-    void InsertAfterCurrentData(void* data);
+    // False when out of memory; the list is unchanged then.
+    bool AddHeadData(void* data);
+    bool AddTailData(void* data);
+    bool InsertAfterCurrentData(void* data);
     void* RemoveCurrentData(bool park);
     void* ReplaceCurrentData(void* data, bool park);
     // Frees every element; with deleteData the carried objects go through the deleter first.
     void RemoveAllData(void (*deleter)(void*));
 
-    void Lock(bool noSave = false);
+    // False when the cursor could not be saved (out of memory): Unlock then restores nothing.
+    bool Lock(bool noSave = false);
     void Unlock(bool noRestore = false);
 
     bool ParkElement(CMRListElem* elem);
@@ -74,6 +76,7 @@ public:
 
 private:
     int ResolveThread(int t) const;
+    bool HasThreadSlot(int t) const; // a per-thread cursor and saved stack exist for t
     bool IsMainThread(int t) const;
     CMRListElem* GetCursor(int t) const;
     void SetCursor(int t, CMRListElem* e);
@@ -87,6 +90,7 @@ private:
     void DisposeElement(CMRListElem* e);
     void FreeUnusedRetired();
     void* StepFromCursor(int t, bool forward);
+    void* StepParked(int t, bool first);
 
     CMRListElem m_head;
     int m_nCount = 0;
@@ -96,6 +100,7 @@ private:
     bool m_bLockingEnabled = true;
     CMRListElem m_savedShared;
     int m_nSavedShared = 0;
+    int m_nSavedSharedMissed = 0; // Locks whose cursor could not be saved
     CMRListElem* m_cursors[kThreadCount];
     mutable CRITICAL_SECTION m_lock;
     CMRListElem* m_saved[kThreadCount][kSavedDepth];

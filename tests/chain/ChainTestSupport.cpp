@@ -1,5 +1,7 @@
 #include "ChainTestSupport.h"
 
+#include "RecordFiles.h"
+
 #include <string>
 
 std::mutex ProbeLog::mutex;
@@ -70,18 +72,8 @@ std::string TempFile() {
 
 std::vector<unsigned char> SaveToBytes(IAudioEffect* effect, int version) {
     const std::string path = TempFile();
-    HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_CREATE | MMIO_READWRITE);
-    std::vector<unsigned char> bytes;
-    if (!h) return bytes;
-    const int result = effect->SaveRIFF(h, false, version);
-    mmioClose(h, 0);
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        DWORD size = GetFileSize(file, nullptr), read = 0;
-        bytes.resize(size);
-        if (size) ReadFile(file, bytes.data(), size, &read, nullptr);
-        CloseHandle(file);
-    }
+    const int result = SaveRecordFile(effect, path, version);
+    std::vector<unsigned char> bytes = ReadFileBytes(path);
     DeleteFileA(path.c_str());
     if (result != 1) bytes.clear();
     return bytes;
@@ -89,28 +81,8 @@ std::vector<unsigned char> SaveToBytes(IAudioEffect* effect, int version) {
 
 int LoadFromBytes(IAudioEffect* effect, const std::vector<unsigned char>& bytes) {
     const std::string path = TempFile();
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return -100;
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_READ);
-    int result = -101;
-    if (h) {
-        MMCKINFO record = {};
-        record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
-        if (mmioDescend(h, &record, nullptr, MMIO_FINDLIST) == MMSYSERR_NOERROR) {
-            MMCKINFO head = {};
-            AudioEffectRIFFHeader header = {};
-            head.ckid = mmioFOURCC('F', 'X', 'H', 'D');
-            if (mmioDescend(h, &head, &record, MMIO_FINDCHUNK) == MMSYSERR_NOERROR) {
-                mmioRead(h, reinterpret_cast<HPSTR>(&header), sizeof header);
-                mmioAscend(h, &head, 0);
-                result = effect->LoadRIFF(h, &record, &header);
-            }
-        }
-        mmioClose(h, 0);
-    }
+    WriteFileBytes(path, bytes);
+    const int result = LoadRecordFile(effect, path);
     DeleteFileA(path.c_str());
     return result;
 }

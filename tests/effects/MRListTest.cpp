@@ -4,8 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <thread>
 #include <vector>
+
+// Counts nothrow allocations down to one that fails; -1 lets every one through.
+static std::atomic<int> g_nothrowAllocsBeforeFailure{-1};
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    int left = g_nothrowAllocsBeforeFailure.load();
+    if (left >= 0) {
+        g_nothrowAllocsBeforeFailure = left - 1;
+        if (left == 0) return nullptr;
+    }
+    try {
+        return ::operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 namespace {
 int items[8] = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -21,7 +38,16 @@ struct ThreadAwareList : ::testing::Test {
         for (int i = 0; i < n; ++i)
             list.AddTail(&items[i]);
     }
-    ~ThreadAwareList() override { list.RemoveAll(false); }
+    ~ThreadAwareList() override {
+        g_nothrowAllocsBeforeFailure = -1;
+        list.RemoveAll(false);
+    }
+    std::vector<int*> Contents() {
+        std::vector<int*> out;
+        for (int* p = list.GetFirst(9); p; p = list.GetNext(9))
+            out.push_back(p);
+        return out;
+    }
 };
 } // namespace
 
@@ -91,6 +117,18 @@ TEST_F(ThreadAwareList, NestedWalksRestoreEightLevels) {
     EXPECT_EQ(&items[0], list.GetCurrent());
 }
 
+TEST_F(ThreadAwareList, NegativeThreadIndexSavesAndRestoresTheSharedCursor) {
+    Fill(3);
+    CSubstituteHost::SetCurrentThreadIndex(-1);
+    list.GetFirst();
+    list.Lock();
+    list.GetNext();
+    list.GetNext();
+    list.Unlock();
+    EXPECT_EQ(&items[0], list.GetCurrent());
+    CSubstituteHost::SetCurrentThreadIndex(0);
+}
+
 TEST_F(ThreadAwareList, UnlockDoesNotRestoreARemovedElement) {
     Fill(3);
     list.GetFirst();
@@ -158,6 +196,38 @@ TEST_F(ThreadAwareList, ReplaceCurrentParksTheOldElement) {
         list.TakeParked();
 }
 
+TEST_F(ThreadAwareList, OutOfMemoryLeavesTheListUnchanged) {
+    struct Case {
+        const char* name;
+        int allocsBeforeFailure;
+        bool (*change)(CMRList<int>&); // answers whether the change reported success
+    } cases[] = {
+        {"AddHead", 0, [](CMRList<int>& l) { return l.AddHeadData(&items[7]); }},
+        {"AddTail", 0, [](CMRList<int>& l) { return l.AddTailData(&items[7]); }},
+        {"InsertAfterCurrent", 0, [](CMRList<int>& l) { return l.InsertAfterCurrentData(&items[7]); }},
+        {"RemoveCurrent parked", 0, [](CMRList<int>& l) { return l.RemoveCurrent(true) != nullptr; }},
+        {"ReplaceCurrent, new element", 0,
+         [](CMRList<int>& l) { return l.ReplaceCurrent(&items[7], true) != nullptr; }},
+        {"ReplaceCurrent, parked entry", 1,
+         [](CMRList<int>& l) { return l.ReplaceCurrent(&items[7], true) != nullptr; }},
+    };
+    Fill(3);
+    const std::vector<int*> before = Contents();
+    for (const Case& c : cases) {
+        list.GetFirst();
+        list.GetNext(); // on items[1]
+        g_nothrowAllocsBeforeFailure = c.allocsBeforeFailure;
+        EXPECT_FALSE(c.change(list)) << c.name;
+        g_nothrowAllocsBeforeFailure = -1;
+        EXPECT_EQ(before, Contents()) << c.name;
+        EXPECT_EQ(3, list.GetCount()) << c.name;
+        EXPECT_EQ(&items[1], list.GetCurrent()) << c.name;
+        EXPECT_EQ(0, list.GetParkedCount()) << c.name;
+    }
+    EXPECT_TRUE(list.AddTailData(&items[7])) << "memory back: the list works as before";
+    EXPECT_EQ(&items[7], list.GetLast());
+}
+
 TEST(SharedCursorList, NotThreadAwareListsShareOneCursor) {
     CMRList<int> list(true, false, true);
     list.AddTail(&items[0]);
@@ -168,6 +238,31 @@ TEST(SharedCursorList, NotThreadAwareListsShareOneCursor) {
     list.GetFirst();
     list.Unlock();
     EXPECT_EQ(&items[1], list.GetCurrent());
+    list.RemoveAll(false);
+}
+
+TEST(SharedCursorList, UnsavedCursorKeepsLockAndUnlockPaired) {
+    CMRList<int> list(true, false, true);
+    for (int i = 0; i < 4; ++i)
+        list.AddTail(&items[i]);
+    list.GetFirst();
+    EXPECT_TRUE(list.Lock()); // saves items[0]
+    list.GetNext();
+    g_nothrowAllocsBeforeFailure = 0;
+    EXPECT_FALSE(list.Lock()) << "out of memory: nothing saved";
+    g_nothrowAllocsBeforeFailure = -1;
+    list.GetNext();
+    EXPECT_FALSE(list.Lock()) << "a deeper save is skipped while one is missing";
+    list.GetNext();
+    list.Unlock();
+    list.Unlock();
+    EXPECT_EQ(&items[3], list.GetCurrent()) << "the unsaved levels restore nothing";
+    list.Unlock();
+    EXPECT_EQ(&items[0], list.GetCurrent()) << "the outer level gets its own cursor back";
+    EXPECT_TRUE(list.Lock());
+    list.GetNext();
+    list.Unlock();
+    EXPECT_EQ(&items[0], list.GetCurrent());
     list.RemoveAll(false);
 }
 

@@ -372,6 +372,20 @@ TEST(VqStringFormat, NullTextAndEmptyOutput) {
     EXPECT_STREQ("42-x", s);
 }
 
+// The arguments may be the string's own text: once in place, once where the output outgrows the block.
+TEST(VqStringFormat, ArgumentsFromTheStringItself) {
+    CVqString s = Letters(60).c_str();
+    std::string expected = "<" + Letters(60) + ">";
+    s.Format("<%s>", static_cast<const char*>(s));
+    EXPECT_EQ(expected, static_cast<const char*>(s));
+    s = Letters(40).c_str();
+    expected = Letters(40) + "|" + Letters(40) + "|" + Letters(40);
+    s.Format("%s|%s|%s", static_cast<const char*>(s), static_cast<const char*>(s),
+             static_cast<const char*>(s));
+    EXPECT_EQ(expected, static_cast<const char*>(s));
+    EXPECT_EQ(static_cast<int>(expected.size()), s.GetLength());
+}
+
 TEST(VqStringResources, LoadStringAtTheBufferBoundary) {
     struct Case {
         UINT id;

@@ -137,6 +137,27 @@ TEST_F(GroupPresetTest, SaveRefusesALayoutOfAnotherChannelCount) {
     EXPECT_EQ(0, g->SaveINI(file.c_str(), 0, kLayout));
 }
 
+// A sub-chain member whose own section cannot be written.
+class CUnsavableSubChain : public CTestMember {
+public:
+    using CTestMember::CTestMember;
+    int GetEffectKind() override { return AE_KIND_SUBCHAIN; }
+    int SaveINI(const char*, int, INT_PTR) override { return 0; }
+};
+
+TEST_F(GroupPresetTest, SaveFailsWhenASubChainMemberFails) {
+    SetSpeakers(1);
+    CAEChannelGrouperChain* g = NewGrouper(0);
+    GrouperRelease release{g};
+    AudioEffectFormat f = Format();
+    auto* member = new CUnsavableSubChain(&f);
+    member->SetHost(&host);
+    ASSERT_GE(g->AppendEffect(member), 0);
+    ASSERT_EQ(1, g->GetEffectCountEx());
+    const std::string file = TempFile("sub.gp01");
+    EXPECT_EQ(0, g->SaveINI(file.c_str(), 0, kLayout));
+}
+
 TEST_F(GroupPresetTest, ReaderAcceptsFittingFilesOnly) {
     CAEChannelGrouperChain* g = NewGrouper(4);
     GrouperRelease release{g};

@@ -4,6 +4,7 @@
 #include "LanguageDll.h"
 #include "LanguageTestSupport.h"
 #include "ResString.h"
+#include "foundation/VqResourceHandle.h"
 #include "foundation/VqString.h"
 #include "platform/mfc/MfcApp.h"
 #include "resource.h"
@@ -177,6 +178,45 @@ TEST_F(LanguageTest, FreeLanguageDllGivesBackTheLibrarysResources) {
     EXPECT_STREQ("OK", LoadResString(IDS_OK));
     FreeLanguageDll(); // a second call does nothing
     EXPECT_EQ(GetDllInstanceHandle(), AfxGetResourceHandle());
+}
+
+namespace {
+// A module mapped as data answers its view as committed memory; a freed one answers nothing.
+bool IsMapped(HINSTANCE module) {
+    MEMORY_BASIC_INFORMATION info = {};
+    void* base = reinterpret_cast<void*>(reinterpret_cast<ULONG_PTR>(module) & ~static_cast<ULONG_PTR>(3));
+    return VirtualQuery(base, &info, sizeof info) == sizeof info && info.State == MEM_COMMIT;
+}
+} // namespace
+
+TEST_F(LanguageTest, FreeLanguageDllFreesTheDllWhoeverResetTheHandles) {
+    HINSTANCE library = GetDllInstanceHandle();
+    HINSTANCE other = GetModuleHandleA(nullptr);
+    struct Case {
+        HINSTANCE afxSetTo, vqSetTo; // null: left to the language DLL
+    } cases[] = {{nullptr, nullptr}, {library, nullptr}, {other, nullptr}, {nullptr, other}, {other, other}};
+    for (const Case& c : cases) {
+        ResetLanguageForTests();
+        host->languageIndex = 25;
+        LoadLanguageDll(host.get());
+        ASSERT_TRUE(IsLanguageDllInUse());
+        HINSTANCE dll = AfxGetResourceHandle();
+        ASSERT_TRUE(IsMapped(dll));
+        if (c.afxSetTo) AfxSetResourceHandle(c.afxSetTo);
+        if (c.vqSetTo) VqSetResourceHandle(c.vqSetTo);
+        FreeLanguageDll();
+        const int index = static_cast<int>(&c - cases);
+        EXPECT_FALSE(IsLanguageDllInUse()) << index;
+        EXPECT_FALSE(IsMapped(dll)) << index;
+        // Handles that someone else set stay theirs; ours go back to the library.
+        EXPECT_EQ(c.afxSetTo ? c.afxSetTo : library, AfxGetResourceHandle()) << index;
+        if (c.vqSetTo)
+            EXPECT_EQ(c.vqSetTo, VqGetResourceHandle()) << index;
+        else
+            EXPECT_NE(dll, VqGetResourceHandle()) << index;
+        AfxSetResourceHandle(library);
+        VqSetResourceHandle(nullptr);
+    }
 }
 
 TEST_F(LanguageTest, FirstDspDllMainLoadsTheLanguage) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -91,6 +92,35 @@ TEST(DataBuffer, RatioConsumptionKeepsTheRemainder) {
     EXPECT_EQ(4, buffer.Consume(10, &half, 4));
     EXPECT_EQ(4, buffer.Consume(6, &half, 4));
     EXPECT_EQ(248, buffer.UnreadBytes());
+}
+
+TEST(DataBuffer, RatioBeyondAnyBufferIsClamped) {
+    struct Case {
+        const char* name;
+        float ratio;
+        int length;
+        int expect; // what the call drops from 256 buffered bytes, aligned to 4
+    } cases[] = {
+        {"huge", 3.0e38f, 1 << 30, 256},
+        {"infinite", std::numeric_limits<float>::infinity(), 8, 256},
+        {"negative huge", -3.0e38f, 1 << 30, 0},
+        {"negative infinite", -std::numeric_limits<float>::infinity(), 8, 0},
+        {"0 x infinite", std::numeric_limits<float>::infinity(), 0, 0},
+    };
+    std::vector<unsigned char> bytes(256, 1);
+    const AudioEffectRateRecord half = {0.5f, 0.0f, 0, {0, 0, 0}};
+    for (const Case& c : cases) {
+        CAEDataBuffer buffer(256);
+        ASSERT_EQ(0, buffer.Write(bytes.data(), 256, 1, nullptr));
+        ASSERT_NE(nullptr, buffer.Read(256, nullptr));
+        const AudioEffectRateRecord record = {c.ratio, 0.0f, 0, {0, 0, 0}};
+        EXPECT_EQ(c.expect, buffer.Consume(c.length, &record, 4)) << c.name;
+        // The remainder stays a fraction: a sane ratio afterwards drops what it always did.
+        if (c.expect == 256) {
+            ASSERT_EQ(0, buffer.Write(bytes.data(), 256, 1, nullptr)) << c.name;
+        }
+        EXPECT_EQ(8, buffer.Consume(20, &half, 4)) << c.name;
+    }
 }
 
 TEST(ChannelBuffer, ChannelsAdvanceRewindAndCopies) {

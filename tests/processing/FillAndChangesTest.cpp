@@ -75,6 +75,20 @@ TEST(FillState, ReadFromSourceStartsThePullAndRefusesBadBlocks) {
     EXPECT_EQ(16.0f, data[7]);
 }
 
+// A source layout wider than the processing layout would need more bytes than the block holds.
+TEST(FillState, SourceWiderThanTheBlockIsRefusedWithoutWritingPastIt) {
+    Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_STEREO, 32, AE_LAYOUT_FLOAT_MONO);
+    ASSERT_EQ(AE_OK, p.effect->SetProperty(11, AE_LAYOUT_FLOAT_MONO));
+    p.Start(&CountingFill::Floats);
+    float data[16];
+    for (float& v : data)
+        v = -7.0f;
+    EXPECT_GT(0, p.effect->CalcFloat(data, 32, &p.source, nullptr));
+    EXPECT_EQ(0, CountingFill::calls);
+    for (int i = 8; i < 16; ++i)
+        EXPECT_EQ(-7.0f, data[i]) << "sample " << i << " lies behind the block";
+}
+
 TEST(Exclusive, ReleaseNeverDropsBelowZero) {
     Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_MONO, 32);
     EXPECT_EQ(0, p.effect->ReleaseAcquire());

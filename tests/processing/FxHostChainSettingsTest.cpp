@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,7 @@ void ExpectGains(const std::vector<float>& in, const std::vector<float>& out, do
 
 std::string WriteBytes(const char* name, const std::vector<unsigned char>& bytes) {
     const std::string path = TempFile(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteFileBytes(path, bytes);
     return path;
 }
 
@@ -141,7 +140,7 @@ TEST(FxHostSettings, BadFilesGiveAMessageAndAnErrorExit) {
                       ini = TempFile("good.ini");
     ASSERT_EQ(0u, RunFxHost(out + " --save-riff " + Quote(single) + " --save-ini " + Quote(ini)).exitCode);
     ASSERT_EQ(0u, RunFxHost(out + " --chain 192,192 --save-riff " + Quote(chain)).exitCode);
-    const std::vector<unsigned char> record = ReadAll(single);
+    const std::vector<unsigned char> record = ReadFileBytes(single);
     ASSERT_GT(record.size(), 100u);
     std::vector<unsigned char> noise(600);
     for (size_t i = 0; i < noise.size(); ++i)
@@ -151,6 +150,12 @@ TEST(FxHostSettings, BadFilesGiveAMessageAndAnErrorExit) {
         WriteBytes("cut30.riff", std::vector<unsigned char>(record.begin(), record.begin() + 30));
     const std::string cutData =
         WriteBytes("cut100.riff", std::vector<unsigned char>(record.begin(), record.begin() + 100));
+    // A record size that wraps around when added to its offset.
+    std::vector<unsigned char> wrapped = record;
+    ASSERT_EQ(0, std::memcmp(wrapped.data(), "LIST", 4));
+    const unsigned char huge[] = {0xF8, 0xFF, 0xFF, 0xFF};
+    std::memcpy(wrapped.data() + 4, huge, 4);
+    const std::string wrapping = WriteBytes("wrapped.riff", wrapped);
     const std::string missingFolder = TempFile("no_such_folder") + "\\settings";
     struct Case {
         std::string arguments;
@@ -161,6 +166,7 @@ TEST(FxHostSettings, BadFilesGiveAMessageAndAnErrorExit) {
         {"--load-riff " + Quote(garbage), "no effect record (LIST \"AFXE\")"},
         {"--load-riff " + Quote(cutHeader), "cut short"},
         {"--load-riff " + Quote(cutData), "cut short"},
+        {"--load-riff " + Quote(wrapping), "cut short"},
         {"--load-riff " + Quote(chain), "settings of effect 1, not of effect 192"},
         {"--chain 192 --load-riff " + Quote(chain), "holds 192,192, not 192 as --chain asks"},
         {"--chain 192,192 --load-riff " + Quote(single), "settings of effect 192, not of effect 1"},
@@ -174,7 +180,7 @@ TEST(FxHostSettings, BadFilesGiveAMessageAndAnErrorExit) {
         EXPECT_EQ(kExitSettings, run.exitCode) << c.arguments << "\n" << run.output;
         EXPECT_NE(std::string::npos, run.output.find(c.message)) << c.arguments << "\n" << run.output;
     }
-    for (const std::string& f : {single, chain, ini, garbage, cutHeader, cutData})
+    for (const std::string& f : {single, chain, ini, garbage, cutHeader, cutData, wrapping})
         DeleteFileA(f.c_str());
     DeleteFileA(TempFile("bad_set_out.wav").c_str());
 }

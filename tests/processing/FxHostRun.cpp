@@ -1,7 +1,6 @@
 #include "FxHostRun.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -83,13 +82,8 @@ void WriteWav(const std::string& path, int format, int bits, int channels,
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
 }
 
-std::vector<unsigned char> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::vector<unsigned char> ReadData(const std::string& path) {
-    const std::vector<unsigned char> all = ReadAll(path);
+    const std::vector<unsigned char> all = ReadFileBytes(path);
     return all.size() > 44 ? std::vector<unsigned char>(all.begin() + 44, all.end())
                            : std::vector<unsigned char>();
 }

@@ -1,6 +1,8 @@
 // Runs fxhost.exe beside the test program and reads and writes the small WAV files it plays.
 #pragma once
 
+#include "RecordFiles.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -24,4 +26,3 @@ void WriteWav(const std::string& path, int format, int bits, int channels,
               const std::vector<unsigned char>& data);
 // The sample data behind the 44-byte header.
 std::vector<unsigned char> ReadData(const std::string& path);
-std::vector<unsigned char> ReadAll(const std::string& path);

@@ -103,3 +103,15 @@ TEST(FxHost, BadInputGivesAMessageAndAnErrorExit) {
     DeleteFileA(good.c_str());
     DeleteFileA(TempFile("bad_out.wav").c_str());
 }
+
+TEST(FxHost, ChunksAfterTheDataAreNoSamples) {
+    const std::string input = TempFile("trailing.wav"), output = TempFile("trailing_out.wav");
+    const std::vector<unsigned char> data(200, 0);
+    WriteWav(input, 1, 16, 1, data);
+    std::ofstream(input, std::ios::binary | std::ios::app).write("LIST\x08\0\0\0INFOabcd", 16);
+    HostRun run = RunFxHost("-i \"" + input + "\" -o \"" + output + "\"");
+    ASSERT_EQ(0u, run.exitCode) << run.output;
+    EXPECT_EQ(data.size(), ReadData(output).size());
+    DeleteFileA(input.c_str());
+    DeleteFileA(output.c_str());
+}

@@ -5,6 +5,7 @@
 #include "AudioEffectPreset.h"
 #include "AudioParameter.h"
 #include "AudioParameterBuffer.h"
+#include "RecordFiles.h"
 
 #include <cstdint>
 #include <cstring>
@@ -53,26 +54,6 @@ inline std::string TempPath(const char* name) {
         std::string(folder) + "fxsettings_" + std::to_string(GetCurrentProcessId()) + "_" + name;
     DeleteFileA(path.c_str());
     return path;
-}
-
-inline std::vector<unsigned char> ReadFileBytes(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    bytes.resize(read);
-    CloseHandle(file);
-    return bytes;
-}
-
-inline void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    if (!bytes.empty()) WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
 }
 
 // Little-endian RIFF pieces.
@@ -148,43 +129,11 @@ inline std::vector<unsigned char> Record(const std::vector<unsigned char>& heade
     return RiffBytes().List("AFXE", content.b).b;
 }
 
-// What a host does: descend into the record, read its header, hand the rest to LoadRIFF.
-inline int LoadRecordFile(IAudioEffect* effect, const std::string& path) {
-    HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_READ);
-    if (!h) return -100;
-    int result = -101;
-    MMCKINFO record = {};
-    record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
-    if (mmioDescend(h, &record, nullptr, MMIO_FINDLIST) == MMSYSERR_NOERROR) {
-        MMCKINFO head = {};
-        AudioEffectRIFFHeader header = {};
-        head.ckid = mmioFOURCC('F', 'X', 'H', 'D');
-        if (mmioDescend(h, &head, &record, MMIO_FINDCHUNK) == MMSYSERR_NOERROR) {
-            LONG n = head.cksize < sizeof header ? static_cast<LONG>(head.cksize)
-                                                 : static_cast<LONG>(sizeof header);
-            mmioRead(h, reinterpret_cast<HPSTR>(&header), n);
-            mmioAscend(h, &head, 0);
-            result = effect->LoadRIFF(h, &record, &header);
-        }
-    }
-    mmioClose(h, 0);
-    return result;
-}
-
 inline int LoadRecordBytes(IAudioEffect* effect, const std::vector<unsigned char>& bytes, const char* name) {
     const std::string path = TempPath(name);
     WriteFileBytes(path, bytes);
     const int result = LoadRecordFile(effect, path);
     DeleteFileA(path.c_str());
-    return result;
-}
-
-inline int SaveRecordFile(IAudioEffect* effect, const std::string& path, int version,
-                          bool alternate = false) {
-    HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_CREATE | MMIO_READWRITE);
-    if (!h) return -100;
-    const int result = effect->SaveRIFF(h, alternate, version);
-    mmioClose(h, 0);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "EffectSettings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -93,7 +94,7 @@ std::string LoadSettingsRIFF(IAudioEffect* effect, const std::string& path) {
         return "no effect record (LIST \"AFXE\")" + where;
     // The reader takes a record without its data for one without parameters: a cut file must not pass.
     const LONG end = mmioSeek(h, 0, SEEK_END);
-    if (end < 0 || static_cast<DWORD>(end) < record.dwDataOffset + record.cksize ||
+    if (end < 0 || static_cast<std::int64_t>(end) < std::int64_t{record.dwDataOffset} + record.cksize ||
         mmioSeek(h, static_cast<LONG>(record.dwDataOffset + sizeof(FOURCC)), SEEK_SET) < 0)
         return "the effect record is cut short" + where;
     MMCKINFO chunk = {};

@@ -1,5 +1,6 @@
 #include "WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +49,7 @@ std::string ReadWav(const std::string& path, WavAudio& audio) {
     bool haveFormat = false;
     int bits = 0;
     std::uint16_t format = 0;
+    std::uint32_t dataSize = 0;
     for (;;) {
         unsigned char chunk[8];
         if (std::fread(chunk, 1, 8, file.get()) != 8) return "\"" + path + "\" has no data chunk";
@@ -66,6 +68,7 @@ std::string ReadWav(const std::string& path, WavAudio& audio) {
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) return "\"" + path + "\" has its data before its format";
+            dataSize = size != 0 ? size : static_cast<std::uint32_t>(kMaxDataBytes + 1); // 0: up to the end
             break;
         } else if (std::fseek(file.get(), static_cast<long>(size + (size & 1)), SEEK_CUR) != 0) {
             return "\"" + path + "\" ends inside a chunk";
@@ -86,7 +89,10 @@ std::string ReadWav(const std::string& path, WavAudio& audio) {
     std::vector<unsigned char> bytes;
     unsigned char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    // Chunks after the data chunk are not samples.
+    while (bytes.size() < dataSize &&
+           (n = std::fread(buffer, 1, std::min<size_t>(sizeof buffer, dataSize - bytes.size()), file.get())) >
+               0) {
         bytes.insert(bytes.end(), buffer, buffer + n);
         if (static_cast<long long>(bytes.size()) > kMaxDataBytes) return "\"" + path + "\" is too large";
     }
