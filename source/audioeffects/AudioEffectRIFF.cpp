@@ -2,10 +2,10 @@
 #include "AudioEffect.h"
 #include "AudioEffectRIFFReader.h"
 #include "AudioEffectRIFFVersion.h"
+#include "platform/WinModule.h"
 
 #include "AudioParameter.h"
 #include "AudioParameterBuffer.h"
-#include "DllInstance.h"
 #include "DspDllMain.h"
 #include "IAudioEffectHost.h"
 #include "MRList.h"
@@ -83,20 +83,12 @@ bool WriteAll(HMMIO hmmio, const void* data, int size) {
 } // namespace
 
 // The module that holds this code: the library itself, or a test program linked with it.
-static HMODULE OwnModule() {
-    HMODULE module = GetDllInstanceHandle();
-    if (module) return module;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&OwnModule), &module);
-    return module;
-}
-
 // Minor and major interface version, then the two numbers of string 400 (second, first).
 std::uint32_t InterfaceVersionWord() {
     std::uint32_t word = static_cast<std::uint32_t>(DSPDLL_INTERFACE_MINOR & 0xFF) |
                          static_cast<std::uint32_t>(DSPDLL_INTERFACE_MAJOR & 0xFF) << 8;
     char text[64] = {};
-    if (LoadStringA(OwnModule(), IDS_MODULE_VERSION, text, sizeof text) > 0 && std::strchr(text, ',')) {
+    if (LoadStringA(WinOwnModule(), IDS_MODULE_VERSION, text, sizeof text) > 0 && std::strchr(text, ',')) {
         unsigned int first = 0, second = 0;
         if (std::sscanf(text, "%u,%u", &first, &second) == 2)
             word |= (second & 0xFF) << 16 | (first & 0xFF) << 24;

@@ -1,5 +1,6 @@
 // Switches, capabilities, properties, identity and names of the base effect.
 #include "AudioEffect.h"
+#include "platform/WinModule.h"
 
 #include "CopyString.h"
 #include "EffectIds.h"
@@ -49,11 +50,7 @@ const FamilyRange kFamilyRanges[] = {
 
 // Full path of the module that holds this code; empty when it cannot be read.
 std::string GetOwnModulePath() {
-    HMODULE module = nullptr;
-    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            reinterpret_cast<LPCSTR>(&GetOwnModulePath), &module))
-        return std::string();
+    HMODULE module = WinOwnModule();
     std::vector<char> buffer(MAX_PATH);
     for (;;) {
         DWORD length = GetModuleFileNameA(module, buffer.data(), static_cast<DWORD>(buffer.size()));
