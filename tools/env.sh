@@ -7,8 +7,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 configure_and_build() {
   build="${BUILD_DIR:-$root/build}"
+  mkdir -p "$build"
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; return 1; }
+    -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; return 1; }
   cmake --build "$build" -j "$(nproc)"
 }
 

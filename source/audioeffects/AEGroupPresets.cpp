@@ -205,14 +205,16 @@ int CAEChannelGrouperChain::SaveINI(const char* file, int group, INT_PTR layoutH
                 break;
             }
             member = member->FindFirstEffect(0, kHiddenMembers);
-            if (!member) break;
+            if (!member) continue; // an empty sub-chain has no effect section of its own
         }
         char section[kSectionLength] = {};
         if (!member->GetNameEx(section, kSectionLength, i) || !section[0]) continue;
-        result = member->SaveINI(file, i, 0) == 1 ? 1 : 0;
-        WriteNumber(file, section, "SpeakerInfo", "0x%08lx",
-                    static_cast<long>(service->GetSpeakerWord(layoutHandle, i)));
-        WriteNumber(file, section, "GroupInfo", "%02ld", m_ChannelMap.channels[i].group);
+        result = member->SaveINI(file, i, 0) == 1 &&
+                         WriteNumber(file, section, "SpeakerInfo", "0x%08lx",
+                                     static_cast<long>(service->GetSpeakerWord(layoutHandle, i))) &&
+                         WriteNumber(file, section, "GroupInfo", "%02ld", m_ChannelMap.channels[i].group)
+                     ? 1
+                     : 0;
     }
     UnlockEffects();
     return result;

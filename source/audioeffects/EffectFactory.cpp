@@ -76,24 +76,29 @@ IAudioEffect* WrapMultichannel(IAudioEffect* effect, int id, AudioEffectFormat* 
     IAudioEffect* grouper = CreateChannelGrouperChain(effect->GetEffectID(false), record);
     if (!grouper) return effect;
     grouper->SetHost(effect->GetHost());
+    const AudioEffectFormat original = *effect->GetFormat();
+    const bool member = !(flags & AE_CREATE_GROUPER_ONLY);
+    // A discarded grouper hands the effect back as it came.
+    auto discard = [&]() {
+        grouper->DeleteThis(1);
+        if (member) {
+            effect->ClearSwitchBits(kGrouperMemberSwitch, true);
+            effect->SetFormat(&original);
+        }
+        return effect;
+    };
     bool appended = false;
-    if (!(flags & AE_CREATE_GROUPER_ONLY)) {
+    if (member) {
         effect->SetSwitchBits(kGrouperMemberSwitch, true);
         if (host && !host->TestOption(kMonoMemberOption)) {
-            AudioEffectFormat mono = *effect->GetFormat();
+            AudioEffectFormat mono = original;
             mono.channels = 1;
             effect->SetFormat(&mono);
         }
-        if (grouper->AppendEffect(effect) < 0) {
-            grouper->DeleteThis(1);
-            return effect;
-        }
+        if (grouper->AppendEffect(effect) < 0) return discard();
         appended = true;
     }
-    if (grouper->GetEffectID(false) != effect->GetEffectID(false)) {
-        grouper->DeleteThis(1);
-        return effect;
-    }
+    if (grouper->GetEffectID(false) != effect->GetEffectID(false)) return discard();
     if (grouper->GetEffectCountEx() == 0 && !appended) effect->Release(false);
     int channels = record->channels > 0 ? record->channels : (appended ? 1 : 0);
     grouper->SetGroupChannels(channels, kMemberPresetNumber);

@@ -170,7 +170,11 @@ void CMRListBase::RetargetStrandedLinks(CMRListElem* leaving) {
 void CMRListBase::DisposeElement(CMRListElem* e) {
     if (IsUnderCursor(e)) {
         e->m_pData = nullptr;
-        m_retired.push_back(e);
+        try {
+            m_retired.push_back(e);
+        } catch (...) {
+            // Out of memory: the element stays allocated for good rather than freed under a cursor.
+        }
         return;
     }
     RetargetStrandedLinks(e);

@@ -158,6 +158,33 @@ TEST_F(GroupPresetTest, SaveFailsWhenASubChainMemberFails) {
     EXPECT_EQ(0, g->SaveINI(file.c_str(), 0, kLayout));
 }
 
+// A sub-chain member without effects of its own.
+class CEmptySubChain : public CTestMember {
+public:
+    using CTestMember::CTestMember;
+    int GetEffectKind() override { return AE_KIND_SUBCHAIN; }
+    int SaveINI(const char*, int, INT_PTR) override { return 1; }
+    IAudioEffect* FindFirstEffect(int, int) override { return nullptr; }
+};
+
+TEST_F(GroupPresetTest, SaveGoesOnPastAnEmptySubChain) {
+    SetSpeakers(2);
+    CAEChannelGrouperChain* g = NewGrouper(0);
+    GrouperRelease release{g};
+    AudioEffectFormat f = Format();
+    IAudioEffect* members[] = {new CEmptySubChain(&f), new CTestMember(&f)};
+    for (IAudioEffect* member : members) {
+        member->SetHost(&host);
+        ASSERT_GE(g->AppendEffect(member), 0);
+    }
+    ASSERT_EQ(2, g->GetEffectCountEx());
+    const std::string file = TempFile("empty.gp02");
+    ASSERT_EQ(1, g->SaveINI(file.c_str(), 0, kLayout));
+    Flush();
+    EXPECT_EQ("0x00000120", Key(file, "Volume_G01", "SpeakerInfo"));
+    EXPECT_FALSE(HasSection(file, "Volume_G00"));
+}
+
 TEST_F(GroupPresetTest, ReaderAcceptsFittingFilesOnly) {
     CAEChannelGrouperChain* g = NewGrouper(4);
     GrouperRelease release{g};
