@@ -5,6 +5,7 @@
 #include "AELayoutConvert.h"
 #include "IAudioEffectHost.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cmath>
@@ -686,8 +687,11 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
     if (result >= 0 && kind != AE_KIND_CHAIN && data && processLayout && outputLayout &&
         processLayout != outputLayout) {
         int now = ReadLayout(kProcessLayoutProperty); // a converter may have switched it meanwhile
-        if (now && now != outputLayout)
-            ConvertLayoutInPlace(data, static_cast<int>(FramesOf(blockLength, now)), now, outputLayout);
+        if (now && now != outputLayout) {
+            // The widened block stays within the caller's block whatever layout the effect ended on.
+            const long long frames = std::min(FramesOf(blockLength, now), FramesOf(length, outputLayout));
+            ConvertLayoutInPlace(data, static_cast<int>(frames), now, outputLayout);
+        }
     }
     m_nLastBlockBytes += length;
     if (channels) {

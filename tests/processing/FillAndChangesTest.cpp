@@ -89,6 +89,24 @@ TEST(FillState, SourceWiderThanTheBlockIsRefusedWithoutWritingPastIt) {
         EXPECT_EQ(-7.0f, data[i]) << "sample " << i << " lies behind the block";
 }
 
+// An effect that narrows its processing layout during the call must not widen past the block.
+TEST(FillState, LayoutSwitchedDuringTheCallStaysWithinTheBlock) {
+    Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_MONO, 64, AE_LAYOUT_FLOAT_STEREO);
+    ASSERT_EQ(AE_OK, p.effect->SetProperty(11, AE_LAYOUT_FLOAT_MONO));
+    p.Start(&CountingFill::Floats);
+    p.effect->duringProcess = [&] { p.effect->SetProperty(11, AE_LAYOUT_SHORT_MONO); };
+    float data[32];
+    for (float& v : data)
+        v = -7.0f;
+    p.effect->CalcFloat(data, 64, &p.source, nullptr);
+    ASSERT_EQ(1, p.effect->processCalls);
+    int layout = 0;
+    p.effect->GetProperty(11, &layout);
+    ASSERT_EQ(AE_LAYOUT_SHORT_MONO, layout) << "the switch took effect";
+    for (int i = 16; i < 32; ++i)
+        EXPECT_EQ(-7.0f, data[i]) << "sample " << i << " lies behind the block";
+}
+
 TEST(Exclusive, ReleaseNeverDropsBelowZero) {
     Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_MONO, 32);
     EXPECT_EQ(0, p.effect->ReleaseAcquire());
