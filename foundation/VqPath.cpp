@@ -284,14 +284,16 @@ VqPath& VqPath::operator=(const char* textOrId) {
 }
 
 void VqPath::ResetParts() {
+    ClearPartsAsParsed();
     m_directoryParsed = m_titleParsed = m_extensionParsed = m_driveParsed = false;
+}
+
+// Empties every part and marks them all parsed; a split then fills in what it finds.
+void VqPath::ClearPartsAsParsed() const {
     m_drive.Empty();
     m_directory.Empty();
     m_title.Empty();
     m_extension.Empty();
-}
-
-void VqPath::SetAllParsed() const {
     m_directoryParsed = m_titleParsed = m_extensionParsed = m_driveParsed = true;
 }
 
@@ -312,11 +314,7 @@ void VqPath::Parse(EPart part) const {
 void VqPath::SplitUNC() const {
     const char* text = m_path;
     const int length = m_path.GetLength();
-    m_drive.Empty();
-    m_directory.Empty();
-    m_title.Empty();
-    m_extension.Empty();
-    SetAllParsed();
+    ClearPartsAsParsed();
 
     const bool serverShare = ::PathIsUNCServerShareA(text) != FALSE;
     if (serverShare || ::PathIsUNCServerA(text)) {
@@ -346,11 +344,7 @@ void VqPath::SplitUNC() const {
 void VqPath::SplitURL() const {
     const char* text = m_path;
     const int length = m_path.GetLength();
-    m_drive.Empty();
-    m_directory.Empty();
-    m_title.Empty();
-    m_extension.Empty();
-    SetAllParsed();
+    ClearPartsAsParsed();
 
     int scheme = m_path.Find("://");
     int hostStart = scheme >= 0 ? scheme + 3 : 2;

@@ -113,7 +113,7 @@ private:
     void SplitUNC() const;
     void SplitURL() const;
     void SplitLocal(EPart part) const;
-    void SetAllParsed() const;
+    void ClearPartsAsParsed() const;
     void LoadSpecialFolder(int kind, const char* subPath);
 
     mutable bool m_directoryParsed;
