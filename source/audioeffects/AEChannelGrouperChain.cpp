@@ -764,7 +764,8 @@ int CAEChannelGrouperChain::UpdateParameterData(bool save) { // 48
 int CAEChannelGrouperChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent,
                                      const AudioEffectRIFFHeader* header) { // 111
     const int result = CAudioEffChain::LoadRIFF(hmmio, parent, header);
-    UpdateParameterData(false);
+    // A refused record has put the buffers back; the map stays as it was.
+    if (result == 1) UpdateParameterData(false);
     return result;
 }
 

@@ -77,6 +77,24 @@ constexpr std::int32_t kRecordIdMask = 0x0FFFFFFF;
 constexpr std::uint32_t kSwitchGUIVisible = 0x800;
 constexpr int kMemberCreateFlags = 34;
 constexpr int kGrouperMemberCreateFlags = 36;
+// Chains inside chains, far deeper than any host nests them: records, snapshots and member searches
+// that go deeper are refused before the nesting can exhaust the stack.
+constexpr int kMaxChainNesting = 32;
+thread_local int t_recordNesting = 0;   // chain records being read inside chain records
+thread_local int t_snapshotNesting = 0; // chain snapshots being applied inside chain snapshots
+
+// One level of a nesting, counted for as long as it lives.
+class CNestingLevel {
+public:
+    explicit CNestingLevel(int& depth) : m_depth(depth) { ++m_depth; }
+    ~CNestingLevel() { --m_depth; }
+    CNestingLevel(const CNestingLevel&) = delete;
+    CNestingLevel& operator=(const CNestingLevel&) = delete;
+    bool TooDeep() const { return m_depth > kMaxChainNesting; }
+
+private:
+    int& m_depth;
+};
 
 bool IsConverterMember(int id) {
     return id == AE_ID_SHORT_FLOAT_CONVERTER || IsEffectInFamily(id, kConverterFamily);
@@ -89,6 +107,25 @@ int LayoutOf(IAudioEffect* effect, int property) {
 
 void AskRIFFService(IAudioEffectHost* host) {
     if (host) host->GetService(AE_HOST_SERVICE_RIFF);
+}
+
+// True when effect is container itself or a member of it at any depth: inserting container into effect
+// would make a chain its own member, and every walk over it would recurse without end.
+bool HoldsOrIs(IAudioEffect* container, IAudioEffect* effect, int depth = 0) {
+    if (container == effect) return true;
+    const int kind = container->GetEffectKind();
+    if (depth >= kMaxChainNesting ||
+        (kind != AE_KIND_CHAIN && kind != AE_KIND_SUBCHAIN && kind != AE_KIND_GROUPER))
+        return false;
+    bool found = false;
+    container->LockEffects();
+    for (int i = 0; !found; ++i) {
+        IAudioEffect* m = container->GetEffectAt(i);
+        if (!m) break;
+        found = HoldsOrIs(m, effect, depth + 1);
+    }
+    container->UnlockEffects();
+    return found;
 }
 
 class CChainLock {
@@ -314,6 +351,10 @@ bool CAudioEffChain::PositionNeighbours(IAudioEffect* anchor, bool after, int* i
 int CAudioEffChain::InsertEffect(IAudioEffect* member, IAudioEffect* anchor, bool after, int* positionValue,
                                  bool sendCommand) { // 124
     if (!member) return AE_ERR_ARGUMENT;
+    if (HoldsOrIs(member, this)) {
+        member->Release(false); // refused like any member: the caller's reference is taken over
+        return AE_ERR_ARGUMENT;
+    }
     IAudioEffect* a = HoldChainArgument(anchor);
     const int K = GetEffectKind();
     const int k = member->GetEffectKind();
@@ -591,7 +632,7 @@ IAudioEffect* CAudioEffChain::CreateMissing(int s, int f, int p) {
 
 IAudioEffect* CAudioEffChain::ReplaceEffect(IAudioEffect* oldEffect, IAudioEffect* newEffect, bool release,
                                             bool park) { // 141
-    if (!oldEffect || !newEffect) return nullptr;
+    if (!oldEffect || !newEffect || HoldsOrIs(newEffect, this)) return nullptr;
     CChainLock lock(this, AE_LOCK_CHAIN_REPLACE);
     StopProcessing();
     CMemberWalk walk(this);
@@ -1028,6 +1069,9 @@ int CAudioEffChain::SetIDList(const int* list) { // 226
     if (!list) return AE_ERR_NULL;
     const int words = list[0];
     if (words < 4 || list[1] != GetEffectID(false)) return AE_ERR_ARGUMENT;
+    // A member entry may hold a chain snapshot again; too deep a nesting would exhaust the stack.
+    const CNestingLevel nesting(t_snapshotNesting);
+    if (nesting.TooDeep()) return AE_ERR_ARGUMENT;
     SetSwitches(list[2], true);
     const int members = list[3];
     const int payload = words >= kListHeaderWords ? list[4] : 0;
@@ -1164,6 +1208,8 @@ IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* load
 int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFHeader* header) { // 111
     if (!parent || !hmmio) return 0;
     AskRIFFService(m_pHost);
+    const CNestingLevel nesting(t_recordNesting);
+    if (nesting.TooDeep()) return 0;
     // As for a plain effect: a damaged record changes nothing. Members join once the whole record is read.
     const LONG streamEnd = RIFFStreamEnd(hmmio);
     MMCKINFO data = {};

@@ -68,6 +68,10 @@ void InitListHead(AudioEffectFillState* state) {
 
 thread_local int t_fillStateQueries = 0;
 
+// Pulls from source effects nest once per chain member; a cycle of sources would nest without end.
+constexpr int kMaxFillNesting = 128;
+thread_local int t_fillNesting = 0;
+
 } // namespace
 
 // --- fill state and sources ---
@@ -168,11 +172,16 @@ int CAudioEffect::FillFromSource(AudioEffectFillState* state) {
     auto** pair = static_cast<IAudioEffect**>(state->source->data);
     if (!pair || state->source->dataSize < static_cast<int>(2 * sizeof(void*)) || !pair[0])
         return AE_ERR_NOMEMBER;
-    return pair[0]->Fill(state, state->source, 0);
+    if (t_fillNesting >= kMaxFillNesting) return AE_ERR_FAILED;
+    ++t_fillNesting;
+    const int answer = pair[0]->Fill(state, state->source, 0);
+    --t_fillNesting;
+    return answer;
 }
 
 int CAudioEffect::SetFillSource(IAudioEffect* source) { // 199
     if (!source) return AE_ERR_NULL;
+    if (source == this) return AE_ERR_ARGUMENT; // an effect that pulls from itself never gets input
     IAudioEffect* pair[2] = {source, this};
     AudioEffectFillSource record = {};
     record.type = AE_FILLSOURCE_EFFECT;

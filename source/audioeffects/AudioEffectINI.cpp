@@ -1,5 +1,6 @@
 // Effect setup INI files: one section per effect, "P%04d" parameter keys and "B%04d" buffer keys.
 #include "AudioEffect.h"
+#include "AudioEffectRIFFReader.h"
 
 #include "AudioParameter.h"
 #include "AudioParameterBuffer.h"
@@ -82,6 +83,13 @@ void DeleteStaleLines(const char* file, const char* section, const std::string& 
     }
 }
 
+// The file's size in bytes, or -1 when it cannot be told.
+long long FileBytes(const char* file) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(file, GetFileExInfoStandard, &data)) return -1;
+    return static_cast<long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+}
+
 bool HasText(const char* text) {
     return text && *text;
 }
@@ -125,7 +133,13 @@ int CAudioEffect::LoadINI(const char* file, int group, INT_PTR /*layoutHandle*/)
         return 0;
     const bool wasAcquired = (GetStateFlags() & EFFECT_ACQUIRED) != 0;
     SetStateFlags(EFFECT_ACQUIRED);
-    const int result = LoadINISection(file, section);
+    // A section that fails to load, a damaged buffer line say, leaves the effect as it was.
+    CSettingsSnapshot snapshot;
+    int result = 0;
+    if (snapshot.Take(*this)) {
+        result = LoadINISection(file, section);
+        if (result != 1) snapshot.Restore(*this);
+    }
     if (!wasAcquired) ClearStateFlags(EFFECT_ACQUIRED);
     return result;
 }
@@ -292,8 +306,12 @@ int CAudioEffect::LoadINIBuffer(const char* file, const char* section, CAudioPar
         if (std::sscanf(text.data(), "%ld, %ld, %99[0-9, ,a-z,A-Z]", &size, &mode, name) < 2) mode = -1;
 
         if (mode == kModeText) {
-            // The text line is read whole, as long as the descriptor says it was written.
-            const long capacity = size > kLineLength - 1 && size < INT_MAX ? size + 1 : kLineLength;
+            // The text line is read whole, as long as the descriptor says it was written; it cannot be
+            // longer than the file, whatever size a damaged descriptor gives.
+            long long capacity = size > kLineLength - 1 && size < INT_MAX ? size + 1 : kLineLength;
+            const long long fileBytes = FileBytes(file);
+            if (fileBytes >= 0 && capacity > fileBytes + 1)
+                capacity = fileBytes + 1 > kLineLength ? fileBytes + 1 : kLineLength;
             std::vector<char> line(static_cast<size_t>(capacity));
             if (!ReadKey(file, section, LineKey(bufferKey, kModeText, 1).c_str(), line)) return 1;
             const int length = static_cast<int>(std::strlen(line.data()));

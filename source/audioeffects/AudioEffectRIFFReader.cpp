@@ -37,6 +37,8 @@ bool RIFFChunkFits(const MMCKINFO& chunk, const MMCKINFO& parent, LONG streamEnd
 }
 
 bool DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data) {
+    // A record that claims more than the stream holds was cut or damaged, whatever its data list says.
+    if (streamEnd >= 0 && DataEnd(record) > streamEnd) return false;
     MMCKINFO parent = record;
     while (mmioDescend(hmmio, data, &parent, 0) == MMSYSERR_NOERROR) {
         if (!RIFFChunkFits(*data, record, streamEnd)) return false;

@@ -1,4 +1,5 @@
-// What the RIFF readers of effects and chains share: chunk bounds and the settings put back on failure.
+// What the RIFF readers of effects and chains share: chunk bounds and the settings put back on failure
+// (which the INI setup reader puts back too).
 #pragma once
 
 #include "AudioEffect.h"
@@ -15,8 +16,8 @@ LONG RIFFStreamEnd(HMMIO hmmio);
 // True when the chunk's data lies inside its parent's data and, with streamEnd >= 0, inside the stream.
 bool RIFFChunkFits(const MMCKINFO& chunk, const MMCKINFO& parent, LONG streamEnd);
 
-// Descends into the record's LIST "AFXD", skipping other chunks before it; false when the record has none
-// or a chunk runs past the record or the stream.
+// Descends into the record's LIST "AFXD", skipping other chunks before it; false when the record has none,
+// runs past the stream itself, or a chunk runs past the record or the stream.
 bool DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data);
 
 // Puts the record's stored capability bits in place of the effect's own, keeping those that loading

@@ -13,33 +13,40 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
+    if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    if (!bytes.empty()) WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    const bool ok = bytes.empty() ||
+                    (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                     written == bytes.size());
     CloseHandle(file);
+    return ok;
+}
+
+int LoadRecordStream(IAudioEffect* effect, HMMIO h) {
+    if (!h) return -100;
+    // Plain descents only: no size field of a damaged file can make the walk go round.
+    MMCKINFO record = {};
+    if (mmioDescend(h, &record, nullptr, 0) != MMSYSERR_NOERROR || record.ckid != FOURCC_LIST ||
+        record.fccType != mmioFOURCC('A', 'F', 'X', 'E'))
+        return -101;
+    MMCKINFO head = {};
+    if (mmioDescend(h, &head, &record, 0) != MMSYSERR_NOERROR || head.ckid != mmioFOURCC('F', 'X', 'H', 'D'))
+        return -101;
+    AudioEffectRIFFHeader header = {};
+    header.guiX = header.guiY = AE_POSITION_UNSET;
+    const LONG n =
+        head.cksize < sizeof header ? static_cast<LONG>(head.cksize) : static_cast<LONG>(sizeof header);
+    if (mmioRead(h, reinterpret_cast<HPSTR>(&header), n) != n || mmioAscend(h, &head, 0) != MMSYSERR_NOERROR)
+        return -101;
+    return effect->LoadRIFF(h, &record, &header);
 }
 
 int LoadRecordFile(IAudioEffect* effect, const std::string& path) {
     HMMIO h = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_READ);
-    if (!h) return -100;
-    int result = -101;
-    MMCKINFO record = {};
-    record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
-    if (mmioDescend(h, &record, nullptr, MMIO_FINDLIST) == MMSYSERR_NOERROR) {
-        MMCKINFO head = {};
-        AudioEffectRIFFHeader header = {};
-        head.ckid = mmioFOURCC('F', 'X', 'H', 'D');
-        if (mmioDescend(h, &head, &record, MMIO_FINDCHUNK) == MMSYSERR_NOERROR) {
-            const LONG n = head.cksize < sizeof header ? static_cast<LONG>(head.cksize)
-                                                       : static_cast<LONG>(sizeof header);
-            mmioRead(h, reinterpret_cast<HPSTR>(&header), n);
-            mmioAscend(h, &head, 0);
-            result = effect->LoadRIFF(h, &record, &header);
-        }
-    }
-    mmioClose(h, 0);
+    const int result = LoadRecordStream(effect, h);
+    if (h) mmioClose(h, 0);
     return result;
 }
 

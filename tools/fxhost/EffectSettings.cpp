@@ -67,6 +67,24 @@ std::string SectionName(IAudioEffect* effect, int group) {
     return effect->GetNameEx(section, kSectionLength, group) ? section : "";
 }
 
+// Finds the chunk (a LIST of that type when list is set) among the chunks from the stream's position to
+// the end of parent (or of the stream, end), stepping forward only: a size that wraps around cannot lead
+// the search back to where it was.
+bool FindChunk(HMMIO h, const MMCKINFO* parent, FOURCC id, bool list, LONG end, MMCKINFO* chunk) {
+    std::int64_t limit = end;
+    if (parent) limit = std::min<std::int64_t>(limit, std::int64_t{parent->dwDataOffset} + parent->cksize);
+    for (;;) {
+        MMCKINFO found = {};
+        if (mmioDescend(h, &found, parent, 0) != MMSYSERR_NOERROR) return false;
+        if (list ? found.ckid == FOURCC_LIST && found.fccType == id : found.ckid == id) {
+            *chunk = found;
+            return true;
+        }
+        const std::int64_t next = std::int64_t{found.dwDataOffset} + found.cksize + (found.cksize & 1);
+        if (next >= limit || mmioSeek(h, static_cast<LONG>(next), SEEK_SET) != next) return false;
+    }
+}
+
 bool HasSection(const std::string& file, const std::string& section) {
     std::vector<char> keys(32767);
     return GetPrivateProfileSectionA(section.c_str(), keys.data(), static_cast<DWORD>(keys.size()),
@@ -88,18 +106,17 @@ std::string LoadSettingsRIFF(IAudioEffect* effect, const std::string& path) {
     if (!file.Handle()) return "cannot open the settings file " + Quoted(path);
     HMMIO h = file.Handle();
     const std::string where = " in " + Quoted(path);
+    const LONG end = mmioSeek(h, 0, SEEK_END);
     MMCKINFO record = {};
-    record.fccType = mmioFOURCC('A', 'F', 'X', 'E');
-    if (mmioDescend(h, &record, nullptr, MMIO_FINDLIST) != MMSYSERR_NOERROR)
+    if (end < 0 || mmioSeek(h, 0, SEEK_SET) != 0 ||
+        !FindChunk(h, nullptr, mmioFOURCC('A', 'F', 'X', 'E'), true, end, &record))
         return "no effect record (LIST \"AFXE\")" + where;
     // The reader takes a record without its data for one without parameters: a cut file must not pass.
-    const LONG end = mmioSeek(h, 0, SEEK_END);
-    if (end < 0 || static_cast<std::int64_t>(end) < std::int64_t{record.dwDataOffset} + record.cksize ||
+    if (static_cast<std::int64_t>(end) < std::int64_t{record.dwDataOffset} + record.cksize ||
         mmioSeek(h, static_cast<LONG>(record.dwDataOffset + sizeof(FOURCC)), SEEK_SET) < 0)
         return "the effect record is cut short" + where;
     MMCKINFO chunk = {};
-    chunk.ckid = mmioFOURCC('F', 'X', 'H', 'D');
-    if (mmioDescend(h, &chunk, &record, MMIO_FINDCHUNK) != MMSYSERR_NOERROR)
+    if (!FindChunk(h, &record, mmioFOURCC('F', 'X', 'H', 'D'), false, end, &chunk))
         return "the effect record has no header (\"FXHD\")" + where;
     AudioEffectRIFFHeader header = {};
     header.guiX = header.guiY = AE_POSITION_UNSET;
