@@ -1112,7 +1112,7 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     AskRIFFService(m_pHost);
     MMCKINFO record = {};
     record.fccType = kAFXE;
-    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 1;
+    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 0;
 
     AudioEffectRIFFHeader header = {};
     header.version = version;
@@ -1129,28 +1129,26 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     if (header.capabilities & kCapGrouperRecord) header.effectId |= kMultichannelIdBit;
     if (IsDspDllEffect()) header.interfaceVersion = InterfaceVersionWord();
 
-    bool headerWritten = false;
+    // The members are written only behind a whole header: without one the record is not saved.
     MMCKINFO chunk = {};
     chunk.ckid = kFXHD;
-    if (mmioCreateChunk(hmmio, &chunk, 0) == MMSYSERR_NOERROR) {
-        const bool written = mmioWrite(hmmio, reinterpret_cast<const char*>(&header), sizeof header) ==
-                             static_cast<LONG>(sizeof header);
-        if (!written || mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) {
-            mmioAscend(hmmio, &record, 0);
-            return 0;
-        }
-        headerWritten = true;
+    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR ||
+        mmioWrite(hmmio, reinterpret_cast<const char*>(&header), sizeof header) !=
+            static_cast<LONG>(sizeof header) ||
+        mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) {
+        mmioAscend(hmmio, &record, 0);
+        return 0;
     }
 
     MMCKINFO data = {};
     data.fccType = kAFXD;
     if (mmioCreateChunk(hmmio, &data, MMIO_CREATELIST) != MMSYSERR_NOERROR) {
         mmioAscend(hmmio, &record, 0);
-        return 1;
+        return 0;
     }
-    SaveRIFFBody(hmmio, saveAlternate);
-    int result = 1;
-    if (headerWritten) {
+    // The chain's own body holds a grouper's channel map: a failed body fails the record.
+    int result = SaveRIFFBody(hmmio, saveAlternate) == 1 ? 1 : 0;
+    if (result == 1) {
         CMemberWalk walk(this);
         for (IAudioEffect* m = m_members.GetFirst(); m; m = m_members.GetNext()) {
             if (m->TestCapabilities(kCapNotSaved)) continue;

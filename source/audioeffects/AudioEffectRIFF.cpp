@@ -131,7 +131,8 @@ int CAudioEffect::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 11
     AskRIFFService(m_pHost);
     MMCKINFO record = {};
     record.fccType = kAFXE;
-    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 1;
+    // A stream that cannot take a chunk is full or broken: the record is not saved.
+    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 0;
 
     AudioEffectRIFFHeader header = {};
     header.version = version;
@@ -156,29 +157,25 @@ int CAudioEffect::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 11
 
     MMCKINFO chunk = {};
     chunk.ckid = kFXHD;
-    if (mmioCreateChunk(hmmio, &chunk, 0) == MMSYSERR_NOERROR) {
-        const bool written = WriteAll(hmmio, &header, sizeof header);
-        if (!written || mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) {
-            mmioAscend(hmmio, &record, 0);
-            return 0;
-        }
+    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR || !WriteAll(hmmio, &header, sizeof header) ||
+        mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) {
+        mmioAscend(hmmio, &record, 0);
+        return 0;
     }
 
     MMCKINFO data = {};
     data.fccType = kAFXD;
     if (mmioCreateChunk(hmmio, &data, MMIO_CREATELIST) != MMSYSERR_NOERROR) {
         mmioAscend(hmmio, &record, 0);
-        return 1;
+        return 0;
     }
     const int body = SaveRIFFBody(hmmio, saveAlternate);
     const bool ascended = mmioAscend(hmmio, &data, 0) == MMSYSERR_NOERROR;
-    int result = 0;
-    if (body == 1) {
-        m_bModified = false;
-        result = ascended ? 1 : 0;
-    }
-    mmioAscend(hmmio, &record, 0);
-    return result;
+    // The record's own size is written on the way out: without it the record is not whole.
+    const bool closed = mmioAscend(hmmio, &record, 0) == MMSYSERR_NOERROR;
+    if (body != 1) return 0;
+    m_bModified = false;
+    return ascended && closed ? 1 : 0;
 }
 
 int CAudioEffect::SaveRIFFBody(HMMIO hmmio, bool saveAlternate) { // 303
@@ -249,7 +246,7 @@ int CAudioEffect::SaveRIFFUserBlock(HMMIO hmmio, const void* data, int size, int
     if (!hmmio) return 0;
     MMCKINFO list = {};
     list.fccType = kFXUL;
-    if (mmioCreateChunk(hmmio, &list, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 1;
+    if (mmioCreateChunk(hmmio, &list, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 0;
     bool ok = false;
     MMCKINFO head = {};
     head.ckid = kFXUH;

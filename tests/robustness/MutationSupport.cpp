@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -127,6 +128,58 @@ int LoadRecordMemory(IAudioEffect* effect, const Bytes& bytes) {
     Bytes copy = bytes;
     CMemoryStream stream(copy);
     return LoadRecordStream(effect, stream.h);
+}
+
+CLimitedStream* CLimitedStream::s_open = nullptr;
+
+CLimitedStream::CLimitedStream(size_t room) : m_room(room) {
+    s_open = this;
+    MMIOINFO info = {};
+    info.pIOProc = &Procedure;
+    m_handle = mmioOpenA(nullptr, &info, MMIO_CREATE | MMIO_READWRITE);
+}
+
+CLimitedStream::~CLimitedStream() {
+    if (m_handle) mmioClose(m_handle, 0);
+    s_open = nullptr;
+}
+
+LRESULT CALLBACK CLimitedStream::Procedure(LPSTR text, UINT message, LPARAM first, LPARAM second) {
+    auto* info = reinterpret_cast<MMIOINFO*>(text);
+    Bytes& bytes = s_open->m_bytes;
+    switch (message) {
+    case MMIOM_OPEN:
+        info->lDiskOffset = 0;
+        return MMSYSERR_NOERROR;
+    case MMIOM_CLOSE:
+        return 0;
+    case MMIOM_READ: {
+        const size_t at = static_cast<size_t>(info->lDiskOffset);
+        const size_t n = at < bytes.size() ? std::min(static_cast<size_t>(second), bytes.size() - at) : 0;
+        if (n) std::memcpy(reinterpret_cast<char*>(first), bytes.data() + at, n);
+        info->lDiskOffset += static_cast<LONG>(n);
+        return static_cast<LRESULT>(n);
+    }
+    case MMIOM_WRITE:
+    case MMIOM_WRITEFLUSH: {
+        const size_t at = static_cast<size_t>(info->lDiskOffset);
+        const size_t n = static_cast<size_t>(second);
+        if (at + n > s_open->m_room) return -1;
+        if (bytes.size() < at + n) bytes.resize(at + n);
+        if (n) std::memcpy(bytes.data() + at, reinterpret_cast<const char*>(first), n);
+        info->lDiskOffset += static_cast<LONG>(n);
+        return static_cast<LRESULT>(n);
+    }
+    case MMIOM_SEEK: {
+        const LONG base = second == SEEK_SET   ? 0
+                          : second == SEEK_CUR ? info->lDiskOffset
+                                               : static_cast<LONG>(bytes.size());
+        info->lDiskOffset = base + static_cast<LONG>(first);
+        return info->lDiskOffset;
+    }
+    default:
+        return -1;
+    }
 }
 
 bool EffectState::operator==(const EffectState& other) const {

@@ -49,6 +49,24 @@ Bytes SaveRecord(IAudioEffect* effect, int version = 9900);
 // LoadRecordStream on a memory stream over a copy of the bytes.
 int LoadRecordMemory(IAudioEffect* effect, const Bytes& bytes);
 
+// A write stream through a custom I/O procedure that holds at most room bytes, as a full disk or a
+// host's fixed block would: writes past that fail. One open at a time.
+class CLimitedStream {
+public:
+    explicit CLimitedStream(size_t room);
+    ~CLimitedStream();
+    CLimitedStream(const CLimitedStream&) = delete;
+    CLimitedStream& operator=(const CLimitedStream&) = delete;
+    HMMIO Handle() const { return m_handle; }
+
+private:
+    static LRESULT CALLBACK Procedure(LPSTR info, UINT message, LPARAM first, LPARAM second);
+    static CLimitedStream* s_open;
+    Bytes m_bytes;
+    size_t m_room;
+    HMMIO m_handle = nullptr;
+};
+
 // Everything a load may change: capabilities, parameters (value bits, tag, marks), buffer bytes, and
 // the same for each member of a chain.
 struct EffectState {

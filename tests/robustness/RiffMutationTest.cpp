@@ -121,6 +121,30 @@ TEST_F(RiffMutation, EveryTruncationIsRefusedWhole) {
     }
 }
 
+// A stream that cannot take the whole record (a full disk, a host's fixed block) must not report a save.
+TEST_F(RiffMutation, SaveIntoAStreamTooSmallForTheRecordFails) {
+    for (const Subject& s : Subjects()) {
+        EffectPtr effect = s.target();
+        const size_t full = SaveRecord(effect.get()).size();
+        ASSERT_GT(full, 12u) << s.name;
+        std::vector<size_t> reported;
+        for (size_t room = 0; room < full; ++room) {
+            CLimitedStream stream(room);
+            ASSERT_NE(nullptr, stream.Handle());
+            if (effect->SaveRIFF(stream.Handle(), false, 9900) == 1) reported.push_back(room);
+        }
+        EXPECT_TRUE(reported.empty())
+            << s.name << ": " << reported.size() << " short streams reported saved, the first of "
+            << (reported.empty() ? 0 : reported[0]) << " bytes";
+    }
+}
+
+// Containers with nothing in them still have a record to save.
+TEST_F(RiffMutation, EmptyContainersSave) {
+    EXPECT_FALSE(SaveRecord(NewVolumeChain({}).get()).empty());
+    EXPECT_FALSE(SaveRecord(world.NewGrouper({}, {}).get()).empty());
+}
+
 TEST_F(RiffMutation, SizeFieldsThatRunPastTheFileAreRefused) {
     for (const Subject& s : Subjects()) {
         const std::vector<RiffChunk> chunks = ListChunks(s.good);
