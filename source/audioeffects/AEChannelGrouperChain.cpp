@@ -223,8 +223,11 @@ void CAEChannelGrouperChain::ResetChannelMap() {
 }
 
 // Takes a host's map. Group numbers are brought into the grouper's form: each value names the first
-// channel that carries it, so every channel belongs to a group that starts at or before it.
-void CAEChannelGrouperChain::CopyMapIn(const AudioEffectChannelMap* map) {
+// channel that carries it, so every channel belongs to a group that starts at or before it. The
+// host may hand back the grouper's own map (GetChannelMap), so the source is read from a copy.
+void CAEChannelGrouperChain::CopyMapIn(const AudioEffectChannelMap* source) {
+    const AudioEffectChannelMap copy = *source;
+    const AudioEffectChannelMap* map = &copy;
     int count = map->count;
     m_ChannelMap.count = count < 0 ? 0 : (count > AE_MAX_CHANNELS ? AE_MAX_CHANNELS : count);
     m_ChannelMap.reserved = map->reserved;

@@ -109,7 +109,9 @@ private:
     void SetChannelLevels(int first, int end, CAEChannelBuffer* host);
     void MenuChannelChanged(AudioEffectChannelMap* map, int channel);
     void GroupPresetMenu(CWnd* owner, AudioEffectGroupPresetMenu* menu);
-    bool ChooseGroupPresetFile(const AudioEffectGroupPresetMenu* menu, bool open, std::string& path);
+    // previous: a path whose folder and name the dialog starts from (empty: the last group preset's).
+    bool ChooseGroupPresetFile(const AudioEffectGroupPresetMenu* menu, bool open, std::string& path,
+                               const std::string& previous = std::string());
     void SaveGroupPresetAs(CWnd* owner, const AudioEffectGroupPresetMenu* menu, std::string path);
     int SaveGroupPresetReplacing(const std::string& path, INT_PTR layoutHandle);
     IAudioHostSpeakerService* SpeakerService() const;

@@ -209,12 +209,12 @@ int CAEChannelGrouperChain::SaveINI(const char* file, int group, INT_PTR layoutH
         }
         char section[kSectionLength] = {};
         if (!member->GetNameEx(section, kSectionLength, i) || !section[0]) continue;
-        result = member->SaveINI(file, i, 0) == 1 &&
-                         WriteNumber(file, section, "SpeakerInfo", "0x%08lx",
-                                     static_cast<long>(service->GetSpeakerWord(layoutHandle, i))) &&
-                         WriteNumber(file, section, "GroupInfo", "%02ld", m_ChannelMap.channels[i].group)
-                     ? 1
-                     : 0;
+        // The speaker and group keys go into the section whatever the member answered.
+        const bool saved = member->SaveINI(file, i, 0) == 1;
+        const bool speaker = WriteNumber(file, section, "SpeakerInfo", "0x%08lx",
+                                         static_cast<long>(service->GetSpeakerWord(layoutHandle, i)));
+        const bool grouped = WriteNumber(file, section, "GroupInfo", "%02ld", m_ChannelMap.channels[i].group);
+        result = saved && speaker && grouped ? 1 : 0;
     }
     UnlockEffects();
     return result;
@@ -342,12 +342,12 @@ void CAEChannelGrouperChain::LoadGroupPreset(const char* path, const AudioEffect
 }
 
 bool CAEChannelGrouperChain::ChooseGroupPresetFile(const AudioEffectGroupPresetMenu* menu, bool open,
-                                                   std::string& path) {
+                                                   std::string& path, const std::string& previous) {
     char folder[EFFECT_DIALOG_PATH_LENGTH] = {};
     char name[EFFECT_DIALOG_PATH_LENGTH] = {};
-    const std::string start =
-        m_strLastPresetPath.empty() ? PresetFolder(menu) : FolderOf(m_strLastPresetPath);
-    const std::string startName = m_strLastPresetPath.empty() ? std::string() : NameOf(m_strLastPresetPath);
+    const std::string from = previous.empty() ? m_strLastPresetPath : previous;
+    const std::string start = from.empty() ? PresetFolder(menu) : FolderOf(from);
+    const std::string startName = from.empty() ? std::string() : NameOf(from);
     std::snprintf(folder, sizeof folder, "%s", start.c_str());
     std::snprintf(name, sizeof name, "%s", startName.c_str());
     const std::string description = LoadResString(IDS_GROUPER_TEMPLATE, "Grouped effects presets");
@@ -383,16 +383,19 @@ int CAEChannelGrouperChain::SaveGroupPresetReplacing(const std::string& path, IN
 void CAEChannelGrouperChain::SaveGroupPresetAs(CWnd* owner, const AudioEffectGroupPresetMenu* menu,
                                                std::string path) {
     const std::string extension = DefaultExtension(menu);
+    std::string chosen = path; // the dialog's answer, before its extension is fixed
     bool replace = false;
     for (;;) {
-        path = MakeGroupPresetFileName(path, extension.c_str(), GetEffectCountEx());
+        path = MakeGroupPresetFileName(chosen, extension.c_str(), GetEffectCountEx());
         if (!FileExists(path)) break;
         const std::string text = FormatText(
             LoadResString(IDS_OVERWRITE_MULTIRECORD, "File does exist already:\n%sDo you want to overwrite?"),
             FormatText("\n%s\n\n", NameOf(path)));
         const int answer = ShowThreeReq(text.c_str(), IDS_NEW_NAME, IDS_CANCEL, IDS_OVERWRITE, 0);
         if (answer == IDOK) {
-            if (!ChooseGroupPresetFile(menu, false, path)) return;
+            // The dialog opens again on the folder and name just chosen.
+            const std::string previous = chosen;
+            if (!ChooseGroupPresetFile(menu, false, chosen, previous)) return;
             continue;
         }
         if (answer == IDCANCEL) return;

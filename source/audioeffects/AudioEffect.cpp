@@ -283,6 +283,8 @@ int CAudioEffect::CallOnFillSourceSet() { // 197
 void CAudioEffect::FreeIDArrays() {
     delete[] m_pIDArray;
     m_pIDArray = nullptr;
+    // A settings snapshot the host did not give back belongs to the effect too.
+    CAudioEffect::FreeIDList();
 }
 
 // --- reserved entries and hooks without a caller ---

@@ -39,11 +39,12 @@ IAudioEffect* BuildById(int id, AudioEffectFormat* record, int flags, IAudioEffe
     default:
         break;
     }
-    if (id == 240 || IsKnownUnbuiltEffectID(id)) return nullptr;
+    // 240 is announced only with an applied record; without one it yields nothing, unreported.
     if (IsAnnouncedEffectID(id, RecordApplies(record))) {
         if (host) host->TestOption(kAnnounceOption);
         return nullptr;
     }
+    if (id == 240 || IsKnownUnbuiltEffectID(id)) return nullptr;
     if (!IsVariantID(id) || (flags & AE_CREATE_REPORT_VARIANTS))
         ReportDspDllError(DspDll_ErrorCode_EffectNotHandled, nullptr, id, nullptr, 0, nullptr);
     return nullptr;

@@ -239,7 +239,8 @@ int CVolume::Process(float* data, int length, CAEChannelBuffer* channels) { // 2
     const float gainRight = m_fProcessGainRight;
     const bool stereo = (layout & AE_LAYOUT_STEREO) != 0;
     const unsigned frames = static_cast<unsigned>(length) / sizeof(float) / (stereo ? 2u : 1u);
-    if (!(layout & AE_LAYOUT_FLOAT)) return AE_OK;
+    // 16-bit samples are left alone; so is a call that brings only a channel record (no data block).
+    if (!(layout & AE_LAYOUT_FLOAT) || !data) return AE_OK;
 
     const unsigned groups = frames / 4;
     float* p = data;

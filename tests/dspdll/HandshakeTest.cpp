@@ -147,19 +147,22 @@ TEST_F(Handshake, UnbuiltIdsAndTheirReports) {
         int flags;
         bool boxShown;
         bool announced;
+        unsigned recordFlags; // added to the record's flag word
     } cases[] = {
-        {5, 0, false, false},   // known, not built
-        {42, 0, true, false},   // unlisted: error 12 report
-        {147, 0, false, false}, // unlisted but silent
-        {201, 0, false, false}, // variant, not reported without flag 0x1
-        {201, 1, true, false},  // variant reported with flag 0x1
-        {101, 0, false, true},  // announced to the host
-        {240, 0, false, false}, // 240 without flag 0x400 is neither
+        {5, 0, false, false, 0},                // known, not built
+        {42, 0, true, false, 0},                // unlisted: error 12 report
+        {147, 0, false, false, 0},              // unlisted but silent
+        {201, 0, false, false, 0},              // variant, not reported without flag 0x1
+        {201, 1, true, false, 0},               // variant reported with flag 0x1
+        {101, 0, false, true, 0},               // announced to the host
+        {240, 0, false, false, 0},              // 240 without flag 0x400 is neither
+        {240, 0, false, true, AE_FORMAT_APPLY}, // 240 with an applied record is announced
     };
     for (const Case& c : cases) {
         g_boxes.clear();
         host.optionQueries.clear();
         AudioEffectFormat record = MakeRecord(&host);
+        record.flags |= c.recordFlags;
         Answer a = Call(c.id, &record, 3, c.flags);
         EXPECT_EQ(nullptr, a.effect) << c.id;
         EXPECT_EQ(5, a.error) << c.id;
@@ -172,6 +175,21 @@ TEST_F(Handshake, UnbuiltIdsAndTheirReports) {
     Call(42, &record);
     ASSERT_EQ(1u, g_boxes.size());
     EXPECT_EQ("Internal DSP error: Effect \"Unnamed Effect ID\" will be ignored.", g_boxes[0]);
+}
+
+// A multichannel chain marks itself capable instead of being wrapped; the record keeps its owner word.
+TEST_F(Handshake, MultichannelChainStaysUnwrapped) {
+    AudioEffectFormat record = MakeRecord(&host);
+    record.flags |= AE_FORMAT_MULTICHANNEL;
+    record.channels = 6;
+    record.ownerWord = 0x12345678;
+    Answer a = Call(AE_ID_CHAIN, &record);
+    ASSERT_NE(nullptr, a.effect);
+    EXPECT_EQ(AE_KIND_CHAIN, a.effect->GetEffectKind());
+    EXPECT_TRUE(a.effect->TestCapabilities(AE_CAP_MULTICHANNEL));
+    EXPECT_EQ(6, a.effect->GetChainChannels());
+    EXPECT_EQ(0x12345678u, record.ownerWord);
+    EXPECT_EQ(0, a.effect->Release(false));
 }
 
 TEST_F(Handshake, PassThroughIsBypassedAndIdleWithMode0) {

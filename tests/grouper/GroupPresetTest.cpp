@@ -158,6 +158,31 @@ TEST_F(GroupPresetTest, SaveFailsWhenASubChainMemberFails) {
     EXPECT_EQ(0, g->SaveINI(file.c_str(), 0, kLayout));
 }
 
+// A plain member whose own keys cannot be written.
+class CUnsavableMember : public CTestMember {
+public:
+    using CTestMember::CTestMember;
+    int SaveINI(const char*, int, INT_PTR) override { return 0; }
+};
+
+TEST_F(GroupPresetTest, AFailingMemberStillGetsItsSpeakerAndGroup) {
+    SetSpeakers(2);
+    CAEChannelGrouperChain* g = NewGrouper(0);
+    GrouperRelease release{g};
+    AudioEffectFormat f = Format();
+    IAudioEffect* members[] = {new CUnsavableMember(&f), new CTestMember(&f)};
+    for (IAudioEffect* member : members) {
+        member->SetHost(&host);
+        ASSERT_GE(g->AppendEffect(member), 0);
+    }
+    const std::string file = TempFile("failing.gp02");
+    EXPECT_EQ(0, g->SaveINI(file.c_str(), 0, kLayout));
+    Flush();
+    EXPECT_EQ("0x00000110", Key(file, "Volume_G00", "SpeakerInfo"));
+    EXPECT_EQ("00", Key(file, "Volume_G00", "GroupInfo"));
+    EXPECT_FALSE(HasSection(file, "Volume_G01")) << "the later members are not written";
+}
+
 // A sub-chain member without effects of its own.
 class CEmptySubChain : public CTestMember {
 public:
@@ -422,6 +447,33 @@ TEST_F(GroupPresetTest, OverwriteReplacesTheOldFileOnlyWhenTheSaveSucceeds) {
     g->DoGroupPresetMenu(nullptr, nullptr, &map, save.Get(), 0, 3);
     Flush();
     EXPECT_NE("-11", Key(target, "Volume_G00", "P0000").substr(0, 3));
+}
+
+TEST_F(GroupPresetTest, NewFileNameReopensTheSaveDialogOnTheLastChoice) {
+    CAEChannelGrouperChain* g = NewGrouper(6);
+    GrouperRelease release{g};
+    const std::string target = TempFile("Taken.gp06");
+    Write(target, "Grouper", "channels", "6");
+    Flush();
+    const std::string chosen = target.substr(0, target.size() - 5);
+    std::vector<EffectFileDialogRequest> requests;
+    EffectDialogHooks hooks;
+    hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
+        requests.push_back(r);
+        path = chosen;
+        return requests.size() == 1;
+    };
+    hooks.askThree = [](const char*, const char*, const char*, const char*, int) { return IDOK; };
+    SetEffectDialogHooks(hooks);
+    AudioEffectChannelMap map = *g->GetChannelMap();
+    Menu save("C:\\elsewhere\\", "gp??", "Save...");
+    EXPECT_FALSE(g->DoGroupPresetMenu(nullptr, nullptr, &map, save.Get(), 0, 3));
+    ASSERT_EQ(2u, requests.size());
+    EXPECT_EQ("C:\\elsewhere", requests[0].folder);
+    const std::string folder = Folder(target);
+    EXPECT_EQ(folder.substr(0, folder.size() - 1), requests[1].folder);
+    EXPECT_EQ(chosen.substr(folder.size()), requests[1].fileName);
+    EXPECT_TRUE(g->GetLastGroupPresetPath().empty()) << "nothing saved";
 }
 
 TEST_F(GroupPresetTest, IniRoundTripOfAWholeGrouper) {

@@ -168,6 +168,27 @@ TEST_F(GrouperTest, HostMapsAreBroughtIntoGroupForm) {
     EXPECT_FALSE(g->GetChannelFlags(nullptr));
 }
 
+TEST_F(GrouperTest, TheGroupersOwnMapCanBeHandedBack) {
+    std::vector<CTestMember*> m;
+    CAEChannelGrouperChain* g = NewGrouperOfTestMembers(4, m);
+    GrouperRelease release{g};
+    // The map that GetChannelMap answers, edited in place and passed back (-1: SetChannelFlags).
+    struct Case {
+        int command;
+        std::vector<int> groups;
+    } cases[] = {{-1, {0, 0, 2, 3}}, {1, {0, 0, 0, 3}}, {2, {0, 1, 2, 2}}};
+    for (const Case& c : cases) {
+        AudioEffectChannelMap* own = g->GetChannelMap();
+        for (int i = 0; i < 4; ++i)
+            own->channels[i].group = c.groups[i];
+        if (c.command < 0)
+            ASSERT_TRUE(g->SetChannelFlags(own, true));
+        else
+            g->DoGroupPresetMenu(nullptr, nullptr, own, nullptr, 1, c.command);
+        EXPECT_EQ(c.groups, Groups(g)) << c.command;
+    }
+}
+
 TEST_F(GrouperTest, ChannelMapExchangeCopiesAllButTheTags) {
     std::vector<CTestMember*> m;
     CAEChannelGrouperChain* g = NewGrouperOfTestMembers(3, m);

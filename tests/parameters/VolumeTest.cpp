@@ -1,3 +1,4 @@
+#include "AEDataBuffer.h"
 #include "ProbeEffect.h"
 #include "Volume.h"
 
@@ -228,6 +229,20 @@ TEST_F(Volume, ProcessLeavesTheseBlocksAlone) {
     EXPECT_EQ(AE_ERR_LAYOUT, Process(&sample, 0));
     EXPECT_EQ(AE_ERR_LAYOUT, Process(&sample, -8));
     EXPECT_FLOAT_EQ(1.0f, sample);
+}
+
+// A host may give the effect the multichannel capability: a block record without a data block then
+// passes the prologue, and only the data block is processed.
+TEST_F(Volume, ProcessWithAChannelRecordButNoDataBlock) {
+    Set(0, -6.0f);
+    volume.SetCapabilities(0x10000);
+    ASSERT_EQ(AE_OK, volume.SetProperty(11, AE_LAYOUT_FLOAT_STEREO));
+    float samples[4] = {1, 1, 1, 1};
+    CAEChannelBuffer channels;
+    ASSERT_TRUE(channels.SetChannel(0, samples, sizeof samples));
+    EXPECT_EQ(AE_OK, volume.Process(nullptr, sizeof samples, &channels));
+    for (float sample : samples)
+        EXPECT_FLOAT_EQ(1.0f, sample) << "the channel record is not processed";
 }
 
 TEST_F(Volume, ProcessNeedsALayout) {
