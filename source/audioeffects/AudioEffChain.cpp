@@ -447,12 +447,10 @@ int CAudioEffChain::InsertEffect(IAudioEffect* member, IAudioEffect* anchor, boo
                 if (!allowed)
                     result = AE_ERR_ARGUMENT;
                 else if (result >= 0) // a member that failed to start is not inserted
-                    m_members.InsertAfterCurrent(member);
+                    result = m_members.InsertAfterCurrentData(member) ? AE_OK : AE_ERR_ARGUMENT;
             } else if (result >= 0) {
-                if (after)
-                    m_members.AddTail(member);
-                else
-                    m_members.AddHead(member);
+                const bool added = after ? m_members.AddTailData(member) : m_members.AddHeadData(member);
+                if (!added) result = AE_ERR_ARGUMENT; // out of memory: refused like any member
             }
         }
     }
@@ -476,7 +474,7 @@ int CAudioEffChain::RemoveEffect(IAudioEffect* member, bool release) { // 125
         }
     if (!found) return AE_ERR_NOMEMBER;
     // Always parked: another thread's cursor may stand on it; freed once global play stops.
-    m_members.RemoveCurrent(true);
+    if (!m_members.RemoveCurrent(true)) return AE_ERR_ARGUMENT; // out of memory: the member stays
     KeepParked(member, release);
     SetStateFlags(EFFECT_CHANGED);
     return AE_OK;
@@ -632,7 +630,8 @@ IAudioEffect* CAudioEffChain::CreateMissing(int s, int f, int p) {
 
 IAudioEffect* CAudioEffChain::ReplaceEffect(IAudioEffect* oldEffect, IAudioEffect* newEffect, bool release,
                                             bool park) { // 141
-    if (!oldEffect || !newEffect || HoldsOrIs(newEffect, this)) return nullptr;
+    // An effect cannot take its own place: the list would keep it while its reference went away.
+    if (!oldEffect || !newEffect || oldEffect == newEffect || HoldsOrIs(newEffect, this)) return nullptr;
     CChainLock lock(this, AE_LOCK_CHAIN_REPLACE);
     StopProcessing();
     CMemberWalk walk(this);
@@ -673,8 +672,8 @@ IAudioEffect* CAudioEffChain::ReplaceEffect(IAudioEffect* oldEffect, IAudioEffec
     }
     // A released member is always parked: an audio thread may still stand on it.
     const bool parked = park || release;
+    if (!m_members.ReplaceCurrent(newEffect, parked)) return nullptr; // out of memory: old stays
     if (parked) KeepParked(oldEffect, release);
-    m_members.ReplaceCurrent(newEffect, parked);
     SetStateFlags(EFFECT_CHANGED);
     return newEffect;
 }
@@ -841,12 +840,18 @@ int CAudioEffChain::InsertChain(bool moveLeftovers, IAudioEffect* otherChain, in
         }
         if (!m) continue;
         m->Clone(0); // kept across the removal
-        RemoveEffect(m, true);
+        if (RemoveEffect(m, true) != AE_OK) {
+            m->Release(false); // could not be taken out: stays where it is
+            continue;
+        }
         ordered.push_back(m);
     }
     for (IAudioEffect* m : Members()) {
         m->Clone(0);
-        RemoveEffect(m, true);
+        if (RemoveEffect(m, true) != AE_OK) {
+            m->Release(false);
+            continue;
+        }
         if (!moveLeftovers)
             ordered.push_back(m);
         else if (otherChain && otherChain->GetEffectKind() == AE_KIND_CHAIN)
@@ -867,6 +872,8 @@ IAudioEffect* CAudioEffChain::Clone(int flags) { // 182
     IAudioEffect* copy = CAudioEffect::Clone(flags);
     if (!copy || copy == this) return copy;
     const bool deep = (flags & kCloneCopy) || ((flags & kCloneReleasePartner) && hadPartner);
+    // The copy admits members as this chain does, whatever channel count its format record gives.
+    copy->SetChainChannels(GetChainChannels());
     if (!deep) return copy;
     // Members are always copied, never shared between the two chains.
     const int memberFlags = flags | kCloneCopy;

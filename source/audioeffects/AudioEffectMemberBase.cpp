@@ -7,14 +7,15 @@
 
 // chain channel hint set by the factory
 
-void CAudioEffect::SetChainChannels(int /*channels*/) { // 121
+void CAudioEffect::SetChainChannels(int channels) { // 121
+    m_nChainChannels = channels;
+}
+
+int CAudioEffect::GetChainChannels() { // 120
+    return m_nChainChannels;
 }
 
 // chain members (base answers)
-
-int CAudioEffect::GetChainChannels() { // 120
-    return AE_ERR_NOTAVAILABLE;
-}
 
 int CAudioEffect::AppendEffect(IAudioEffect* /*member*/) { // 122
     return AE_ERR_NOTAVAILABLE;

@@ -379,3 +379,54 @@ TEST(ChainMembership, ReformatDropsBypassedResetMembers) {
     EXPECT_EQ(1, f.chain->Reformat(0));
     EXPECT_EQ(used, f.chain->GetEffectAt(0));
 }
+
+TEST(ChainMembership, ChainChannelHintOfAPlainEffect) {
+    ChainFixture f;
+    IAudioEffect* volume = CreateAudioEffect(AE_ID_VOLUME, &f.record, 0, &f.host);
+    ASSERT_NE(nullptr, volume);
+    EXPECT_EQ(0, volume->GetChainChannels());
+    volume->SetChainChannels(3);
+    EXPECT_EQ(3, volume->GetChainChannels());
+    volume->Release(true);
+}
+
+TEST(ChainMembership, CopiesKeepTheChannelHintAndWithItTheMembers) {
+    // A two-channel record gives a chain the hint 2; the host processes interleaved blocks and sets 1.
+    ChainFixture source;
+    source.record.channels = 2;
+    IAudioEffect* chain = CreateAudioEffect(AE_ID_CHAIN, &source.record, 0, &source.host);
+    ASSERT_EQ(2, chain->GetChainChannels());
+    chain->SetChainChannels(1);
+    IAudioEffect* volume = CreateAudioEffect(AE_ID_VOLUME, &source.record, 0, &source.host);
+    volume->SetParameterValueByID(VOLUME_ID_LEFT_DB, -5.0f, true, true, 0, 0);
+    ASSERT_EQ(0, chain->AppendEffect(volume));
+
+    IAudioEffect* copy = chain->Clone(4);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(1, copy->GetChainChannels());
+    ASSERT_EQ(1, copy->GetEffectCountEx());
+    copy->Release(true);
+
+    IAudioEffect* target = CreateAudioEffect(AE_ID_CHAIN, &source.record, 0, &source.host);
+    target->SetChainChannels(1);
+    ASSERT_EQ(0, target->AppendEffect(CreateAudioEffect(AE_ID_VOLUME, &source.record, 0, &source.host)));
+    EXPECT_EQ(0, target->CopySettings(chain, 0));
+    ASSERT_EQ(1, target->GetEffectCountEx()) << "the merge keeps the members";
+    EXPECT_NEAR(-5.0f, target->GetEffectAt(0)->GetParameterValueByID(VOLUME_ID_LEFT_DB, nullptr, 0, 0), 1e-4);
+    target->Release(true);
+    chain->Release(true);
+}
+
+TEST(ChainMembership, AMemberCannotReplaceItself) {
+    ChainFixture f;
+    CProbeMember* member = f.Probe(1);
+    ASSERT_EQ(0, f.chain->AppendEffect(member));
+    f.Play();
+    member->Clone(0); // the host's reference, handed over with the call
+    EXPECT_EQ(nullptr, f.chain->ReplaceEffect(member, member, true, true));
+    EXPECT_EQ(2, member->GetRefCount()) << "refused: the host keeps its reference";
+    EXPECT_EQ(0, f.chain->GlobalPlayStop());
+    EXPECT_EQ(member, f.chain->GetEffectAt(0));
+    EXPECT_EQ(0, ProbeLog::destroyedCount) << "the member is still in the chain";
+    member->Release(false);
+}

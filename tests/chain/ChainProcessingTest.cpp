@@ -273,3 +273,52 @@ TEST(ChainProcessing, MembersChangeWhileAnAudioThreadProcesses) {
     EXPECT_EQ(removed, ProbeLog::destroyedCount);
     EXPECT_EQ(2, f.chain->GetEffectCountEx());
 }
+
+TEST(ChainProcessing, BypassedChainReadsItsOwnSourceAndBypassedMembersStillServeInPull) {
+    {
+        ChainFixture f;
+        f.chain->AppendEffect(f.Probe(1, 2.0f));
+        f.chain->AppendEffect(f.Probe(2, 3.0f));
+        f.chain->SetActive(false, true, false);
+        f.Play();
+        ProbeLog::Restart();
+        float block[8] = {};
+        ASSERT_GE(f.chain->CalcFloat(block, sizeof block, &f.source, nullptr), 0);
+        EXPECT_TRUE(ProbeLog::calcOrder.empty());
+        EXPECT_FLOAT_EQ(1.0f, block[0]);
+        EXPECT_FLOAT_EQ(8.0f, block[7]);
+    }
+    {
+        ChainFixture f;
+        CProbeMember* bypassed = f.Probe(1, 10.0f);
+        f.chain->AppendEffect(bypassed);
+        f.chain->AppendEffect(f.Probe(2, 3.0f));
+        bypassed->SetActive(false, true, false);
+        f.Play();
+        ProbeLog::Restart();
+        float block[8] = {};
+        ASSERT_GE(f.chain->CalcFloat(block, sizeof block, &f.source, nullptr), 0);
+        EXPECT_EQ((std::vector<int>{2, 1}), ProbeLog::calcOrder);
+        EXPECT_FLOAT_EQ(3.0f, block[0]);
+        EXPECT_FLOAT_EQ(24.0f, block[7]);
+    }
+}
+
+TEST(ChainProcessing, RestoringTheChainsOwnSwitchesLeavesTheMembersAlone) {
+    ChainFixture f;
+    CProbeMember* member = f.Probe(1);
+    f.chain->AppendEffect(member);
+    f.chain->SetCapabilities(0x1000 | 0x800); // saves and restores its bypass and switch 1
+
+    EXPECT_TRUE(f.chain->SetActive(false, true, true));
+    EXPECT_TRUE(f.chain->SetActive(true, true, false));
+    f.chain->RestoreActive();
+    EXPECT_FALSE(f.chain->IsActive(false)) << "the chain is bypassed again";
+    EXPECT_TRUE(member->IsActive(false)) << "the member keeps its own state";
+
+    EXPECT_TRUE(f.chain->SetSwitch1(true, true, true));
+    EXPECT_TRUE(f.chain->SetSwitch1(false, true, false));
+    f.chain->RestoreSwitch1();
+    EXPECT_TRUE(f.chain->GetSwitches() & AE_SWITCH_1) << "the chain's switch 1 is set again";
+    EXPECT_FALSE(member->IsSwitch1Set(false));
+}
