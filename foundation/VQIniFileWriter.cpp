@@ -206,24 +206,41 @@ void DropSectionOrigins(CVQIniFileReaderData& d, const char* section, const CVqS
         d.origins.RemoveKey(section);
         int depth = 0;
         CVqString label;
-        if (IniOrigin::Parse(removed, depth, label) && depth <= 1) {
-            CVqString nextKey =
-                map.GetCount() > 0
-                    ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(map.GetFirstPosition()))
-                    : NextSectionName(d, section);
-            int nextDepth = 0;
-            CVqString nextLabel;
-            if (!nextKey.IsEmpty() && IniOrigin::Parse(d.origins.Lookup(nextKey), nextDepth, nextLabel) &&
-                nextDepth != 1) {
-                d.origins.SetValue(nextKey, removed);
-                for (int64_t p = map.GetFirstPosition(); p >= 0; p = map.GetNextPosition(p))
-                    DropEntryOrigin(d, section, map, map.GetKeyAtPosition(p));
-            }
-        }
+        if (IniOrigin::Parse(removed, depth, label))
+            HandOver(d, removed, depth,
+                     map.GetCount() > 0
+                         ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(map.GetFirstPosition()))
+                         : NextSectionName(d, section));
     }
-    // No record of a removed section's entries stays behind.
-    for (int64_t p = map.GetFirstPosition(); p >= 0; p = map.GetNextPosition(p))
-        d.origins.RemoveKey(IniOrigin::EntryKey(section, map.GetKeyAtPosition(p)));
+    // Every entry drops its origin as a removed key does, so an include that began inside the section
+    // stays named by the item after it; no record of the removed entries stays behind.
+    for (int64_t p = map.GetFirstPosition(); p >= 0; p = map.GetNextPosition(p)) {
+        CVqString originKey = IniOrigin::EntryKey(section, map.GetKeyAtPosition(p));
+        const char* value = d.origins.Lookup(originKey);
+        if (!value) continue;
+        CVqString removed = value;
+        d.origins.RemoveKey(originKey);
+        int depth = 0;
+        CVqString label;
+        if (!IniOrigin::Parse(removed, depth, label)) continue;
+        int64_t next = map.GetNextPosition(p);
+        HandOver(d, removed, depth,
+                 next >= 0 ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(next))
+                           : NextSectionName(d, section));
+    }
+}
+
+// Writes all bytes to an open file; false on a failed or short write.
+bool WriteAll(HANDLE file, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 24));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written != chunk)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 CVqString TempPathBeside(const char* target) {
@@ -247,22 +264,27 @@ bool CVQIniFileReader::WriteTarget(const char* target, const SECURITY_ATTRIBUTES
     // The new text goes to a file beside the target first; the target is replaced only when it is complete.
     CVqString temp;
     HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 8 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 8 && error == ERROR_FILE_EXISTS; ++attempt) {
         temp = TempPathBeside(target);
         file = CreateFileA(temp, GENERIC_WRITE, 0, const_cast<SECURITY_ATTRIBUTES*>(security), CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+        error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    }
+    if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS) {
+        // No file can be made beside the target (its name is too long, or the folder refuses new files):
+        // the target itself is written.
+        HANDLE direct =
+            CreateFileA(target, GENERIC_WRITE, FILE_SHARE_READ, const_cast<SECURITY_ATTRIBUTES*>(security),
+                        attributes == INVALID_FILE_ATTRIBUTES ? CREATE_NEW : TRUNCATE_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (direct == INVALID_HANDLE_VALUE) return false;
+        bool written = WriteAll(direct, bytes);
+        CloseHandle(direct);
+        return written;
     }
     if (file == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 24));
-        DWORD written = 0;
-        ok = ::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) && written == chunk;
-        done += written;
-    }
-    ok = ok && FlushFileBuffers(file);
+    bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
     CloseHandle(file);
     if (ok) {
         const bool existed = attributes != INVALID_FILE_ATTRIBUTES;

@@ -184,9 +184,9 @@ bool CVqStringList::PrepareKey(const char* key, int64_t length) const {
     m_keyLength = length;
     m_hashText = m_keyScratch;
     if (m_caseInsensitive) {
+        // From the copy: a key given with a length need not be terminated there.
         char* lower = m_keyScratch + length + 1;
-        memcpy(lower, key, length + 1);
-        lower[length] = '\0';
+        memcpy(lower, m_keyScratch, length + 1);
         _strlwr(lower);
         m_hashText = lower;
     }

@@ -110,6 +110,29 @@ TEST_F(IniWriter, EditsNextToIncludedEntries) {
     EXPECT_EQ("$include <inc.ini>\r\n\r\n[New]\r\nn=4\r\n\r\n", Read("main.ini"));
 }
 
+TEST_F(IniWriter, RemovedIncludedEntriesHandTheirIncludeLineOn) {
+    // inc.ini begins inside [A] and itself includes the file that brings [C].
+    Write("inc.ini", "z=3\r\n$include <inc2.ini>\r\n");
+    Write("inc2.ini", "[C]\r\nw=4\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* saved;
+    } cases[] = {
+        {"A", "z", "[A]\r\nx=1\r\n\r\n$include <inc.ini>\r\n\r\n[B]\r\ny=2\r\n\r\n"},
+        {"A", nullptr, "$include <inc.ini>\r\n\r\n[B]\r\ny=2\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        Write("main.ini", "[A]\r\nx=1\r\n$include <inc.ini>\r\n[B]\r\ny=2\r\n");
+        CVQIniFileReader reader;
+        ASSERT_TRUE(reader.Open(Path("main.ini").c_str()));
+        EXPECT_NE(0, reader.WriteString(c.section, c.key, nullptr));
+        ASSERT_TRUE(ForceSave(reader));
+        EXPECT_EQ(c.saved, Read("main.ini")) << (c.key ? c.key : "section");
+    }
+    EXPECT_EQ("z=3\r\n$include <inc2.ini>\r\n", Read("inc.ini"));
+}
+
 TEST_F(IniWriter, EncodingsOfTheSavedFile) {
     const std::string text = "[S]\r\nk=v\r\n";
     const std::string saved = "[S]\r\nk=v\r\nadded=1\r\n\r\n";
@@ -208,6 +231,26 @@ TEST_F(IniWriter, FailedSaveLeavesTheOldFileIntact) {
 
     ASSERT_TRUE(reader.Save(nullptr, 0, nullptr, false));
     EXPECT_EQ("[S]\r\nk=new\r\n\r\n", Read("ro.ini"));
+}
+
+TEST_F(IniWriter, PathsTooLongForAFileBesideThemAreSavedInPlace) {
+    // Paths a few characters short of MAX_PATH: a temporary name beside them would not fit.
+    const size_t length = MAX_PATH - 6;
+    const std::string sub = std::string(length - Folder().size() - std::string("\\x.ini").size(), 's');
+    for (bool existing : {true, false}) {
+        const std::string name = sub + "\\" + (existing ? "x.ini" : "y.ini");
+        ASSERT_EQ(length, Path(name).size());
+        if (existing)
+            Write(name, "[S]\r\nk=v\r\n");
+        else
+            CreateDirectoryA(Path(sub).c_str(), nullptr);
+        CVQIniFileReader reader;
+        ASSERT_TRUE(reader.Open(Path(name).c_str()));
+        reader.WriteString("S", "k", "new");
+        EXPECT_TRUE(reader.Save(nullptr, 0, nullptr, false)) << existing;
+        EXPECT_EQ("[S]\r\nk=new\r\n\r\n", Read(name)) << existing;
+        EXPECT_FALSE(reader.IsDirty());
+    }
 }
 
 TEST_F(IniWriter, DestructorSavesADirtyModel) {

@@ -1,9 +1,11 @@
+#include "platform/WinCommon.h"
 #include "foundation/VqStringList.h"
 #include "foundation/VqStringMap.h"
 #include "foundation/VqStringObjMap.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,26 @@ TEST(VqStringContainers, EmptyKeyIsRefusedByEveryOperation) {
     EXPECT_EQ(1, map.GetCount());
     EXPECT_EQ(0, list.GetCount());
     EXPECT_EQ(0, objects.GetCount());
+}
+
+TEST(VqStringList, KeyGivenWithALengthIsNotReadBeyondIt) {
+    // The key's last character is the last byte before a page that must not be touched.
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    const size_t page = system.dwPageSize;
+    char* pages =
+        static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    ASSERT_NE(nullptr, pages);
+    DWORD old = 0;
+    ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &old));
+    char* key = pages + page - 3;
+    memcpy(key, "KEY", 3);
+    for (bool caseInsensitive : {false, true}) {
+        CVqStringMap map(caseInsensitive);
+        ASSERT_TRUE(map.Add("key", "v"));
+        EXPECT_EQ(caseInsensitive ? 0 : -1, map.Find(key, 3)) << caseInsensitive;
+    }
+    VirtualFree(pages, 0, MEM_RELEASE);
 }
 
 TEST(VqStringList, GrowthKeepsEveryEntryAndItsOrder) {
