@@ -81,8 +81,13 @@ int CAudioEffect::AddParameterBuffer(int id, CAudioParameterBuffer* buffer) {
         delete buffer;
         return AE_ERR_EXISTS;
     }
-    m_pParameterBuffers->AddTail(buffer);
+    // Out of memory for the list element: the buffer is not registered.
+    const bool added = m_pParameterBuffers->AddTailData(buffer);
     m_pParameterBuffers->Unlock();
+    if (!added) {
+        delete buffer;
+        return AE_ERR_ARGUMENT;
+    }
     return AE_OK;
 }
 

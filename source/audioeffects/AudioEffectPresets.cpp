@@ -369,14 +369,20 @@ int CAudioEffect::InsertPreset(int position, const char* name, const float* valu
         return AE_ERR_ARGUMENT;
     }
     list->Lock();
+    bool added;
     if (position < 0 || !list->GetFirst()) {
-        list->AddTail(preset);
+        added = list->AddTailData(preset);
     } else {
         for (int i = 0; i < position && list->GetNext(); ++i) {
         }
-        list->InsertAfterCurrent(preset);
+        added = list->InsertAfterCurrentData(preset);
     }
     list->Unlock();
+    // Out of memory for the list element: nothing is added.
+    if (!added) {
+        delete preset;
+        return AE_ERR_ARGUMENT;
+    }
     return AE_OK;
 }
 

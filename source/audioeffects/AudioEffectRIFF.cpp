@@ -362,7 +362,9 @@ int CAudioEffect::LoadRIFFUserList(HMMIO hmmio, MMCKINFO* listChunk) { // 302
     }
     if (header.size > 0 && mmioRead(hmmio, data.data(), header.size) != header.size) return 0;
     const bool ascended = mmioAscend(hmmio, &payload, 0) == MMSYSERR_NOERROR;
-    const char* bytes = data.empty() ? nullptr : data.data();
+    // An empty payload is still a block: its handler gets a valid pointer and size 0.
+    static const char kEmptyPayload = 0;
+    const char* bytes = data.empty() ? &kEmptyPayload : data.data();
 
     bool ok = true;
     if (header.type == kBlockUser) {
@@ -370,7 +372,7 @@ int CAudioEffect::LoadRIFFUserList(HMMIO hmmio, MMCKINFO* listChunk) { // 302
     } else if (IsBufferDataType(header.type) || IsBufferDefaultType(header.type)) {
         CAudioParameterBuffer* buffer = FindParameterBuffer(header.id);
         if (buffer && !(buffer->GetBufferFlags() & AE_BUFFER_NOT_STORED) &&
-            buffer->GetElementType() == header.type && bytes) {
+            buffer->GetElementType() == header.type && header.size > 0) {
             if (IsBufferDataType(header.type))
                 buffer->SetData(bytes, header.size, 0, 1, header.size != buffer->GetByteSize(), false);
             else

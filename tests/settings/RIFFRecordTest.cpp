@@ -262,6 +262,8 @@ TEST(RIFFRecord, ReaderRules) {
         EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(header, children), "blocks.fx"));
         EXPECT_EQ(16, e->GetParameterBufferSize(31));
         EXPECT_EQ(3, e->GetParameterBufferSize(9));
+        // An empty user block is still a block the effect accepts.
+        EXPECT_EQ(1, LoadRecordBytes(e.get(), Record(header, UserList(1, 0, 0, {})), "emptyblock.fx"));
     }
 }
 
