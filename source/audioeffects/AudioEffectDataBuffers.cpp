@@ -25,7 +25,10 @@ int CAudioEffect::SetupDataBuffers(int count, int capacity, bool keep, int /*blo
     while (list->GetCount() < count) {
         auto* buffer = new (std::nothrow) CAEDataBuffer(capacity);
         if (!buffer) break;
-        list->AddTail(buffer);
+        if (!list->AddTail(buffer)) {
+            delete buffer;
+            break;
+        }
     }
     CAEDataBuffer* first = list->GetFirst(0);
     if (first && first->GetCapacity() < capacity) {

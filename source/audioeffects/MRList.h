@@ -124,9 +124,9 @@ public:
     T* GetNext(int t = -1) { return static_cast<T*>(GetNextData(t)); }
     T* GetPrev(int t = -1) { return static_cast<T*>(GetPrevData(t)); }
     T* GetCurrent(int t = -1) { return static_cast<T*>(GetCurrentData(t)); }
-    void AddHead(T* p) { AddHeadData(p); }
-    void AddTail(T* p) { AddTailData(p); }
-    void InsertAfterCurrent(T* p) { InsertAfterCurrentData(p); }
+    bool AddHead(T* p) { return AddHeadData(p); }
+    bool AddTail(T* p) { return AddTailData(p); }
+    bool InsertAfterCurrent(T* p) { return InsertAfterCurrentData(p); }
     T* RemoveCurrent(bool park) { return static_cast<T*>(RemoveCurrentData(park)); }
     T* ReplaceCurrent(T* p, bool park) { return static_cast<T*>(ReplaceCurrentData(p, park)); }
     void RemoveAll(bool deleteData) { RemoveAllData(deleteData ? &DeleteObject : nullptr); }
