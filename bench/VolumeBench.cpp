@@ -12,7 +12,6 @@
 
 namespace {
 
-
 const float* g_fillSource = nullptr;
 
 int FillFromSource(AudioEffectFillState* state) {
@@ -42,14 +41,16 @@ template <class F> double FramesPerSecond(int frames, F block) {
 }
 
 // The reference: one multiply per sample, kept scalar (the compiler would vectorise it at -O2).
-__attribute__((noinline, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames, float left, float right) {
+__attribute__((noinline, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames,
+                                                                           float left, float right) {
     for (int i = 0; i < frames; ++i) {
         data[2 * i] *= left;
         data[2 * i + 1] *= right;
     }
 }
 
-IAudioEffect* OpenVolume(CCommandLineHost& host, std::uint32_t transport, int frames, AudioEffectFormat& record) {
+IAudioEffect* OpenVolume(CCommandLineHost& host, std::uint32_t transport, int frames,
+                         AudioEffectFormat& record) {
     std::memset(&record, 0, sizeof record);
     record.flags = transport;
     record.blockBytes = frames * 8;
