@@ -188,45 +188,35 @@ void HandOver(CVQIniFileReaderData& d, const CVqString& removed, int removedDept
         d.origins.SetValue(nextKey, removed);
 }
 
-void DropEntryOrigin(CVQIniFileReaderData& d, const char* section, const CVqStringMap& map, const char* key) {
-    CVqString originKey = IniOrigin::EntryKey(section, key);
+// Removes the origin record under originKey and hands its include line on to the item next() names.
+template <class Next> void DropOrigin(CVQIniFileReaderData& d, const CVqString& originKey, Next next) {
     const char* value = d.origins.Lookup(originKey);
     if (!value) return;
     CVqString removed = value;
     d.origins.RemoveKey(originKey);
     int depth = 0;
     CVqString label;
-    if (IniOrigin::Parse(removed, depth, label))
-        HandOver(d, removed, depth, NextItemAfterEntry(d, section, map, key));
+    if (IniOrigin::Parse(removed, depth, label)) HandOver(d, removed, depth, next());
+}
+
+void DropEntryOrigin(CVQIniFileReaderData& d, const char* section, const CVqStringMap& map, const char* key) {
+    DropOrigin(d, IniOrigin::EntryKey(section, key),
+               [&] { return NextItemAfterEntry(d, section, map, key); });
 }
 
 void DropSectionOrigins(CVQIniFileReaderData& d, const char* section, const CVqStringMap& map) {
-    if (const char* value = d.origins.Lookup(section)) {
-        CVqString removed = value;
-        d.origins.RemoveKey(section);
-        int depth = 0;
-        CVqString label;
-        if (IniOrigin::Parse(removed, depth, label))
-            HandOver(d, removed, depth,
-                     map.GetCount() > 0
-                         ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(map.GetFirstPosition()))
-                         : NextSectionName(d, section));
-    }
+    DropOrigin(d, CVqString(section), [&] {
+        return map.GetCount() > 0 ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(map.GetFirstPosition()))
+                                  : NextSectionName(d, section);
+    });
     // Every entry drops its origin as a removed key does, so an include that began inside the section
     // stays named by the item after it; no record of the removed entries stays behind.
     for (int64_t p = map.GetFirstPosition(); p >= 0; p = map.GetNextPosition(p)) {
-        CVqString originKey = IniOrigin::EntryKey(section, map.GetKeyAtPosition(p));
-        const char* value = d.origins.Lookup(originKey);
-        if (!value) continue;
-        CVqString removed = value;
-        d.origins.RemoveKey(originKey);
-        int depth = 0;
-        CVqString label;
-        if (!IniOrigin::Parse(removed, depth, label)) continue;
-        int64_t next = map.GetNextPosition(p);
-        HandOver(d, removed, depth,
-                 next >= 0 ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(next))
-                           : NextSectionName(d, section));
+        DropOrigin(d, IniOrigin::EntryKey(section, map.GetKeyAtPosition(p)), [&] {
+            const int64_t next = map.GetNextPosition(p);
+            return next >= 0 ? IniOrigin::EntryKey(section, map.GetKeyAtPosition(next))
+                             : NextSectionName(d, section);
+        });
     }
 }
 

@@ -69,7 +69,6 @@ constexpr int kShortMemberWords = 4;
 // RIFF.
 const FOURCC kAFXE = mmioFOURCC('A', 'F', 'X', 'E');
 const FOURCC kFXHD = mmioFOURCC('F', 'X', 'H', 'D');
-const FOURCC kAFXD = mmioFOURCC('A', 'F', 'X', 'D');
 const FOURCC kAFXP = mmioFOURCC('A', 'F', 'X', 'P');
 const FOURCC kFXUL = mmioFOURCC('F', 'X', 'U', 'L');
 constexpr std::int32_t kMultichannelIdBit = 0x10000000;
@@ -103,10 +102,6 @@ bool IsConverterMember(int id) {
 int LayoutOf(IAudioEffect* effect, int property) {
     int value = 0;
     return effect->GetProperty(property, &value) < 0 ? 0 : value;
-}
-
-void AskRIFFService(IAudioEffectHost* host) {
-    if (host) host->GetService(AE_HOST_SERVICE_RIFF);
 }
 
 // True when effect is container itself or a member of it at any depth: inserting container into effect
@@ -1117,9 +1112,6 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     if (TestCapabilities(kCapNotSaved)) return 1;
     if (!hmmio) return 0;
     AskRIFFService(m_pHost);
-    MMCKINFO record = {};
-    record.fccType = kAFXE;
-    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 0;
 
     AudioEffectRIFFHeader header = {};
     header.version = version;
@@ -1137,22 +1129,8 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     if (IsDspDllEffect()) header.interfaceVersion = InterfaceVersionWord();
 
     // The members are written only behind a whole header: without one the record is not saved.
-    MMCKINFO chunk = {};
-    chunk.ckid = kFXHD;
-    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR ||
-        mmioWrite(hmmio, reinterpret_cast<const char*>(&header), sizeof header) !=
-            static_cast<LONG>(sizeof header) ||
-        mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) {
-        mmioAscend(hmmio, &record, 0);
-        return 0;
-    }
-
-    MMCKINFO data = {};
-    data.fccType = kAFXD;
-    if (mmioCreateChunk(hmmio, &data, MMIO_CREATELIST) != MMSYSERR_NOERROR) {
-        mmioAscend(hmmio, &record, 0);
-        return 0;
-    }
+    MMCKINFO record, data;
+    if (!BeginRIFFRecord(hmmio, header, &record, &data)) return 0;
     // The chain's own body holds a grouper's channel map: a failed body fails the record.
     int result = SaveRIFFBody(hmmio, saveAlternate) == 1 ? 1 : 0;
     if (result == 1) {
@@ -1165,8 +1143,7 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
             }
         }
     }
-    if (mmioAscend(hmmio, &data, 0) != MMSYSERR_NOERROR) result = 0;
-    if (mmioAscend(hmmio, &record, 0) != MMSYSERR_NOERROR) result = 0;
+    if (!EndRIFFRecord(hmmio, &record, &data)) result = 0;
     return result;
 }
 

@@ -71,16 +71,39 @@ bool IsBufferDefaultType(int type) {
     return type == 3 || type == 6 || type == 9;
 }
 
-// Asked before each record, parameter and block; the answer is not used.
-void AskRIFFService(IAudioEffectHost* host) {
-    if (host) host->GetService(AE_HOST_SERVICE_RIFF);
-}
-
 bool WriteAll(HMMIO hmmio, const void* data, int size) {
     return mmioWrite(hmmio, static_cast<const char*>(data), size) == size;
 }
 
 } // namespace
+
+void AskRIFFService(IAudioEffectHost* host) {
+    if (host) host->GetService(AE_HOST_SERVICE_RIFF);
+}
+
+bool BeginRIFFRecord(HMMIO hmmio, const AudioEffectRIFFHeader& header, MMCKINFO* record, MMCKINFO* data) {
+    *record = MMCKINFO();
+    record->fccType = kAFXE;
+    if (mmioCreateChunk(hmmio, record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return false;
+    MMCKINFO chunk = {};
+    chunk.ckid = kFXHD;
+    *data = MMCKINFO();
+    data->fccType = kAFXD;
+    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR || !WriteAll(hmmio, &header, sizeof header) ||
+        mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR ||
+        mmioCreateChunk(hmmio, data, MMIO_CREATELIST) != MMSYSERR_NOERROR) {
+        mmioAscend(hmmio, record, 0);
+        return false;
+    }
+    return true;
+}
+
+bool EndRIFFRecord(HMMIO hmmio, MMCKINFO* record, MMCKINFO* data) {
+    const bool ascended = mmioAscend(hmmio, data, 0) == MMSYSERR_NOERROR;
+    // The record's own size is written on the way out: without it the record is not whole.
+    const bool closed = mmioAscend(hmmio, record, 0) == MMSYSERR_NOERROR;
+    return ascended && closed;
+}
 
 // The module that holds this code: the library itself, or a test program linked with it.
 // Minor and major interface version, then the two numbers of string 400 (second, first).
@@ -129,10 +152,6 @@ int CAudioEffect::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 11
     if (TestCapabilities(kCapNotSaved)) return 1;
     if (!hmmio) return 0;
     AskRIFFService(m_pHost);
-    MMCKINFO record = {};
-    record.fccType = kAFXE;
-    // A stream that cannot take a chunk is full or broken: the record is not saved.
-    if (mmioCreateChunk(hmmio, &record, MMIO_CREATELIST) != MMSYSERR_NOERROR) return 0;
 
     AudioEffectRIFFHeader header = {};
     header.version = version;
@@ -155,27 +174,13 @@ int CAudioEffect::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 11
     if (header.capabilities & kCapMultichannelGrouper) header.effectId |= kMultichannelIdBit;
     if (IsDspDllEffect()) header.interfaceVersion = InterfaceVersionWord();
 
-    MMCKINFO chunk = {};
-    chunk.ckid = kFXHD;
-    if (mmioCreateChunk(hmmio, &chunk, 0) != MMSYSERR_NOERROR || !WriteAll(hmmio, &header, sizeof header) ||
-        mmioAscend(hmmio, &chunk, 0) != MMSYSERR_NOERROR) {
-        mmioAscend(hmmio, &record, 0);
-        return 0;
-    }
-
-    MMCKINFO data = {};
-    data.fccType = kAFXD;
-    if (mmioCreateChunk(hmmio, &data, MMIO_CREATELIST) != MMSYSERR_NOERROR) {
-        mmioAscend(hmmio, &record, 0);
-        return 0;
-    }
+    MMCKINFO record, data;
+    if (!BeginRIFFRecord(hmmio, header, &record, &data)) return 0;
     const int body = SaveRIFFBody(hmmio, saveAlternate);
-    const bool ascended = mmioAscend(hmmio, &data, 0) == MMSYSERR_NOERROR;
-    // The record's own size is written on the way out: without it the record is not whole.
-    const bool closed = mmioAscend(hmmio, &record, 0) == MMSYSERR_NOERROR;
+    const bool closed = EndRIFFRecord(hmmio, &record, &data);
     if (body != 1) return 0;
     m_bModified = false;
-    return ascended && closed ? 1 : 0;
+    return closed ? 1 : 0;
 }
 
 int CAudioEffect::SaveRIFFBody(HMMIO hmmio, bool saveAlternate) { // 303

@@ -1,11 +1,22 @@
-// What the RIFF readers of effects and chains share: chunk bounds and the settings put back on failure
-// (which the INI setup reader puts back too).
+// What the RIFF readers and writers of effects and chains share: the host's service request, the
+// record's frame, chunk bounds and the settings put back on failure (which the INI setup reader puts
+// back too).
 #pragma once
 
 #include "AudioEffect.h"
 
 #include <cstdint>
 #include <vector>
+
+// Asked before each record, parameter, block and member; the answer is not used.
+void AskRIFFService(IAudioEffectHost* host);
+
+// Opens a record: creates LIST "AFXE", writes the header as "FXHD" and creates LIST "AFXD" for the
+// contents. False, with nothing left open, when the stream cannot take any of them: the record is
+// then not saved.
+bool BeginRIFFRecord(HMMIO hmmio, const AudioEffectRIFFHeader& header, MMCKINFO* record, MMCKINFO* data);
+// Closes what BeginRIFFRecord opened; false when a size could not be written back.
+bool EndRIFFRecord(HMMIO hmmio, MMCKINFO* record, MMCKINFO* data);
 
 // "AFXP" chunks shorter than this lack the value.
 constexpr DWORD kShortestRIFFParameter = 40;

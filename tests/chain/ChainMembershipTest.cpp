@@ -2,17 +2,6 @@
 
 #include "Volume.h"
 
-namespace {
-
-std::vector<int> Tags(ChainFixture& f) {
-    std::vector<int> tags;
-    for (IAudioEffect* m : f.Members())
-        tags.push_back(static_cast<CProbeMember*>(m)->tag);
-    return tags;
-}
-
-} // namespace
-
 TEST(ChainMembership, IdentityAndKind) {
     ChainFixture f;
     EXPECT_EQ(1, f.chain->GetEffectID(false));
@@ -42,7 +31,7 @@ TEST(ChainMembership, AnchorDecidesThePlace) {
                                : c.anchorTag == 99 ? outsider
                                                    : nullptr;
         EXPECT_EQ(0, f.chain->InsertEffect(f.Probe(3), anchor, c.after, nullptr, false));
-        EXPECT_EQ(c.order, Tags(f)) << "anchor " << c.anchorTag << " after " << c.after;
+        EXPECT_EQ(c.order, f.Tags()) << "anchor " << c.anchorTag << " after " << c.after;
         EXPECT_EQ(1, outsider->GetRefCount()) << "the anchor's reference is given back";
         outsider->Release(true);
     }
@@ -130,12 +119,12 @@ TEST(ChainMembership, MoveEffectExchangesPlaces) {
     for (CProbeMember* m : {a, b, c})
         ASSERT_EQ(0, f.chain->AppendEffect(m));
     EXPECT_EQ(0, f.chain->MoveEffect(c, a));
-    EXPECT_EQ((std::vector<int>{3, 2, 1}), Tags(f));
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), f.Tags());
     EXPECT_EQ(0, f.chain->MoveEffect(c, c)) << "with the next member";
-    EXPECT_EQ((std::vector<int>{2, 3, 1}), Tags(f));
+    EXPECT_EQ((std::vector<int>{2, 3, 1}), f.Tags());
     EXPECT_EQ(AE_ERR_ARGUMENT, f.chain->MoveEffect(a, a)) << "the last member has no next one";
     EXPECT_EQ(AE_ERR_ARGUMENT, f.chain->MoveEffect(a, nullptr));
-    EXPECT_EQ((std::vector<int>{2, 3, 1}), Tags(f));
+    EXPECT_EQ((std::vector<int>{2, 3, 1}), f.Tags());
     for (CProbeMember* m : {a, b, c})
         EXPECT_EQ(1, m->GetRefCount());
 }
@@ -155,7 +144,7 @@ TEST(ChainMembership, ReplaceAndFind) {
 
     CProbeMember* c = f.Probe(3, 1.0f, 502);
     EXPECT_EQ(c, f.chain->ReplaceEffect(a, c, true, true));
-    EXPECT_EQ((std::vector<int>{3, 2}), Tags(f));
+    EXPECT_EQ((std::vector<int>{3, 2}), f.Tags());
     EXPECT_EQ(1, f.chain->GetEffectCount());
     EXPECT_EQ(nullptr, f.chain->ReplaceEffect(a, c, true, true)) << "old is gone";
     IAudioEffect* volume = f.chain->ReplaceEffectAt(1, AE_ID_VOLUME, true, true);

@@ -1,23 +1,8 @@
 // Member edits that run out of memory half-way: each either happens whole or leaves the chain as it was.
 #include "ChainTestSupport.h"
+#include "FailingAllocations.h"
 
 #include <new>
-
-// Counts nothrow allocations down to one that fails; -1 lets every one through.
-static std::atomic<int> g_nothrowAllocsBeforeFailure{-1};
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    int left = g_nothrowAllocsBeforeFailure.load();
-    if (left >= 0) {
-        g_nothrowAllocsBeforeFailure = left - 1;
-        if (left == 0) return nullptr;
-    }
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 namespace {
 
@@ -48,13 +33,6 @@ template <class Edit, class Check> void SweepFailures(const char* name, Edit edi
     EXPECT_GT(failures, 0) << name << ": no allocation failure reached the edit";
 }
 
-std::vector<int> Tags(ChainFixture& f) {
-    std::vector<int> tags;
-    for (IAudioEffect* m : f.Members())
-        tags.push_back(static_cast<CProbeMember*>(m)->tag);
-    return tags;
-}
-
 } // namespace
 
 TEST(ChainOutOfMemory, EditsHappenWholeOrNotAtAll) {
@@ -62,7 +40,7 @@ TEST(ChainOutOfMemory, EditsHappenWholeOrNotAtAll) {
         "AppendEffect",
         [](ChainFixture& f, CProbeMember*, CProbeMember* three) { return f.chain->AppendEffect(three) == 0; },
         [](ChainFixture& f, CProbeMember*, CProbeMember* three, bool succeeded) {
-            EXPECT_EQ(succeeded ? std::vector<int>({1, 2, 3}) : std::vector<int>({1, 2}), Tags(f));
+            EXPECT_EQ(succeeded ? std::vector<int>({1, 2, 3}) : std::vector<int>({1, 2}), f.Tags());
             EXPECT_EQ(!succeeded, Destroyed(three)) << "a refused member is released";
         });
     SweepFailures(
@@ -71,7 +49,7 @@ TEST(ChainOutOfMemory, EditsHappenWholeOrNotAtAll) {
             return f.chain->InsertEffect(three, one, true, nullptr, false) == 0;
         },
         [](ChainFixture& f, CProbeMember*, CProbeMember* three, bool succeeded) {
-            EXPECT_EQ(succeeded ? std::vector<int>({1, 3, 2}) : std::vector<int>({1, 2}), Tags(f));
+            EXPECT_EQ(succeeded ? std::vector<int>({1, 3, 2}) : std::vector<int>({1, 2}), f.Tags());
             EXPECT_EQ(!succeeded, Destroyed(three));
         });
     SweepFailures(
@@ -81,7 +59,7 @@ TEST(ChainOutOfMemory, EditsHappenWholeOrNotAtAll) {
         },
         [](ChainFixture& f, CProbeMember* one, CProbeMember* three, bool succeeded) {
             three->Release(false); // not used here
-            EXPECT_EQ(succeeded ? std::vector<int>({2}) : std::vector<int>({1, 2}), Tags(f));
+            EXPECT_EQ(succeeded ? std::vector<int>({2}) : std::vector<int>({1, 2}), f.Tags());
             if (!succeeded) {
                 EXPECT_EQ(1, one->GetRefCount()) << "a member that stays keeps the chain's reference";
                 EXPECT_NE(EFFECT_CLOSED, one->GetState());
@@ -95,7 +73,7 @@ TEST(ChainOutOfMemory, EditsHappenWholeOrNotAtAll) {
             return false;
         },
         [](ChainFixture& f, CProbeMember* one, CProbeMember* three, bool succeeded) {
-            EXPECT_EQ(succeeded ? std::vector<int>({3, 2}) : std::vector<int>({1, 2}), Tags(f));
+            EXPECT_EQ(succeeded ? std::vector<int>({3, 2}) : std::vector<int>({1, 2}), f.Tags());
             if (!succeeded) {
                 EXPECT_EQ(1, one->GetRefCount());
                 EXPECT_NE(EFFECT_CLOSED, one->GetState());

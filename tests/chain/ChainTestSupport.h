@@ -104,6 +104,13 @@ struct ChainFixture {
             members.push_back(m);
         return members;
     }
+    // The tags of the members, all probes, in chain order.
+    std::vector<int> Tags() {
+        std::vector<int> tags;
+        for (IAudioEffect* m : Members())
+            tags.push_back(static_cast<CProbeMember*>(m)->tag);
+        return tags;
+    }
 };
 
 std::vector<unsigned char> SaveToBytes(IAudioEffect* effect, int version);

@@ -1,4 +1,5 @@
 #include "MRList.h"
+#include "FailingAllocations.h"
 #include "SubstituteHost.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,6 @@
 #include <new>
 #include <thread>
 #include <vector>
-
-// Counts nothrow allocations down to one that fails; -1 lets every one through.
-static std::atomic<int> g_nothrowAllocsBeforeFailure{-1};
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    int left = g_nothrowAllocsBeforeFailure.load();
-    if (left >= 0) {
-        g_nothrowAllocsBeforeFailure = left - 1;
-        if (left == 0) return nullptr;
-    }
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 namespace {
 int items[8] = {0, 1, 2, 3, 4, 5, 6, 7};

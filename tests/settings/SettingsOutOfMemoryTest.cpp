@@ -1,27 +1,12 @@
 // Registrations when memory runs out: an addition either takes or reports failure and adds nothing.
 #include "SettingsTestSupport.h"
+#include "FailingAllocations.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <new>
-
-// Counts nothrow allocations down to one that fails; -1 lets every one through.
-static std::atomic<int> g_nothrowAllocsBeforeFailure{-1};
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    const int left = g_nothrowAllocsBeforeFailure.load();
-    if (left >= 0) {
-        g_nothrowAllocsBeforeFailure = left - 1;
-        if (left == 0) return nullptr;
-    }
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 namespace {
 
