@@ -70,23 +70,6 @@ private:
     volatile LONG* m_pCounter;
 };
 
-// The chain whose own remembered switches the base restore is putting back on this thread: the base
-// calls SetActive and SetSwitch1 for it, which must then not go to the members.
-thread_local const IAudioEffect* t_ownSwitchRestore = nullptr;
-
-class COwnSwitchRestore {
-public:
-    explicit COwnSwitchRestore(const IAudioEffect* chain) : m_pSaved(t_ownSwitchRestore) {
-        t_ownSwitchRestore = chain;
-    }
-    ~COwnSwitchRestore() { t_ownSwitchRestore = m_pSaved; }
-    COwnSwitchRestore(const COwnSwitchRestore&) = delete;
-    COwnSwitchRestore& operator=(const COwnSwitchRestore&) = delete;
-
-private:
-    const IAudioEffect* m_pSaved;
-};
-
 } // namespace
 
 bool CAudioEffChain::IsPullMode(bool forcePull) {
@@ -386,7 +369,7 @@ int CAudioEffChain::CallOnHook252(int flag) { // 200
 
 bool CAudioEffChain::SetActive(bool active, bool self, bool remember) { // 14
     CLock lock(this, AE_LOCK_CHAIN_SET_ACTIVE);
-    if (self || t_ownSwitchRestore == this) {
+    if (self) {
         if (!active && IsActive(false) && (m_dwStateFlags & EFFECT_LOCAL_PLAYING)) LocalPlayStop();
         CSwitchPropagation raised(&m_nSwitchPropagation);
         CAudioEffect::SetActive(active, false, remember);
@@ -400,7 +383,7 @@ bool CAudioEffChain::SetActive(bool active, bool self, bool remember) { // 14
 }
 
 bool CAudioEffChain::SetSwitch1(bool on, bool self, bool remember) { // 17
-    if (self || t_ownSwitchRestore == this) {
+    if (self) {
         CSwitchPropagation raised(&m_nSwitchPropagation);
         CAudioEffect::SetSwitch1(on, false, remember);
         return true;
@@ -419,10 +402,7 @@ int CAudioEffChain::SetSwitches(int word, bool notify) { // 95
 }
 
 bool CAudioEffChain::RestoreActive() { // 15
-    if (m_nSwitches & kSwitchBypassMark) {
-        COwnSwitchRestore own(this);
-        CAudioEffect::RestoreActive();
-    }
+    if (m_nSwitches & kSwitchBypassMark) CAudioEffect::RestoreActive();
     {
         CLock lock(this, AE_LOCK_CHAIN_RESTORE_ACTIVE);
         CWalk walk(this);
@@ -433,10 +413,7 @@ bool CAudioEffChain::RestoreActive() { // 15
 }
 
 bool CAudioEffChain::RestoreSwitch1() { // 18
-    if (m_nSwitches & kSwitchSwitch1Mark) {
-        COwnSwitchRestore own(this);
-        CAudioEffect::RestoreSwitch1();
-    }
+    if (m_nSwitches & kSwitchSwitch1Mark) CAudioEffect::RestoreSwitch1();
     {
         CLock lock(this, AE_LOCK_CHAIN_RESTORE_SWITCH1);
         CWalk walk(this);

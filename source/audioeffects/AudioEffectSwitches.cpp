@@ -135,7 +135,7 @@ bool CAudioEffect::RestoreActive() { // 15
     bool bypassed = false;
     if ((m_nCapabilities & kCapSaveBypass) &&
         TakeRememberedSwitch(m_nSwitches, kSwitchBypassMark, kSwitchSavedBypass, bypassed))
-        SetActive(!bypassed, false, false);
+        SetActive(!bypassed, true, false); // the effect's own switch, not its members'
     return IsActive(false);
 }
 
@@ -154,7 +154,7 @@ bool CAudioEffect::RestoreSwitch1() { // 18
     bool on = false;
     if ((m_nCapabilities & kCapSaveSwitch1) &&
         TakeRememberedSwitch(m_nSwitches, kSwitchSwitch1Mark, kSwitchSaved1, on))
-        SetSwitch1(on, false, false);
+        SetSwitch1(on, true, false); // the effect's own switch, not its members'
     return IsSwitch1Set(false);
 }
 
