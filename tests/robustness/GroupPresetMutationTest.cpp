@@ -1,6 +1,7 @@
 // Group-preset files a grouper saved, damaged line by line: the grouper answers 1, 0 or -11, a refused
 // file leaves the channel map as it was, and whatever loads keeps the map in group form with sane values.
 #include "RobustnessFixtures.h"
+#include "TestSpeakerService.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +10,6 @@
 namespace {
 
 constexpr INT_PTR kLayout = 5;
-
-// Speaker words: the low byte is one coordinate, the second byte the other; a word is of a class when
-// it shares a bit with the class mask.
-class CSpeakers : public IAudioHostSpeakerService {
-public:
-    void Slot00() override {}
-    int GetLayoutChannels(INT_PTR) override { return static_cast<int>(words.size()); }
-    unsigned int GetSpeakerWord(INT_PTR, int channel) override {
-        return channel >= 0 && channel < static_cast<int>(words.size()) ? words[static_cast<size_t>(channel)]
-                                                                        : 0;
-    }
-    float GetSpeakerCoordinate(unsigned int speaker, unsigned int mask) override {
-        return static_cast<float>(mask == 255 ? (speaker & 0xFF) : ((speaker >> 8) & 0xFF));
-    }
-    bool TestSpeakerClass(unsigned int speaker, unsigned int mask) override { return (speaker & mask) != 0; }
-    void Slot05() override {}
-    void Slot06() override {}
-    void Slot07() override {}
-    void Slot08() override {}
-    int NotifyChannelMap(int, IAudioEffect*, AudioEffectChannelMap*, int) override { return 0; }
-    bool ApplySpeakerLayout(int, AudioEffectChannelMap*) override { return false; }
-
-    std::vector<unsigned int> words = {0x0110, 0x0120, 0x0130, 0x0140};
-};
 
 std::vector<int> Map(IAudioEffect* g) {
     std::vector<int> map = {g->GetChannelMap()->count};
@@ -87,7 +64,13 @@ protected:
     }
 
     GrouperWorld world;
-    CSpeakers speakers;
+    // Four speakers, and no speaker layouts applied.
+    CTestSpeakerService speakers = [] {
+        CTestSpeakerService s;
+        s.speakers = {0x0110, 0x0120, 0x0130, 0x0140};
+        s.layoutAnswer = false;
+        return s;
+    }();
     CQuietBoxes boxes;
     std::string file = TempPath("preset.gp04");
     int accepted = 0, refused = 0;
