@@ -64,3 +64,24 @@ public:
     }
     bool operator!=(const CVQRect& o) const { return !(*this == o); }
 };
+
+// A colour of four components (red, green, blue, alpha), each clamped to -255..255 on construction.
+template <class T> class RGBAColor {
+public:
+    T r;
+    T g;
+    T b;
+    T a;
+
+    RGBAColor() : r(0), g(0), b(0), a(0) {}
+    RGBAColor(T red, T green, T blue, T alpha)
+        : r(Clamp(red)), g(Clamp(green)), b(Clamp(blue)), a(Clamp(alpha)) {}
+
+    bool operator==(const RGBAColor& o) const {
+        return r == o.r && g == o.g && b == o.b && a == o.a;
+    }
+    bool operator!=(const RGBAColor& o) const { return !(*this == o); }
+
+private:
+    static T Clamp(T v) { return v < T(-255) ? T(-255) : (v > T(255) ? T(255) : v); }
+};
