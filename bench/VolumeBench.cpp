@@ -1,7 +1,7 @@
 // Throughput of Volume through Calc in place and CalcFloat, beside memcpy and a plain multiply loop.
-#include "AudioEffect.h"
-#include "EffectFactory.h"
-#include "IAudioEffectHost.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "source/audioeffects/effect/EffectFactory.h"
+#include "dspdll/services/IAudioEffectHost.h"
 #include "tools/fxhost/CommandLineHost.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "DllWinMain.h"
+#include "dspdll/DllWinMain.h"
 
-#include "DllInstance.h"
-#include "FftCache.h"
-#include "LanguageDll.h"
+#include "dspdll/services/DllInstance.h"
+#include "source/audioeffects/lists/FftCache.h"
+#include "dspdll/services/LanguageDll.h"
 
 CDllWinMain::CDllWinMain() : CWinApp(nullptr) {}
 

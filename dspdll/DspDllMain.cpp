@@ -1,12 +1,21 @@
-#include "DspDllMain.h"
+#include "dspdll/DspDllMain.h"
 
-#include "DspDllError.h"
-#include "EffectFactory.h"
-#include "HostStartup.h"
-#include "IAudioEffectHost.h"
+#include "dspdll/DspDllError.h"
+#include "dspdll/services/HostStartup.h"
+#include "dspdll/services/IAudioEffectHost.h"
+#include "gui/core/VQGUILibraryStartup.h"
+#include "source/audioeffects/effect/EffectFactory.h"
 
 namespace {
-constexpr int kInterfaceVersion = 30022; // 3.0022
+constexpr int kInterfaceVersion = DSPDLL_INTERFACE_MAJOR * 10000 + DSPDLL_INTERFACE_MINOR;
+constexpr int kRaisedFirstControlID = 8500;
+
+// The GUI library starts once, with the charset that the language start-up chose.
+void StartGUILibraryForHost() {
+    if (IsGUILibraryStarted()) return;
+    if (InitGUILibrary("", "", 0, GetModuleCharset()) && GetFirstFreeControlID() < kRaisedFirstControlID)
+        SetFirstFreeControlID(kRaisedFirstControlID);
+}
 } // namespace
 
 int GetInterfaceMajor() {
@@ -32,8 +41,11 @@ static IAudioEffect* CreateForHost(int effectId, AudioEffectFormat* record, int*
         return nullptr;
     }
     InitHostModule(host);
-    IAudioEffect* effect = NewAudioEffect(effectId, record, flags, host);
+    StartGUILibraryForHost();
+    int unhandled = 0;
+    IAudioEffect* effect = NewAudioEffect(effectId, record, flags, host, &unhandled);
     if (!effect) {
+        if (unhandled) ReportDspDllError(unhandled, nullptr, effectId, nullptr, 0, nullptr);
         code = DspDll_ErrorCode_EffectCouldNotCreated;
         return nullptr;
     }

@@ -1,10 +1,8 @@
 // The library's two exports.
 #pragma once
 
-#include "IAudioEffect.h"
-
-constexpr int DSPDLL_INTERFACE_MAJOR = 3;
-constexpr int DSPDLL_INTERFACE_MINOR = 22;
+#include "source/audioeffects/effect/AudioEffectVersion.h"
+#include "source/audioeffects/effect/IAudioEffect.h"
 
 int GetInterfaceMajor();
 int GetInterfaceMinor();

@@ -1,4 +1,4 @@
-#include "VQGUILibraryStartup.h"
+#include "gui/core/VQGUILibraryStartup.h"
 
 namespace {
 constexpr int kInitialFirstFreeControlID = 101;

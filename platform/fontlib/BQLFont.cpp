@@ -1,4 +1,4 @@
-#include "BQLFont.h"
+#include "platform/fontlib/BQLFont.h"
 
 #include "platform/WinCommon.h"
 

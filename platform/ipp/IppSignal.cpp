@@ -1,4 +1,4 @@
-#include "IppSignal.h"
+#include "platform/ipp/IppSignal.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "MfcApp.h"
+#include "platform/mfc/MfcApp.h"
 
-#include "MfcString.h"
-#include "MfcThreadState.h"
-#include "MfcWnd.h"
+#include "platform/mfc/MfcString.h"
+#include "platform/mfc/MfcThreadState.h"
+#include "platform/mfc/MfcWnd.h"
 #include "platform/WinModule.h"
 
 #include <cstdlib>

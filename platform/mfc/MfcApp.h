@@ -1,7 +1,7 @@
 // Module state, threads, the application object and message boxes of the MFC stand-in.
 #pragma once
 
-#include "MfcMsgMap.h"
+#include "platform/mfc/MfcMsgMap.h"
 
 class CWinApp;
 class CWinThread;

@@ -1,4 +1,4 @@
-#include "MfcCollections.h"
+#include "platform/mfc/MfcCollections.h"
 
 IMPLEMENT_DYNAMIC(CStringArray, CObject)
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)

@@ -2,7 +2,7 @@
 // Bad indexes and positions throw CInvalidArgException; failed allocations CMemoryException.
 #pragma once
 
-#include "MfcString.h"
+#include "platform/mfc/MfcString.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,6 @@
-#include "MfcCore.h"
+#include "platform/mfc/MfcCore.h"
 
-#include "MfcApp.h"
+#include "platform/mfc/MfcApp.h"
 
 #include <cstring>
 

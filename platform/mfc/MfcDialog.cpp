@@ -1,4 +1,4 @@
-#include "MfcDialog.h"
+#include "platform/mfc/MfcDialog.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

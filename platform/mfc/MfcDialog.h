@@ -1,7 +1,7 @@
 // CDialog of the MFC stand-in: modal dialogs on our own loop (so pre-translation runs) and modeless ones.
 #pragma once
 
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)

@@ -1,5 +1,5 @@
 // The DLL entry point of the module (never called in test programs, which are EXEs).
-#include "MfcApp.h"
+#include "platform/mfc/MfcApp.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID /*lpReserved*/) {
     switch (dwReason) {

@@ -1,8 +1,8 @@
-#include "MfcGdi.h"
+#include "platform/mfc/MfcGdi.h"
 
-#include "MfcApp.h"
-#include "MfcThreadState.h"
-#include "MfcWnd.h"
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcThreadState.h"
+#include "platform/mfc/MfcWnd.h"
 
 #include <cstdlib>
 #include <cstring>

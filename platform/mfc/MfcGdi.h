@@ -1,8 +1,8 @@
 // GDI wrappers of the MFC stand-in: CGdiObject and its kinds, CDC and the window DCs.
 #pragma once
 
-#include "MfcString.h"
-#include "MfcTypes.h"
+#include "platform/mfc/MfcString.h"
+#include "platform/mfc/MfcTypes.h"
 
 class CWnd;
 

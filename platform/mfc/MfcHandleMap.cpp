@@ -1,4 +1,4 @@
-#include "MfcHandleMap.h"
+#include "platform/mfc/MfcHandleMap.h"
 
 namespace {
 class MapLock {

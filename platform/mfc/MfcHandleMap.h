@@ -1,7 +1,7 @@
 // Maps from Windows handles to the stand-in's wrapper objects (permanent and temporary).
 #pragma once
 
-#include "MfcCore.h"
+#include "platform/mfc/MfcCore.h"
 
 #include <map>
 #include <unordered_map>

@@ -1,8 +1,8 @@
-#include "MfcMenu.h"
+#include "platform/mfc/MfcMenu.h"
 
-#include "MfcApp.h"
-#include "MfcThreadState.h"
-#include "MfcWnd.h"
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcThreadState.h"
+#include "platform/mfc/MfcWnd.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CMenu of the MFC stand-in.
 #pragma once
 
-#include "MfcString.h"
+#include "platform/mfc/MfcString.h"
 
 class CWnd;
 

@@ -1,4 +1,4 @@
-#include "MfcMsgMap.h"
+#include "platform/mfc/MfcMsgMap.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 

@@ -1,7 +1,7 @@
 // Message maps and command routing of the MFC stand-in (CCmdTarget and the ON_ macros).
 #pragma once
 
-#include "MfcCore.h"
+#include "platform/mfc/MfcCore.h"
 
 #include <commctrl.h>
 

@@ -1,5 +1,5 @@
 // Message pre-translation of the thread: from the message's window up through its parents.
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
 namespace {
 // Pre-translation runs at the top of a message loop: temporaries made before it may go when it ends.

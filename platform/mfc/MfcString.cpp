@@ -1,6 +1,6 @@
-#include "MfcString.h"
+#include "platform/mfc/MfcString.h"
 
-#include "MfcApp.h"
+#include "platform/mfc/MfcApp.h"
 #include "platform/WinText.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 // The narrow CString of the MFC stand-in: reference-counted, copied on write.
 #pragma once
 
-#include "MfcCore.h"
+#include "platform/mfc/MfcCore.h"
 
 #include <cstdarg>
 

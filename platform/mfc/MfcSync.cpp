@@ -1,4 +1,4 @@
-#include "MfcSync.h"
+#include "platform/mfc/MfcSync.h"
 
 IMPLEMENT_DYNAMIC(CSyncObject, CObject)
 IMPLEMENT_DYNAMIC(CCriticalSection, CSyncObject)

@@ -1,7 +1,7 @@
 // Synchronisation objects of the MFC stand-in.
 #pragma once
 
-#include "MfcCore.h"
+#include "platform/mfc/MfcCore.h"
 
 class CSyncObject : public CObject {
     DECLARE_DYNAMIC(CSyncObject)

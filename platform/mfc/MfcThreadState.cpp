@@ -1,4 +1,4 @@
-#include "MfcThreadState.h"
+#include "platform/mfc/MfcThreadState.h"
 
 namespace {
 volatile LONG s_tlsIndex = static_cast<LONG>(TLS_OUT_OF_INDEXES);

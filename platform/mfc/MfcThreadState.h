@@ -1,7 +1,7 @@
 // Per-thread state of the MFC stand-in (internal to platform/mfc).
 #pragma once
 
-#include "MfcHandleMap.h"
+#include "platform/mfc/MfcHandleMap.h"
 
 struct AFX_MODULE_STATE;
 class CWinThread;

@@ -1,7 +1,7 @@
 // CWnd: handle map, attaching, subclassing, creation, destruction and the window procedure.
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
-#include "MfcThreadState.h"
+#include "platform/mfc/MfcThreadState.h"
 
 namespace {
 

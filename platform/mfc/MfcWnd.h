@@ -1,9 +1,9 @@
 // CWnd of the MFC stand-in: the handle map, creation, message dispatch and the window members.
 #pragma once
 
-#include "MfcApp.h"
-#include "MfcGdi.h"
-#include "MfcMenu.h"
+#include "platform/mfc/MfcApp.h"
+#include "platform/mfc/MfcGdi.h"
+#include "platform/mfc/MfcMenu.h"
 
 // winuser.h makes GetNextWindow a macro; CWnd has a member of that name.
 #ifdef GetNextWindow

@@ -1,7 +1,7 @@
 // AfxRegisterWndClass: window classes made on demand for CWnd::CreateEx.
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
-#include "MfcSync.h"
+#include "platform/mfc/MfcSync.h"
 
 #include <cstdio>
 #include <set>

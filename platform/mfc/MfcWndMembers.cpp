@@ -1,5 +1,5 @@
 // CWnd: the members that wrap the window functions.
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);

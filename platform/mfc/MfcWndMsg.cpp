@@ -1,7 +1,7 @@
 // CWnd: message-map dispatch, command and notification routing, reflection and the default handlers.
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
-#include "MfcThreadState.h"
+#include "platform/mfc/MfcThreadState.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_DRAWITEM()

@@ -1,6 +1,6 @@
 #include "ArgumentTestSupport.h"
 
-#include "DspMessageBox.h"
+#include "dspdll/services/DspMessageBox.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,12 +2,12 @@
 // every case ends with.
 #pragma once
 
-#include "AEChannelGrouperChain.h"
-#include "AEDataBuffer.h"
-#include "EffectFactory.h"
-#include "EffectIds.h"
-#include "IAudioEffectHost.h"
-#include "SubstituteHost.h"
+#include "source/audioeffects/chain/AEChannelGrouperChain.h"
+#include "source/audioeffects/processing/AEDataBuffer.h"
+#include "source/audioeffects/effect/EffectFactory.h"
+#include "source/audioeffects/effect/EffectIds.h"
+#include "dspdll/services/IAudioEffectHost.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // effect, which must then still answer, process a guarded block while playing, and take its last release.
 #include "ArgumentTestSupport.h"
 
-#include "AudioEffectGUIRequest.h"
+#include "source/audioeffects/effect/AudioEffectGUIRequest.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,9 +2,9 @@
 // play start with odd format records.
 #include "ArgumentTestSupport.h"
 
-#include "DspDllError.h"
-#include "DspDllMain.h"
-#include "DspMessageBox.h"
+#include "dspdll/DspDllError.h"
+#include "dspdll/DspDllMain.h"
+#include "dspdll/services/DspMessageBox.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "ChainTestSupport.h"
 
-#include "Volume.h"
+#include "source/audioeffects/effects/Volume.h"
 
 TEST(ChainMembership, IdentityAndKind) {
     ChainFixture f;

@@ -1,6 +1,6 @@
 // Member edits that run out of memory half-way: each either happens whole or leaves the chain as it was.
 #include "ChainTestSupport.h"
-#include "FailingAllocations.h"
+#include "tests/support/FailingAllocations.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #include "ChainTestSupport.h"
 
-#include "RecordFiles.h"
+#include "tests/support/RecordFiles.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // Member effects, a played chain and record helpers for the chain tests.
 #pragma once
 
-#include "AudioEffChain.h"
-#include "EffectFactory.h"
-#include "EffectIds.h"
-#include "SubstituteHost.h"
+#include "source/audioeffects/chain/AudioEffChain.h"
+#include "source/audioeffects/effect/EffectFactory.h"
+#include "source/audioeffects/effect/EffectIds.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 

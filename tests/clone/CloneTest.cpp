@@ -1,7 +1,7 @@
 #include "CloneTestEffects.h"
 
-#include "AudioParameter.h"
-#include "EffectIds.h"
+#include "source/audioeffects/parameters/AudioParameter.h"
+#include "source/audioeffects/effect/EffectIds.h"
 
 #include <gtest/gtest.h>
 

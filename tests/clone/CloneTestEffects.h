@@ -1,9 +1,9 @@
 // Effects for the cloning, partner and command tests.
 #pragma once
 
-#include "AudioEffect.h"
-#include "SubstituteHost.h"
-#include "Volume.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "tests/support/SubstituteHost.h"
+#include "source/audioeffects/effects/Volume.h"
 
 #include <atomic>
 

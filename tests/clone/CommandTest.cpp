@@ -1,8 +1,8 @@
 #include "CloneTestEffects.h"
 
-#include "AudioEffectCommand.h"
-#include "AudioParameter.h"
-#include "EffectIds.h"
+#include "source/audioeffects/effect/AudioEffectCommand.h"
+#include "source/audioeffects/parameters/AudioParameter.h"
+#include "source/audioeffects/effect/EffectIds.h"
 
 #include <gtest/gtest.h>
 

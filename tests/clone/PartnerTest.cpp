@@ -1,6 +1,6 @@
 #include "CloneTestEffects.h"
 
-#include "AudioEffectCommand.h"
+#include "source/audioeffects/effect/AudioEffectCommand.h"
 
 #include <gtest/gtest.h>
 

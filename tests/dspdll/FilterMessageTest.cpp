@@ -1,4 +1,4 @@
-#include "DspDllMain.h"
+#include "dspdll/DspDllMain.h"
 #include "platform/mfc/Mfc.h"
 
 #include <gtest/gtest.h>

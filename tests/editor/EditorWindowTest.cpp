@@ -1,8 +1,8 @@
 // Editor-window hooks with real windows (the suite runs under a display).
-#include "AudioEffect.h"
-#include "AudioEffectGUIRequest.h"
-#include "SubstituteHost.h"
-#include "Mfc.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "source/audioeffects/effect/AudioEffectGUIRequest.h"
+#include "tests/support/SubstituteHost.h"
+#include "platform/mfc/Mfc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AudioEffect.h"
+#include "source/audioeffects/effect/AudioEffect.h"
 
 #include <gtest/gtest.h>
 

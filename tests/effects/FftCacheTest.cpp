@@ -1,4 +1,4 @@
-#include "FftCache.h"
+#include "source/audioeffects/lists/FftCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "MRList.h"
-#include "FailingAllocations.h"
-#include "SubstituteHost.h"
+#include "source/audioeffects/lists/MRList.h"
+#include "tests/support/FailingAllocations.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 

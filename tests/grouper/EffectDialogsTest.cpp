@@ -1,5 +1,5 @@
-#include "EffectDialogs.h"
-#include "SubstituteHost.h"
+#include "source/audioeffects/effect/EffectDialogs.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GrouperTestSupport.h"
 
-#include "resource.h"
+#include "resources/resource.h"
 
 #include <cstdio>
 #include <cstring>

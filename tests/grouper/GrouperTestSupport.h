@@ -1,14 +1,14 @@
 // Speaker service, member effect, box and dialog hooks and temporary files for the grouper tests.
 #pragma once
 
-#include "AEChannelGrouperChain.h"
-#include "AEGroupPresets.h"
-#include "AudioEffect.h"
-#include "AudioEffectGUIRequest.h"
-#include "DspMessageBox.h"
-#include "EffectDialogs.h"
-#include "SubstituteHost.h"
-#include "TestSpeakerService.h"
+#include "source/audioeffects/chain/AEChannelGrouperChain.h"
+#include "source/audioeffects/chain/AEGroupPresets.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "source/audioeffects/effect/AudioEffectGUIRequest.h"
+#include "dspdll/services/DspMessageBox.h"
+#include "source/audioeffects/effect/EffectDialogs.h"
+#include "tests/support/SubstituteHost.h"
+#include "tests/support/TestSpeakerService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "DllPath.h"
-#include "LanguageDll.h"
+#include "dspdll/services/DllPath.h"
+#include "dspdll/services/LanguageDll.h"
 #include "LanguageTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "DllInstance.h"
-#include "DllWinMain.h"
-#include "FftCache.h"
-#include "LanguageDll.h"
+#include "dspdll/services/DllInstance.h"
+#include "dspdll/DllWinMain.h"
+#include "source/audioeffects/lists/FftCache.h"
+#include "dspdll/services/LanguageDll.h"
 #include "LanguageTestSupport.h"
-#include "ResString.h"
-#include "resource.h"
+#include "dspdll/services/ResString.h"
+#include "resources/resource.h"
 
 TEST_F(LanguageTest, ApplicationObjectStartsAndEndsTheModule) {
     ASSERT_NE(nullptr, dynamic_cast<CDllWinMain*>(AfxGetApp()));

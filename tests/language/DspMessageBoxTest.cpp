@@ -1,8 +1,8 @@
-#include "DspMessageBox.h"
-#include "HostModule.h"
-#include "LanguageDll.h"
+#include "dspdll/services/DspMessageBox.h"
+#include "dspdll/services/HostModule.h"
+#include "dspdll/services/LanguageDll.h"
 #include "LanguageTestSupport.h"
-#include "resource.h"
+#include "resources/resource.h"
 
 #include <string>
 #include <vector>

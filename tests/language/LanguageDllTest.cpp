@@ -1,13 +1,13 @@
-#include "DllInstance.h"
-#include "DspDllMain.h"
-#include "HostStartup.h"
-#include "LanguageDll.h"
+#include "dspdll/services/DllInstance.h"
+#include "dspdll/DspDllMain.h"
+#include "dspdll/services/HostStartup.h"
+#include "dspdll/services/LanguageDll.h"
 #include "LanguageTestSupport.h"
-#include "ResString.h"
+#include "dspdll/services/ResString.h"
 #include "foundation/VqResourceHandle.h"
 #include "foundation/VqString.h"
 #include "platform/mfc/MfcApp.h"
-#include "resource.h"
+#include "resources/resource.h"
 
 #include <string>
 

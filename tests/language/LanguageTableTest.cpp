@@ -1,5 +1,5 @@
-#include "FormatConversions.h"
-#include "LanguageTable.h"
+#include "dspdll/services/FormatConversions.h"
+#include "dspdll/services/LanguageTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "LanguageTestSupport.h"
 
-#include "HostModule.h"
-#include "LanguageDll.h"
+#include "dspdll/services/HostModule.h"
+#include "dspdll/services/LanguageDll.h"
 #include "platform/mfc/MfcApp.h"
 
 #include <cstdio>

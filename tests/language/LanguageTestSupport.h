@@ -1,7 +1,7 @@
 // Fixtures of the language tests: a fresh host and language state, a temporary folder, INI files.
 #pragma once
 
-#include "SubstituteHost.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 

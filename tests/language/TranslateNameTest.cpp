@@ -1,7 +1,7 @@
-#include "LanguageDll.h"
+#include "dspdll/services/LanguageDll.h"
 #include "LanguageTestSupport.h"
-#include "TranslateName.h"
-#include "TranslationIni.h"
+#include "dspdll/services/TranslateName.h"
+#include "dspdll/services/TranslationIni.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Helpers of the MFC stand-in tests: no message box can block, no loop can hang.
 #pragma once
 
-#include "Mfc.h"
+#include "platform/mfc/Mfc.h"
 
 #include <gtest/gtest.h>
 

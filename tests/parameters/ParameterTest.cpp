@@ -1,4 +1,4 @@
-#include "AudioParameter.h"
+#include "source/audioeffects/parameters/AudioParameter.h"
 #include "ProbeEffect.h"
 
 #include <gtest/gtest.h>

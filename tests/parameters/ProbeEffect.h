@@ -1,8 +1,8 @@
 // A plain effect that records its hooks, for the parameter and switch tests.
 #pragma once
 
-#include "AudioEffect.h"
-#include "SubstituteHost.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "EffectIds.h"
+#include "source/audioeffects/effect/EffectIds.h"
 #include "ProbeEffect.h"
 
 #include <windows.h>

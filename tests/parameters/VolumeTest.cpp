@@ -1,6 +1,6 @@
-#include "AEDataBuffer.h"
+#include "source/audioeffects/processing/AEDataBuffer.h"
 #include "ProbeEffect.h"
-#include "Volume.h"
+#include "source/audioeffects/effects/Volume.h"
 
 #include <gtest/gtest.h>
 

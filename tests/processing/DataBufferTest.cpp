@@ -1,5 +1,5 @@
-#include "AEDataBuffer.h"
-#include "AELayoutConvert.h"
+#include "source/audioeffects/processing/AEDataBuffer.h"
+#include "source/audioeffects/processing/AELayoutConvert.h"
 
 #include <gtest/gtest.h>
 

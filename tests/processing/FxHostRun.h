@@ -1,7 +1,7 @@
 // Runs fxhost.exe beside the test program and reads and writes the small WAV files it plays.
 #pragma once
 
-#include "RecordFiles.h"
+#include "tests/support/RecordFiles.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // A small effect that doubles its samples, a fill function that counts, and a played-effect fixture.
 #pragma once
 
-#include "AEDataBuffer.h"
-#include "AudioEffect.h"
-#include "SubstituteHost.h"
+#include "source/audioeffects/processing/AEDataBuffer.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 

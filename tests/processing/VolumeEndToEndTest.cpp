@@ -1,5 +1,5 @@
-#include "AFXConverters.h"
-#include "EffectFactory.h"
+#include "source/audioeffects/effects/AFXConverters.h"
+#include "source/audioeffects/effect/EffectFactory.h"
 #include "ProcessingTestSupport.h"
 
 #include <atomic>

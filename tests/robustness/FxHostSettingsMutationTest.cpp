@@ -1,6 +1,6 @@
 // The command-line host's settings reader on damaged RIFF files it saved itself: an error text or sane
 // values, and never a search that goes round for ever.
-#include "EffectSettings.h"
+#include "tools/fxhost/EffectSettings.h"
 #include "RobustnessFixtures.h"
 
 #include <gtest/gtest.h>

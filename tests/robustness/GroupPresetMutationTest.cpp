@@ -1,7 +1,7 @@
 // Group-preset files a grouper saved, damaged line by line: the grouper answers 1, 0 or -11, a refused
 // file leaves the channel map as it was, and whatever loads keeps the map in group form with sane values.
 #include "RobustnessFixtures.h"
-#include "TestSpeakerService.h"
+#include "tests/support/TestSpeakerService.h"
 
 #include <gtest/gtest.h>
 

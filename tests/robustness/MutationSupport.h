@@ -2,8 +2,8 @@
 // robustness tests.
 #pragma once
 
-#include "AudioEffect.h"
-#include "RecordFiles.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "tests/support/RecordFiles.h"
 #include "platform/mfc/Mfc.h"
 
 #include <cstdint>

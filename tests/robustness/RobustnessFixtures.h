@@ -2,14 +2,14 @@
 // Volumes and a plain effect with parameter buffers.
 #pragma once
 
-#include "AEChannelGrouperChain.h"
-#include "AudioEffChain.h"
-#include "AudioParameterBuffer.h"
-#include "EffectFactory.h"
-#include "EffectIds.h"
+#include "source/audioeffects/chain/AEChannelGrouperChain.h"
+#include "source/audioeffects/chain/AudioEffChain.h"
+#include "source/audioeffects/parameters/AudioParameterBuffer.h"
+#include "source/audioeffects/effect/EffectFactory.h"
+#include "source/audioeffects/effect/EffectIds.h"
 #include "MutationSupport.h"
-#include "SubstituteHost.h"
-#include "Volume.h"
+#include "tests/support/SubstituteHost.h"
+#include "source/audioeffects/effects/Volume.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // The command-line host's WAV reader on damaged copies of files its writer made and of hand-built ones:
 // an error text, or audio whose shape fits the file and whose samples are finite and in range.
 #include "MutationSupport.h"
-#include "WavFile.h"
+#include "tools/fxhost/WavFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "SettingsTestSupport.h"
-#include "Volume.h"
+#include "source/audioeffects/effects/Volume.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SettingsTestSupport.h"
-#include "SubstituteHost.h"
-#include "Volume.h"
+#include "tests/support/SubstituteHost.h"
+#include "source/audioeffects/effects/Volume.h"
 
 #include <gtest/gtest.h>
 

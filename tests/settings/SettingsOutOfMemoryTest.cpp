@@ -1,6 +1,6 @@
 // Registrations when memory runs out: an addition either takes or reports failure and adds nothing.
 #include "SettingsTestSupport.h"
-#include "FailingAllocations.h"
+#include "tests/support/FailingAllocations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Effects, buffers, files and RIFF byte builders shared by the settings tests.
 #pragma once
 
-#include "AudioEffect.h"
-#include "AudioEffectPreset.h"
-#include "AudioParameter.h"
-#include "AudioParameterBuffer.h"
-#include "RecordFiles.h"
+#include "source/audioeffects/effect/AudioEffect.h"
+#include "source/audioeffects/parameters/AudioEffectPreset.h"
+#include "source/audioeffects/parameters/AudioParameter.h"
+#include "source/audioeffects/parameters/AudioParameterBuffer.h"
+#include "tests/support/RecordFiles.h"
 
 #include <cstdint>
 #include <cstring>

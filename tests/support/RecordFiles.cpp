@@ -1,4 +1,4 @@
-#include "RecordFiles.h"
+#include "tests/support/RecordFiles.h"
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path) {
     std::vector<unsigned char> bytes;

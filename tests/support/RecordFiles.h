@@ -1,7 +1,7 @@
 // Settings records in files, as a host saves and loads them.
 #pragma once
 
-#include "IAudioEffect.h"
+#include "source/audioeffects/effect/IAudioEffect.h"
 
 #include <string>
 #include <vector>

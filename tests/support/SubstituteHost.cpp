@@ -1,4 +1,4 @@
-#include "SubstituteHost.h"
+#include "tests/support/SubstituteHost.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // recording what it was asked, with configurable answers.
 #pragma once
 
-#include "IAudioEffectHost.h"
+#include "dspdll/services/IAudioEffectHost.h"
 
 #include <map>
 #include <mutex>

@@ -2,7 +2,7 @@
 // layouts, configurable answers.
 #pragma once
 
-#include "IAudioEffectHost.h"
+#include "dspdll/services/IAudioEffectHost.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "CommandLineHost.h"
+#include "tools/fxhost/CommandLineHost.h"
 
 #include <cstdio>
 

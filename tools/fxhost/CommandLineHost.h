@@ -2,7 +2,7 @@
 // Texts the plug-in wants to show go to stderr; a message box it opens anyway is answered with OK.
 #pragma once
 
-#include "IAudioEffectHost.h"
+#include "dspdll/services/IAudioEffectHost.h"
 
 class CCommandLineHost : public IAudioEffectHost {
 public:

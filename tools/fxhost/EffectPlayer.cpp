@@ -1,4 +1,4 @@
-#include "EffectPlayer.h"
+#include "tools/fxhost/EffectPlayer.h"
 
 #include <algorithm>
 #include <cctype>

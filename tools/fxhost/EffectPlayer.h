@@ -2,9 +2,9 @@
 // its processing calls.
 #pragma once
 
-#include "CommandLineHost.h"
-#include "IAudioEffect.h"
-#include "WavFile.h"
+#include "tools/fxhost/CommandLineHost.h"
+#include "source/audioeffects/effect/IAudioEffect.h"
+#include "tools/fxhost/WavFile.h"
 
 #include <string>
 #include <utility>

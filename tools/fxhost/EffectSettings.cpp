@@ -1,4 +1,4 @@
-#include "EffectSettings.h"
+#include "tools/fxhost/EffectSettings.h"
 
 #include <algorithm>
 #include <cstdint>

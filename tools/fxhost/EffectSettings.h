@@ -2,7 +2,7 @@
 // A chain saves and loads its members: RIFF through the chain's own record, INI one section per member.
 #pragma once
 
-#include "IAudioEffect.h"
+#include "source/audioeffects/effect/IAudioEffect.h"
 
 #include <string>
 

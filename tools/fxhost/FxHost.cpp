@@ -1,7 +1,7 @@
 // fxhost: plays a WAV file (or a generated test signal) through one effect or a chain of effects of the
 // plug-in, loading and saving their settings.
-#include "EffectPlayer.h"
-#include "EffectSettings.h"
+#include "tools/fxhost/EffectPlayer.h"
+#include "tools/fxhost/EffectSettings.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,0 @@
-#include "NULLEffect.h"
-
-constexpr int kNullEffectID = 3;
-
-CNULLEffect::CNULLEffect() : CAudioEffect(AE_SWITCH_BYPASS, 3, nullptr) {}
-
-int CNULLEffect::GetEffectID(bool /*deep*/) {
-    return kNullEffectID;
-}
