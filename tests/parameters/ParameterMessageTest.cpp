@@ -1,5 +1,5 @@
 // Message 1402 to the editor window when a parameter value changes (the suite runs under a display).
-#include "ProbeEffect.h"
+#include "tests/support/ProbeEffect.h"
 #include "platform/mfc/Mfc.h"
 
 #include <gtest/gtest.h>

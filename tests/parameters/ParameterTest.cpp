@@ -1,5 +1,5 @@
 #include "source/audioeffects/parameters/AudioParameter.h"
-#include "ProbeEffect.h"
+#include "tests/support/ProbeEffect.h"
 
 #include <gtest/gtest.h>
 

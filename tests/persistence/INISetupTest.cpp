@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "tests/support/SettingsTestSupport.h"
 #include "source/audioeffects/effects/Volume.h"
 
 #include <gtest/gtest.h>

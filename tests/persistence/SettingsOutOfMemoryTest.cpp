@@ -1,5 +1,5 @@
 // Registrations when memory runs out: an addition either takes or reports failure and adds nothing.
-#include "SettingsTestSupport.h"
+#include "tests/support/SettingsTestSupport.h"
 #include "tests/support/FailingAllocations.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "source/audioeffects/processing/AEDataBuffer.h"
-#include "ProbeEffect.h"
+#include "tests/support/ProbeEffect.h"
 #include "source/audioeffects/effects/Volume.h"
 
 #include <gtest/gtest.h>

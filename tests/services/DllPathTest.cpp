@@ -30,7 +30,7 @@ TEST(LanguageDllPath, ModuleInX64FolderLooksInTheParentsLanguageFolder) {
 TEST(LanguageDllPath, OwnModulePathIsTheTestProgram) {
     char path[MAX_PATH] = {};
     ASSERT_TRUE(GetModulePath(path, MAX_PATH, false));
-    EXPECT_EQ(ProgramFolder() + "test_language.exe", std::string(path));
+    EXPECT_EQ(ProgramFolder() + "test_services.exe", std::string(path));
     char small[8] = {};
     EXPECT_FALSE(GetModulePath(small, sizeof small, false));
     EXPECT_STREQ("", small);

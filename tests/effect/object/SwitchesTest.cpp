@@ -1,5 +1,5 @@
 #include "source/audioeffects/effect/EffectIds.h"
-#include "ProbeEffect.h"
+#include "tests/support/ProbeEffect.h"
 
 #include <windows.h>
 
