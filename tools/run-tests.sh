@@ -3,6 +3,7 @@
 set -eu
 source "$(dirname "$0")/env.sh"
 "$root/tools/setup.sh"
+python3 "$root/tools/check-layers.py" "$root"
 mkdir -p "$build"
 configure_and_build
 start_wine

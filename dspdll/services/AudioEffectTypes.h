@@ -51,6 +51,9 @@ enum AudioEffectResult : int {
 constexpr int AE_DELAY_UNKNOWN = -4;
 // Editor position coordinate without a value.
 constexpr int AE_POSITION_UNSET = INT_MIN;
+inline bool IsPositionSet(int x, int y) {
+    return x != AE_POSITION_UNSET && y != AE_POSITION_UNSET;
+}
 // Version answered by GetINIVersion.
 constexpr int AE_INI_VERSION = 9900;
 

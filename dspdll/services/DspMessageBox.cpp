@@ -12,12 +12,12 @@ int RunBox(const char* text, UINT type) {
     return AfxShowMessageBox(nullptr, text ? text : "", "", type);
 }
 
+} // namespace
+
 void TellHostBoxOpens() {
     if (IAudioEffectHost* host = GetDspHost())
         host->Request(AE_HOST_REQUEST_MESSAGEBOX, nullptr, 0, 0, false);
 }
-
-} // namespace
 
 DspMessageBoxHook SetDspMessageBoxHook(DspMessageBoxHook hook) {
     DspMessageBoxHook old = AfxSetMessageBoxHook(hook);

@@ -15,6 +15,8 @@ constexpr int DSP_HOST_FLAG_GROUP_MESSAGES = 5;
 constexpr int DSP_HOST_FLAG_NO_MESSAGEBOX = 0x8000000;
 constexpr int DSP_HOST_FLAG_MESSAGEBOX_OPEN = 0x1000000;
 
+// Tells the host a modal box or dialog is about to open (Request 7).
+void TellHostBoxOpens();
 // MessageBoxA without owner and with an empty caption; returns the button.
 int ShowMessageBox(const char* text, UINT type);
 // Tells the host a modal box is about to open (Request 7), then as ShowMessageBox.

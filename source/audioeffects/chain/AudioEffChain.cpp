@@ -5,6 +5,7 @@
 #include "source/audioeffects/persistence/AudioEffectRIFFVersion.h"
 
 #include "source/audioeffects/processing/AEDataBuffer.h"
+#include "source/audioeffects/processing/AELayoutConvert.h"
 #include "source/audioeffects/effect/EffectFactory.h"
 #include "source/audioeffects/effect/EffectIds.h"
 #include "dspdll/services/IAudioEffectHost.h"
@@ -97,11 +98,6 @@ private:
 
 bool IsConverterMember(int id) {
     return id == AE_ID_SHORT_FLOAT_CONVERTER || IsEffectInFamily(id, kConverterFamily);
-}
-
-int LayoutOf(IAudioEffect* effect, int property) {
-    int value = 0;
-    return effect->GetProperty(property, &value) < 0 ? 0 : value;
 }
 
 // True when effect is container itself or a member of it at any depth: inserting container into effect

@@ -23,11 +23,6 @@ constexpr int kFindIntoGroupers = 0x100;
 constexpr int kFindReadyOnly = 0x20;
 constexpr int kConverterFamily = 140;
 
-int LayoutOf(IAudioEffect* effect, int property) {
-    int value = 0;
-    return effect->GetProperty(property, &value) < 0 ? 0 : value;
-}
-
 bool IsSingleTransport(std::uint32_t t) {
     return t == AE_TRANSPORT_FLOAT || t == AE_TRANSPORT_INPLACE || t == AE_TRANSPORT_BUFFERED ||
            t == AE_TRANSPORT_BUFFERED_DELAY;

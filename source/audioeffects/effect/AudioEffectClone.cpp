@@ -93,10 +93,6 @@ bool IsProcessingState(int state) {
     return state == EFFECT_CALC || state == EFFECT_CALC_ASYNCH;
 }
 
-bool PositionSet(int x, int y) {
-    return x != AE_POSITION_UNSET && y != AE_POSITION_UNSET;
-}
-
 } // namespace
 
 IAudioEffect* CAudioEffect::CloneIf(bool clone) { // 183
@@ -170,7 +166,7 @@ void CAudioEffect::CopyCloneSettings(IAudioEffect* copy, int flags) {
     }
     RestoreCopyingSwitch(this, ownCopying);
     RestoreCopyingSwitch(copy, copyCopying);
-    if (PositionSet(m_nGUIX, m_nGUIY)) copy->SetGUIPos(m_nGUIX, m_nGUIY);
+    if (IsPositionSet(m_nGUIX, m_nGUIY)) copy->SetGUIPos(m_nGUIX, m_nGUIY);
     if (flags & kCloneSettingsHook) static_cast<CAudioEffect*>(copy)->OnSettingsCopied(0);
 }
 
@@ -271,7 +267,7 @@ int CAudioEffect::CopySettingsFrom(IAudioEffect* found, int flags, bool busy) {
         int x = AE_POSITION_UNSET;
         int y = AE_POSITION_UNSET;
         found->GetGUIPos(&x, &y);
-        if (PositionSet(x, y)) SetGUIPos(x, y);
+        if (IsPositionSet(x, y)) SetGUIPos(x, y);
     }
     return AE_OK;
 }

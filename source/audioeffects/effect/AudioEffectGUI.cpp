@@ -23,10 +23,6 @@ constexpr int kPlaceAtWindowPosition = 2; // the host decides where the rectangl
 constexpr int kPlaceAtRectangle = 0;
 constexpr int kHostTextSize = 256;
 
-bool PositionSet(int x, int y) {
-    return x != AE_POSITION_UNSET && y != AE_POSITION_UNSET;
-}
-
 bool IsShown(HWND window) {
     return window && ::IsWindow(window) && ::IsWindowVisible(window);
 }
@@ -100,7 +96,7 @@ CWnd* CAudioEffect::AttachGUIWindow(CWnd* window, CWnd** slot, int attachValue, 
     HWND handle = HandleOf(window);
     if (!handle || !position) return previous;
 
-    if (!PositionSet(m_nGUIX, m_nGUIY)) {
+    if (!IsPositionSet(m_nGUIX, m_nGUIY)) {
         RECT rect = PlacementOf(handle);
         m_pHost->WindowRequest(kWindowRequestPlace, m_hHostWindow, &rect, kPlaceAtWindowPosition, true);
         return previous;

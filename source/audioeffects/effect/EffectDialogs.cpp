@@ -1,5 +1,6 @@
 #include "source/audioeffects/effect/EffectDialogs.h"
 
+#include "dspdll/services/DspMessageBox.h"
 #include "dspdll/services/HostModule.h"
 #include "dspdll/services/IAudioEffectHost.h"
 #include "dspdll/services/ResString.h"
@@ -19,11 +20,6 @@ EffectDialogHooks& Hooks() {
 }
 
 char g_szResultPath[EFFECT_DIALOG_PATH_LENGTH];
-
-void TellHostBoxOpens() {
-    if (IAudioEffectHost* host = GetDspHost())
-        host->Request(AE_HOST_REQUEST_MESSAGEBOX, nullptr, 0, 0, false);
-}
 
 std::string Text(int id) {
     return LoadResString(static_cast<unsigned int>(id));

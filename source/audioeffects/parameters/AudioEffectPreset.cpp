@@ -1,5 +1,7 @@
 #include "source/audioeffects/parameters/AudioEffectPreset.h"
 
+#include "source/audioeffects/lists/CopyString.h"
+
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -49,13 +51,6 @@ const char* ReadMaskMarker(AudioEffectPreset& preset, const char* text, int sele
         if (selector == 0 || (selector & static_cast<int>(mask)) != 0) preset.current = 1;
     }
     return text + hash + 1;
-}
-
-char* DuplicateText(const char* text) {
-    const size_t length = std::strlen(text);
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy) std::memcpy(copy, text, length + 1);
-    return copy;
 }
 
 } // namespace

@@ -1,21 +1,10 @@
 #include "source/audioeffects/parameters/AudioParameter.h"
 
+#include "source/audioeffects/lists/CopyString.h"
+
 #include <cmath>
 #include <cstring>
 #include <new>
-
-namespace {
-
-// A copy of text on the heap; null for null text or when memory runs out.
-char* DuplicateText(const char* text) {
-    if (!text) return nullptr;
-    size_t length = std::strlen(text);
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy) std::memcpy(copy, text, length + 1);
-    return copy;
-}
-
-} // namespace
 
 CAudioParameter::CAudioParameter()
     : name(nullptr), displayName(nullptr), extraText(nullptr), id(0), effectId(0), useCount(0), flags(0),

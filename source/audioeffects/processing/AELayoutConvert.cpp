@@ -1,6 +1,7 @@
 #include "source/audioeffects/processing/AELayoutConvert.h"
 
 #include "dspdll/services/AudioEffectTypes.h"
+#include "source/audioeffects/effect/IAudioEffect.h"
 
 #include <cstdint>
 
@@ -66,4 +67,9 @@ int ConvertLayoutInPlace(void* data, int frames, int from, int to) {
         return AE_ERR_FAILED;
     }
     return 0;
+}
+
+int LayoutOf(IAudioEffect* effect, int property) {
+    int value = 0;
+    return effect->GetProperty(property, &value) < 0 ? 0 : value;
 }

@@ -1,6 +1,11 @@
 // Layout arithmetic and the in-place layout conversion of sample blocks.
 #pragma once
 
+class IAudioEffect;
+
+// An effect's layout property (property number given); 0 when the effect does not answer it.
+int LayoutOf(IAudioEffect* effect, int property);
+
 // Bytes per sample frame of a layout code (4 to 7); 0 for anything else.
 int LayoutFrameBytes(int layout);
 // A byte length converted between layouts by the ratio of their frame sizes; 0 for an invalid layout.
