@@ -1,0 +1,154 @@
+#include "gui/core/VQLayoutManager.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kRulesPerSet = 10;
+
+bool IsHorizontalAnchor(int anchor) {
+    return !(anchor & (VQGUI_TOP | VQGUI_BOTTOM));
+}
+
+bool IsVerticalAnchor(int anchor) {
+    return !(anchor & (VQGUI_LEFT | VQGUI_RIGHT));
+}
+
+constexpr unsigned kLeft = 24, kTop = 16, kRight = 8, kBottom = 0;
+
+} // namespace
+
+bool CVQLayoutRule::operator==(const CVQLayoutRule& o) const {
+    return control == o.control && reference == o.reference && anchors == o.anchors && flags == o.flags &&
+           std::memcmp(&offsets, &o.offsets, sizeof offsets) == 0;
+}
+
+CVQLayoutManager::CVQLayoutManager() {
+    m_sets.emplace_back();
+    m_sets.back().reserve(kRulesPerSet);
+}
+
+CVQLayoutManager::~CVQLayoutManager() = default;
+
+unsigned int CVQLayoutManager::PackAnchors(int left, int top, int right, int bottom) {
+    return (static_cast<unsigned int>(left) & 0xFF) << kLeft |
+           (static_cast<unsigned int>(top) & 0xFF) << kTop |
+           (static_cast<unsigned int>(right) & 0xFF) << kRight | (static_cast<unsigned int>(bottom) & 0xFF);
+}
+
+VQAnchors CVQLayoutManager::UnpackAnchors(unsigned int a) {
+    return VQAnchors{static_cast<int>(a >> kLeft & 0xFF), static_cast<int>(a >> kTop & 0xFF),
+                     static_cast<int>(a >> kRight & 0xFF), static_cast<int>(a >> kBottom & 0xFF)};
+}
+
+CVQLayoutRule CVQLayoutManager::MakeMirroredRule(const CVQLayoutRule& rule) {
+    struct Row {
+        unsigned shift;
+        int anchor;
+        LONG RECT::*offset;
+        unsigned mirrorShift;
+        int mirrorAnchor;
+        LONG RECT::*mirrorOffset;
+    };
+    static const Row rows[] = {
+        {kLeft, VQGUI_LEFT, &RECT::left, kLeft, VQGUI_LEFT, &RECT::left},
+        {kLeft, VQGUI_RIGHT, &RECT::left, kRight, VQGUI_LEFT, &RECT::right},
+        {kRight, VQGUI_RIGHT, &RECT::right, kRight, VQGUI_RIGHT, &RECT::right},
+        {kRight, VQGUI_LEFT, &RECT::right, kLeft, VQGUI_RIGHT, &RECT::left},
+        {kTop, VQGUI_TOP, &RECT::top, kTop, VQGUI_TOP, &RECT::top},
+        {kTop, VQGUI_BOTTOM, &RECT::top, kBottom, VQGUI_TOP, &RECT::bottom},
+        {kBottom, VQGUI_BOTTOM, &RECT::bottom, kBottom, VQGUI_BOTTOM, &RECT::bottom},
+        {kBottom, VQGUI_TOP, &RECT::bottom, kTop, VQGUI_BOTTOM, &RECT::top},
+    };
+    CVQLayoutRule mirror;
+    mirror.control = rule.reference;
+    mirror.reference = rule.control;
+    mirror.flags = rule.flags;
+    for (const Row& row : rows) {
+        if (static_cast<int>(rule.anchors >> row.shift & 0xFF) != row.anchor) continue;
+        mirror.anchors = (mirror.anchors & ~(0xFFu << row.mirrorShift)) |
+                         static_cast<unsigned int>(row.mirrorAnchor) << row.mirrorShift;
+        mirror.offsets.*row.mirrorOffset = -(rule.offsets.*row.offset);
+    }
+    return mirror;
+}
+
+bool CVQLayoutManager::AddRule(unsigned int set, CWnd* reference, CWnd* control, int left, int top, int right,
+                               int bottom, int flags, const RECT* offsets) {
+    if (!IsHorizontalAnchor(left) || !IsHorizontalAnchor(right) || !IsVerticalAnchor(top) ||
+        !IsVerticalAnchor(bottom))
+        return false;
+    if (set > m_sets.size()) return false;
+    if (set == m_sets.size()) {
+        m_sets.emplace_back();
+        m_sets.back().reserve(kRulesPerSet);
+    }
+    Entry entry;
+    entry.rule.control = control;
+    entry.rule.reference = reference;
+    entry.rule.anchors = PackAnchors(left, top, right, bottom);
+    entry.rule.flags = flags;
+    if (offsets) entry.rule.offsets = *offsets;
+    entry.hasMirror = m_bBidirectional;
+    if (entry.hasMirror) entry.mirror = MakeMirroredRule(entry.rule);
+    std::vector<Entry>& rules = m_sets[set];
+    for (const Entry& e : rules)
+        if (e.rule == entry.rule) return true;
+    rules.push_back(entry);
+    return true;
+}
+
+bool CVQLayoutManager::SetCurrentSet(unsigned int set) {
+    if (set >= m_sets.size()) return false;
+    m_nCurrentSet = set;
+    return true;
+}
+
+std::vector<CVQLayoutRule> CVQLayoutManager::GetRules(unsigned int set) const {
+    std::vector<CVQLayoutRule> out;
+    if (set >= m_sets.size()) return out;
+    for (const Entry& e : m_sets[set]) {
+        out.push_back(e.rule);
+        if (e.hasMirror) out.push_back(e.mirror);
+    }
+    return out;
+}
+
+void CVQLayoutManager::Place(const CVQLayoutRule& rule) const {
+    const VQAnchors anchors = UnpackAnchors(rule.anchors);
+    const POINT shift = {rule.offsets.left, rule.offsets.top};
+    if (rule.reference) {
+        PlaceWindowRelative(rule.control, rule.reference, anchors, rule.flags, rule.offsets, SWP_NOREDRAW,
+                            &shift);
+    } else if (rule.control && (m_nOptions & kRelativeToParent)) {
+        HWND own = rule.control->GetSafeHwnd();
+        HWND parent = own ? ::GetParent(own) : nullptr;
+        if (parent)
+            PlaceWindowRelative(rule.control, CWnd::FromHandle(parent), anchors, rule.flags, rule.offsets,
+                                SWP_NOREDRAW, &shift);
+    } else {
+        PlaceWindowInClient(rule.control, m_pHostWindow, anchors, rule.flags, rule.offsets, SWP_NOREDRAW,
+                            &shift);
+    }
+}
+
+void CVQLayoutManager::Redraw(CWnd* window) {
+    HWND h = window ? window->GetSafeHwnd() : nullptr;
+    if (!h || !::IsWindow(h)) return;
+    if (::GetWindowLongA(h, GWL_STYLE) & WS_CLIPCHILDREN)
+        ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    else
+        ::InvalidateRect(h, nullptr, FALSE);
+}
+
+bool CVQLayoutManager::Apply() {
+    if (m_nCurrentSet >= m_sets.size()) return true;
+    // A copy: a placed window's handlers may add rules.
+    const std::vector<Entry> rules = m_sets[m_nCurrentSet];
+    for (const Entry& e : rules)
+        Place(e.rule);
+    if (m_bRedraw)
+        for (const Entry& e : rules)
+            Redraw(e.rule.control);
+    return true;
+}
