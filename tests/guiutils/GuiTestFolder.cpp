@@ -18,7 +18,8 @@ void GuiTestFolder::TearDown() {
     HANDLE h = FindFirstFileA((m_folder + "*").c_str(), &found);
     if (h != INVALID_HANDLE_VALUE) {
         do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((m_folder + found.cFileName).c_str());
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((m_folder + found.cFileName).c_str());
         } while (FindNextFileA(h, &found));
         FindClose(h);
     }
