@@ -18,6 +18,7 @@ int g_firstFreeControlID = kInitialFirstFreeControlID;
 unsigned g_libraryFlags = 0;
 unsigned char g_libraryCharset = DEFAULT_CHARSET;
 GUILibraryDialogSettings g_dialogSettings;
+const GUILibrarySwitches g_switches;
 
 // Vista dialogs are asked for only on Windows 6.0 and older.
 bool RunsVistaOrOlder() {
@@ -90,6 +91,10 @@ unsigned char GetLibraryCharset() {
 
 const GUILibraryDialogSettings& GetGUILibraryDialogSettings() {
     return g_dialogSettings;
+}
+
+const GUILibrarySwitches& GetGUILibrarySwitches() {
+    return g_switches;
 }
 
 int GetFirstFreeControlID() {
