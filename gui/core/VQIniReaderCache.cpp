@@ -49,15 +49,16 @@ IniReaderCache::iterator FindByReader(const CVQIniFileReader* reader) {
                         [reader](const IniReaderCacheEntry& e) { return e.reader.get() == reader; });
 }
 
-void ForgetText(const CVQIniFileReader& reader) {
-    if (IniFileTextCache* texts = IniFileTextCache::Get()) texts->Remove(reader.GetPath());
+void ForgetText(const char* path) {
+    if (IniFileTextCache* texts = IniFileTextCache::Get()) texts->Remove(path);
 }
 
-// Drops the cached reader of a path; a pinned one stays alive for its users.
+// Drops the cached reader and text of a path; a pinned reader stays alive for its users.
 void DropForReload(const char* path) {
+    ForgetText(path);
     auto found = FindByPath(path);
     if (found == g_cache->end()) return;
-    ForgetText(*found->reader);
+    ForgetText(found->reader->GetPath());
     if (found->pins > 0)
         found->retired = true;
     else

@@ -87,10 +87,14 @@ TEST_F(IniReaderCache, ReloadParsesTheFileAgain) {
     EXPECT_EQ("new", Value(reloaded, "a", "k"));
     EXPECT_EQ(reloaded, GetIniFileReader(path.c_str()));
 
-    // A reload of a path that is not cached is a plain request.
+    // A reload of a path whose reader is gone still reads the disk, not the text kept of the file.
     std::string other = Write("b.ini", "[b]\r\nk=b\r\n");
+    ASSERT_NE(nullptr, GetIniFileReader(other.c_str()));
+    DeleteCachedIniReaders();
+    std::ofstream(other, std::ios::binary | std::ios::trunc) << "[b]\r\nk=changed\r\n";
     CVQIniFileReader* fresh = GetIniFileReader(other.c_str(), true);
     ASSERT_NE(nullptr, fresh);
+    EXPECT_EQ("changed", Value(fresh, "b", "k"));
     EXPECT_EQ(fresh, GetIniFileReader(other.c_str()));
 }
 
