@@ -1,0 +1,79 @@
+#include "gui/skins/VQGUIUtils.h"
+
+#include "gui/core/VQIniReaderCache.h"
+#include "gui/skins/VQStringAndIntTable.h"
+
+#include <io.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+CVQStringAndIntTable* g_stringAndIntTable = nullptr;
+
+VqOSAL::VqPath Candidate(const VqOSAL::VqPath& folder, const char* fileName) {
+    VqOSAL::VqPath candidate(folder);
+    candidate.SetFileName(fileName);
+    candidate.Canonicalize();
+    return candidate;
+}
+
+bool Exists(const VqOSAL::VqPath& path) {
+    return _access(path.GetPath(), 0) == 0;
+}
+
+} // namespace
+
+CVQGUIUtils::CVQGUIUtils() {
+    if (CreateIniReaderCache()) SetIniReaderCacheBudget(kIniReaderCacheMinBudget);
+    if (!g_stringAndIntTable) g_stringAndIntTable = new CVQStringAndIntTable;
+}
+
+CVQGUIUtils::~CVQGUIUtils() {
+    delete g_stringAndIntTable;
+    g_stringAndIntTable = nullptr;
+    FreeIniReaderCache();
+}
+
+// Built by the load-time initialisers, after the string pools; holds no window or GDI object.
+CVQGUIUtils g_guiUtils;
+
+const CVQStringAndIntTable* GetStringAndIntTable() {
+    return g_stringAndIntTable;
+}
+
+void FindFileInFolders(VqOSAL::VqPath& path, const char* baseFolder, const char* fileName,
+                       const std::vector<VqOSAL::VqPath>* searchFolders) {
+    CVqString folder(baseFolder ? baseFolder : "");
+    if (!folder.IsEmpty()) VqOSAL::AddTrailingBackslash(folder);
+    path = Candidate(VqOSAL::VqPath(folder), fileName);
+    if (Exists(path) || !searchFolders) return;
+    for (const VqOSAL::VqPath& searchFolder : *searchFolders) {
+        path = Candidate(searchFolder, fileName);
+        if (Exists(path)) return;
+    }
+}
+
+bool IsRectInsideDIBHeader(const BITMAPINFOHEADER* header, const RECT* rect) {
+    if (!header || !rect || IsRectEmpty(rect)) return false;
+    return rect->left >= 0 && rect->top >= 0 && rect->right <= header->biWidth &&
+           rect->bottom <= std::abs(header->biHeight);
+}
+
+bool ClipRectToDIBHeader(RECT* rect, const BITMAPINFOHEADER* header, const RECT* source) {
+    if (!rect) return false;
+    RECT checked = source ? *source : *rect;
+    if (checked.left > checked.right) std::swap(checked.left, checked.right);
+    if (checked.top > checked.bottom) std::swap(checked.top, checked.bottom);
+    if (!IsRectInsideDIBHeader(header, &checked)) return false;
+    *rect = checked;
+    return true;
+}
+
+void DrawTextMarkOverflow(CDC* dc, const RECT* rect, const char* text, UINT format,
+                          CVQ_ControlBase* /*control*/) {
+    if (!dc || !dc->GetSafeHdc() || !rect || !text) return;
+    RECT measured = *rect;
+    DrawTextA(dc->GetSafeHdc(), text, -1, &measured, format | DT_CALCRECT);
+}

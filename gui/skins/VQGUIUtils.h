@@ -1,0 +1,39 @@
+// Process-wide state of the GUI toolkit, built at load and freed at unload, and small shared helpers.
+#pragma once
+
+#include "foundation/VqPath.h"
+#include "platform/mfc/Mfc.h"
+
+#include <vector>
+
+class CVQStringAndIntTable;
+class CVQ_ControlBase;
+
+// The one static instance builds the shared singletons at load (the INI reader cache with its budget,
+// then the name-to-value table) and frees them at unload in the reverse concern order.
+class CVQGUIUtils {
+public:
+    CVQGUIUtils();
+    virtual ~CVQGUIUtils();
+    CVQGUIUtils(const CVQGUIUtils&) = delete;
+    CVQGUIUtils& operator=(const CVQGUIUtils&) = delete;
+};
+
+// The name-to-value table of skin files; null outside the library's lifetime.
+const CVQStringAndIntTable* GetStringAndIntTable();
+
+// The path of a skin file: fileName in baseFolder when it exists there, else in the first search folder
+// that holds it (each search folder path ends with a backslash), else the last candidate tried.
+void FindFileInFolders(VqOSAL::VqPath& path, const char* baseFolder, const char* fileName,
+                       const std::vector<VqOSAL::VqPath>* searchFolders);
+
+// Whether a non-empty rectangle lies within a bitmap of this header (a bottom-up bitmap has a negative
+// height); false without header.
+bool IsRectInsideDIBHeader(const BITMAPINFOHEADER* header, const RECT* rect);
+// Copies source (rect itself when null), with reversed edges swapped, to rect when it lies within the
+// bitmap; false and rect unchanged otherwise.
+bool ClipRectToDIBHeader(RECT* rect, const BITMAPINFOHEADER* header, const RECT* source);
+
+// Measures the text as DrawText would lay it out in rect, and draws nothing: the designer's overflow
+// marker is switched off in this library.
+void DrawTextMarkOverflow(CDC* dc, const RECT* rect, const char* text, UINT format, CVQ_ControlBase* control);
