@@ -1,5 +1,7 @@
 #include "gui/graphics/VQPixelCompose.h"
 
+#include <new>
+
 namespace vqlibs {
 namespace graphics {
 
@@ -112,42 +114,98 @@ void CoverageToPremultiplied(const VQPixels32& pixels, BYTE red, BYTE green, BYT
     }
 }
 
+struct VQComposeScratch {
+    HDC dc = NULL;
+    HBITMAP section = NULL;
+    HGDIOBJ previous = NULL;
+    BYTE* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    bool busy = false;
+
+    VQComposeScratch(HDC reference, int w, int h) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* p = nullptr;
+        section = ::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &p, NULL, 0);
+        if (section == NULL) return;
+        dc = ::CreateCompatibleDC(reference);
+        if (dc == NULL) return;
+        previous = ::SelectObject(dc, section);
+        bits = static_cast<BYTE*>(p);
+        width = w;
+        height = h;
+    }
+    ~VQComposeScratch() {
+        if (dc != NULL) {
+            ::SelectObject(dc, previous);
+            ::DeleteDC(dc);
+        }
+        if (section != NULL) ::DeleteObject(section);
+    }
+    VQComposeScratch(const VQComposeScratch&) = delete;
+    VQComposeScratch& operator=(const VQComposeScratch&) = delete;
+    bool Ok() const { return bits != nullptr && dc != NULL; }
+};
+
+namespace {
+// Made on first use and kept; never a static object, so nothing GDI-bound goes at DLL detach.
+VQComposeScratch* g_scratch = nullptr;
+
+VQComposeScratch* MakeScratch(HDC reference, int w, int h) {
+    VQComposeScratch* scratch = new (std::nothrow) VQComposeScratch(reference, w, h);
+    if (scratch != nullptr && !scratch->Ok()) {
+        delete scratch;
+        scratch = nullptr;
+    }
+    return scratch;
+}
+} // namespace
+
+void ReleaseComposeScratch() {
+    if (g_scratch != nullptr && !g_scratch->busy) {
+        delete g_scratch;
+        g_scratch = nullptr;
+    }
+}
+
 CVQComposeSurface::CVQComposeSurface(HDC dc, int x, int y, int width, int height)
     : m_target(dc), m_x(x), m_y(y) {
     if (dc == NULL || width <= 0 || height <= 0) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    m_section = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (m_section == NULL) return;
-    m_memoryDC = ::CreateCompatibleDC(dc);
-    if (m_memoryDC == NULL) {
-        ::DeleteObject(m_section);
-        m_section = NULL;
-        return;
+    if (g_scratch == nullptr || !g_scratch->busy) {
+        if (g_scratch == nullptr || g_scratch->width < width || g_scratch->height < height) {
+            const int w = g_scratch && g_scratch->width > width ? g_scratch->width : width;
+            const int h = g_scratch && g_scratch->height > height ? g_scratch->height : height;
+            delete g_scratch;
+            g_scratch = MakeScratch(dc, w, h);
+        }
+        m_scratch = g_scratch;
+        m_shared = m_scratch != nullptr;
     }
-    m_previous = ::SelectObject(m_memoryDC, m_section);
-    ::BitBlt(m_memoryDC, 0, 0, width, height, dc, x, y, SRCCOPY);
+    if (m_scratch == nullptr) m_scratch = MakeScratch(dc, width, height);
+    if (m_scratch == nullptr) return;
+    m_scratch->busy = true;
+    ::BitBlt(m_scratch->dc, 0, 0, width, height, dc, x, y, SRCCOPY);
     ::GdiFlush();
-    m_pixels = {static_cast<BYTE*>(bits), width, height, width * 4};
+    m_pixels = {m_scratch->bits, width, height, m_scratch->width * 4};
 }
 
 CVQComposeSurface::~CVQComposeSurface() {
-    if (m_memoryDC != NULL) {
-        ::SelectObject(m_memoryDC, m_previous);
-        ::DeleteDC(m_memoryDC);
-    }
-    if (m_section != NULL) ::DeleteObject(m_section);
+    if (m_scratch == nullptr) return;
+    if (m_shared)
+        m_scratch->busy = false;
+    else
+        delete m_scratch;
 }
 
 bool CVQComposeSurface::Commit() {
-    if (m_memoryDC == NULL) return false;
-    return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_memoryDC, 0, 0, SRCCOPY) != 0;
+    if (m_scratch == nullptr) return false;
+    return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch->dc, 0, 0, SRCCOPY) != 0;
 }
 
 } // namespace graphics

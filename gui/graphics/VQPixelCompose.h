@@ -58,7 +58,12 @@ void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alph
 // channels := the colour's times alpha / 255.
 void CoverageToPremultiplied(const VQPixels32& pixels, BYTE red, BYTE green, BYTE blue);
 
+// A 32-bit DIB section selected into a memory DC, at least as large as asked.
+struct VQComposeScratch;
+
 // A 32-bit top-down copy of a device area: compose into Pixels(), then Commit() blits it back once.
+// The scratch section is kept between uses (GUI thread); a surface made while another one lives gets
+// its own.
 class CVQComposeSurface {
 public:
     CVQComposeSurface(HDC dc, int x, int y, int width, int height);
@@ -67,7 +72,7 @@ public:
     CVQComposeSurface& operator=(const CVQComposeSurface&) = delete;
 
     // False when the area is empty or the surface could not be made.
-    bool IsReady() const { return m_memoryDC != NULL; }
+    bool IsReady() const { return m_scratch != nullptr; }
     const VQPixels32& Pixels() const { return m_pixels; }
     bool Commit();
 
@@ -75,11 +80,13 @@ private:
     HDC m_target;
     int m_x;
     int m_y;
-    HDC m_memoryDC = NULL;
-    HBITMAP m_section = NULL;
-    HGDIOBJ m_previous = NULL;
+    VQComposeScratch* m_scratch = nullptr;
+    bool m_shared = false;
     VQPixels32 m_pixels = {nullptr, 0, 0, 0};
 };
+
+// Frees the kept scratch section (for the library's shutdown; not from DLL detach).
+void ReleaseComposeScratch();
 
 } // namespace graphics
 } // namespace vqlibs

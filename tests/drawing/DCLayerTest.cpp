@@ -65,6 +65,16 @@ TEST(DCLayer, ConstructionsCopyTheDCAreaAndKeepTheRectangle) {
     EXPECT_EQ(UniqueSkinPixel(5, 3, 7), target.Pixel(2, 2));
     EXPECT_EQ(RGB(1, 2, 3), target.Pixel(5, 5));
 
+    // Rebuilding releases first and copies only when asked.
+    copied.Recreate(source.Dc(), &area, 40, false);
+    EXPECT_EQ(40, copied.GetAlpha());
+    EXPECT_NE(UniqueSkinPixel(4, 2, 7), LayerPixel(copied, 0, 0));
+    const RECT corner = {0, 0, 3, 3};
+    copied.RecreateFromDC(source.Dc(), &corner);
+    EXPECT_EQ(255, copied.GetAlpha());
+    EXPECT_EQ(UniqueSkinPixel(2, 2, 7), LayerPixel(copied, 2, 2));
+    EXPECT_EQ(CLR_INVALID, LayerPixel(copied, 3, 3)) << "the new size";
+
     // A top-down header gives a rectangle of the absolute height.
     BITMAPINFOHEADER header = {sizeof(BITMAPINFOHEADER), 8, -6, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     CVQDCLayer section(source.Dc(), &header);

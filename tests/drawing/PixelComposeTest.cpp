@@ -158,4 +158,19 @@ TEST(PixelCompose, SurfaceReadsTheDeviceAndWritesItBackInOneBlit) {
     EXPECT_EQ(RGB(1, 2, 3), target.Pixel(3, 3)) << "the key keeps what was there";
     EXPECT_EQ(RGB(1, 2, 3), target.Pixel(5, 3));
     EXPECT_FALSE(CVQComposeSurface(target.Dc(), 0, 0, 0, 4).IsReady());
+
+    // Two surfaces at once (the kept scratch is busy): each has its own pixels.
+    Canvas other(6, 4, RGB(7, 7, 7));
+    {
+        CVQComposeSurface first(target.Dc(), 0, 0, 6, 4);
+        CVQComposeSurface second(other.Dc(), 0, 0, 6, 4);
+        ASSERT_TRUE(first.IsReady() && second.IsReady());
+        EXPECT_NE(first.Pixels().bits, second.Pixels().bits);
+        ComposeGrey(image.View(), second.Pixels(), -1.0f);
+        ASSERT_TRUE(second.Commit());
+        ASSERT_TRUE(first.Commit());
+    }
+    EXPECT_EQ(RGB(50, 50, 50), other.Pixel(0, 0)) << "(100 + 50 + 0) / 3";
+    EXPECT_EQ(RGB(100, 50, 0), target.Pixel(2, 2)) << "the first surface wrote back what it read";
+    ReleaseComposeScratch();
 }
