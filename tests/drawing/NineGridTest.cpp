@@ -114,6 +114,10 @@ TEST(NineGrid, FixedCentreKeepsItsSizeAndPlaceAndCutsTheMargins) {
         // The piece's middle (8, 8) lands on the destination's middle (32, 20).
         ExpectBlock(target, 29, 17, 5, 5, 6, 6, "fixed piece");
         if (margin != 0) {
+            // The edges carry their slice of the piece along: 1:1 above and below it.
+            ExpectBlock(target, 29, 0, 5, 0, 6, 4, "piece's slice of the top edge");
+            ExpectBlock(target, 29, 36, 5, 12, 6, 4, "piece's slice of the bottom edge");
+            ExpectBlock(target, 0, 17, 0, 5, 4, 6, "piece's slice of the left edge");
             ExpectBlock(target, 0, 0, 0, 0, 4, 4, "cut top-left corner");
             ExpectBlock(target, 60, 36, 12, 12, 4, 4, "cut bottom-right corner");
         }
@@ -147,6 +151,13 @@ TEST(NineGrid, KeyedSkinLeavesTheKeyOutAndAlphaSkinBlends) {
         const int blue = 128 + 200 * 127 / 255;
         EXPECT_TRUE(ColoursNear(RGB(128, 128, blue), target.Pixel(0, 0), 1)) << "corner";
         EXPECT_TRUE(ColoursNear(RGB(128, 128, blue), target.Pixel(20, 10), 1)) << "centre";
+
+        // A plain centre shows its source once; beyond it the cell is transparent.
+        Canvas plain(40, 20, RGB(0, 0, 200));
+        const tagsVQGUIGenericOptions p = SkinOptions(12, 12, 4, VQDIB_IMG_NOSTRETCH);
+        ASSERT_TRUE(DrawSkinBitmap(plain.Dc(), &dst, alphaSkin.Dc(), &p, true));
+        EXPECT_TRUE(ColoursNear(RGB(128, 128, blue), plain.Pixel(7, 7), 1)) << "inside the source";
+        EXPECT_EQ(RGB(0, 0, 200), plain.Pixel(20, 10)) << "beyond the source";
     }
 }
 
