@@ -1,0 +1,212 @@
+#include "gui/graphics/VQPixelCompose.h"
+
+#include <new>
+
+namespace vqlibs {
+namespace graphics {
+
+namespace {
+
+DWORD Bgr(const BYTE* p) {
+    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16);
+}
+
+bool IsKey(const BYTE* bgr, COLORREF key) {
+    return bgr[2] == GetRValue(key) && bgr[1] == GetGValue(key) && bgr[0] == GetBValue(key);
+}
+
+BYTE ClampToByte(float v) {
+    if (!(v > 0.0f)) return 0; // NaN too
+    if (v >= 255.0f) return 255;
+    return static_cast<BYTE>(v);
+}
+
+// Calls paint(srcPixel, dstPixel) over the common area of the two pictures.
+template <class Paint> void ForEachPixel(const VQPixels24& src, const VQPixels32& dst, Paint paint) {
+    const int w = src.width < dst.width ? src.width : dst.width;
+    const int h = src.height < dst.height ? src.height : dst.height;
+    for (int y = 0; y < h; ++y) {
+        const BYTE* s = src.Row(y);
+        DWORD* d = dst.Row(y);
+        for (int x = 0; x < w; ++x, s += 3, ++d)
+            paint(s, *d);
+    }
+}
+
+} // namespace
+
+unsigned KeyDistance(const BYTE* bgr, COLORREF key) {
+    const int dr = static_cast<int>(GetRValue(key)) - bgr[2];
+    const int dg = static_cast<int>(GetGValue(key)) - bgr[1];
+    const int db = static_cast<int>(GetBValue(key)) - bgr[0];
+    return static_cast<unsigned>(dr * dr + dg * dg + db * db);
+}
+
+void ComposeKeyed(const VQPixels24& src, const VQPixels32& dst, COLORREF key) {
+    ForEachPixel(src, dst, [key](const BYTE* s, DWORD& d) {
+        if (!IsKey(s, key)) d = Bgr(s);
+    });
+}
+
+void ComposeBeyondTolerance(const VQPixels24& src, const VQPixels32& dst, COLORREF key, unsigned tolerance) {
+    ForEachPixel(src, dst, [key, tolerance](const BYTE* s, DWORD& d) {
+        if (KeyDistance(s, key) > tolerance) d = Bgr(s);
+    });
+}
+
+void ComposeKeyedBlend(const VQPixels24& src, const VQPixels32& dst, COLORREF key, BYTE alpha) {
+    const unsigned a = alpha;
+    ForEachPixel(src, dst, [key, a](const BYTE* s, DWORD& d) {
+        if (IsKey(s, key)) return;
+        DWORD out = 0;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned under = (d >> (8 * c)) & 0xFF;
+            out |= static_cast<DWORD>(((under * (255 - a) + s[c] * a) >> 8) & 0xFF) << (8 * c);
+        }
+        d = out;
+    });
+}
+
+void ComposeGrey(const VQPixels24& src, const VQPixels32& dst, float factor) {
+    ForEachPixel(src, dst, [factor](const BYTE* s, DWORD& d) {
+        const int g = (s[0] + s[1] + s[2]) / 3;
+        if (factor <= -1.0f) {
+            d = static_cast<DWORD>(g) * 0x010101u;
+            return;
+        }
+        DWORD out = 0;
+        for (int c = 0; c < 3; ++c)
+            out |= static_cast<DWORD>(ClampToByte((s[c] + g * factor) / (factor + 1.0f))) << (8 * c);
+        d = out;
+    });
+}
+
+int SnapNearKey(const VQPixels24& image, COLORREF key, unsigned tolerance) {
+    int changed = 0;
+    for (int y = 0; y < image.height; ++y) {
+        BYTE* p = image.Row(y);
+        for (int x = 0; x < image.width; ++x, p += 3) {
+            if (KeyDistance(p, key) >= tolerance || IsKey(p, key)) continue;
+            p[0] = GetBValue(key);
+            p[1] = GetGValue(key);
+            p[2] = GetRValue(key);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alpha) {
+    const float a = alpha / 255.0f;
+    const double keep = 1.0 - a;
+    for (size_t i = 0; i < count; ++i)
+        dst[i] = static_cast<BYTE>(dst[i] * keep + src[i] * static_cast<double>(a));
+}
+
+void CoverageToPremultiplied(const VQPixels32& pixels, BYTE red, BYTE green, BYTE blue) {
+    for (int y = 0; y < pixels.height; ++y) {
+        DWORD* p = pixels.Row(y);
+        for (int x = 0; x < pixels.width; ++x, ++p) {
+            const DWORD v = *p;
+            const unsigned a = ((v & 0xFF) + ((v >> 8) & 0xFF) + ((v >> 16) & 0xFF)) / 3;
+            *p = (a << 24) | ((red * a / 255) << 16) | ((green * a / 255) << 8) | (blue * a / 255);
+        }
+    }
+}
+
+struct VQComposeScratch {
+    HDC dc = NULL;
+    HBITMAP section = NULL;
+    HGDIOBJ previous = NULL;
+    BYTE* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    bool busy = false;
+
+    VQComposeScratch(HDC reference, int w, int h) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* p = nullptr;
+        section = ::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &p, NULL, 0);
+        if (section == NULL) return;
+        dc = ::CreateCompatibleDC(reference);
+        if (dc == NULL) return;
+        previous = ::SelectObject(dc, section);
+        bits = static_cast<BYTE*>(p);
+        width = w;
+        height = h;
+    }
+    ~VQComposeScratch() {
+        if (dc != NULL) {
+            ::SelectObject(dc, previous);
+            ::DeleteDC(dc);
+        }
+        if (section != NULL) ::DeleteObject(section);
+    }
+    VQComposeScratch(const VQComposeScratch&) = delete;
+    VQComposeScratch& operator=(const VQComposeScratch&) = delete;
+    bool Ok() const { return bits != nullptr && dc != NULL; }
+};
+
+namespace {
+// Made on first use and kept; never a static object, so nothing GDI-bound goes at DLL detach.
+VQComposeScratch* g_scratch = nullptr;
+
+VQComposeScratch* MakeScratch(HDC reference, int w, int h) {
+    VQComposeScratch* scratch = new (std::nothrow) VQComposeScratch(reference, w, h);
+    if (scratch != nullptr && !scratch->Ok()) {
+        delete scratch;
+        scratch = nullptr;
+    }
+    return scratch;
+}
+} // namespace
+
+void ReleaseComposeScratch() {
+    if (g_scratch != nullptr && !g_scratch->busy) {
+        delete g_scratch;
+        g_scratch = nullptr;
+    }
+}
+
+CVQComposeSurface::CVQComposeSurface(HDC dc, int x, int y, int width, int height)
+    : m_target(dc), m_x(x), m_y(y) {
+    if (dc == NULL || width <= 0 || height <= 0) return;
+    if (g_scratch == nullptr || !g_scratch->busy) {
+        if (g_scratch == nullptr || g_scratch->width < width || g_scratch->height < height) {
+            const int w = g_scratch && g_scratch->width > width ? g_scratch->width : width;
+            const int h = g_scratch && g_scratch->height > height ? g_scratch->height : height;
+            delete g_scratch;
+            g_scratch = MakeScratch(dc, w, h);
+        }
+        m_scratch = g_scratch;
+        m_shared = m_scratch != nullptr;
+    }
+    if (m_scratch == nullptr) m_scratch = MakeScratch(dc, width, height);
+    if (m_scratch == nullptr) return;
+    m_scratch->busy = true;
+    ::BitBlt(m_scratch->dc, 0, 0, width, height, dc, x, y, SRCCOPY);
+    ::GdiFlush();
+    m_pixels = {m_scratch->bits, width, height, m_scratch->width * 4};
+}
+
+CVQComposeSurface::~CVQComposeSurface() {
+    if (m_scratch == nullptr) return;
+    if (m_shared)
+        m_scratch->busy = false;
+    else
+        delete m_scratch;
+}
+
+bool CVQComposeSurface::Commit() {
+    if (m_scratch == nullptr) return false;
+    return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch->dc, 0, 0, SRCCOPY) != 0;
+}
+
+} // namespace graphics
+} // namespace vqlibs

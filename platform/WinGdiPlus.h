@@ -1,0 +1,6 @@
+// GDI+ for the system's code: the flat API and its types.
+#pragma once
+
+#include "platform/WinCommon.h"
+
+#include <gdiplus.h>

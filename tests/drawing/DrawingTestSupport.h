@@ -1,0 +1,50 @@
+// Surfaces with readable pixels for the drawing tests, and a PNG writer to look at them.
+#pragma once
+
+#include "platform/mfc/Mfc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A memory DC holding a 32-bit top-down DIB section whose pixels can be read and written directly.
+class Canvas {
+public:
+    Canvas(int width, int height, COLORREF fill = RGB(0, 0, 0));
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC Dc() const { return m_dc.GetSafeHdc(); }
+    CDC* Cdc() { return &m_dc; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    // Raw B, G, R, A of a pixel (GDI work is flushed first).
+    DWORD& Raw(int x, int y);
+    // The pixel as a COLORREF, alpha left out.
+    COLORREF Pixel(int x, int y);
+    void Fill(COLORREF colour, BYTE alpha = 0);
+    void SetPixelRaw(int x, int y, COLORREF colour, BYTE alpha) {
+        Raw(x, y) = (static_cast<DWORD>(alpha) << 24) | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) |
+                    GetBValue(colour);
+    }
+    // Writes the picture as a PNG into the build's bin folder (the current folder without one); returns
+    // the path, empty on failure.
+    std::string SavePng(const char* name);
+
+private:
+    int m_width;
+    int m_height;
+    CDC m_dc;
+    HBITMAP m_section = NULL;
+    HGDIOBJ m_previous = NULL;
+    DWORD* m_bits = nullptr;
+};
+
+// A skin whose pixels are all different: R = 16 x + 8, G = 16 y + 8, B = the given tag.
+void PaintUniqueSkin(Canvas& canvas, BYTE tag);
+COLORREF UniqueSkinPixel(int x, int y, BYTE tag);
+
+// Each channel of two colours within the tolerance.
+::testing::AssertionResult ColoursNear(COLORREF expected, COLORREF actual, int tolerance);
