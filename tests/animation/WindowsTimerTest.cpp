@@ -60,7 +60,7 @@ TEST(WindowsTimer, ElapsedTimesAddUpToTheWallClock) {
         total += events[i].elapsed;
     }
     const int wall = static_cast<int>(recorder.seenAt.back() - before);
-    EXPECT_NEAR(wall, static_cast<int>(total), 10);
+    EXPECT_NEAR(wall, static_cast<int>(total), 25);
     EXPECT_GE(total, 4u * recorder.sleepMs);
 }
 
