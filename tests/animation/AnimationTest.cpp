@@ -203,14 +203,17 @@ TEST(Animation, ListenersMayChangeTheManagerDuringATick) {
     struct Change {
         const char* what;
         std::function<void(AnimationManager&, Knob&)> change;
+        bool otherTicked; // in the same tick, after the one whose listener changed the manager
     };
     const Change changes[] = {
-        {"clear", [](AnimationManager& m, Knob&) { m.Clear(); }},
-        {"remove the other", [](AnimationManager& m, Knob&) { m.RemoveByName("other"); }},
+        {"clear", [](AnimationManager& m, Knob&) { m.Clear(); }, false},
+        {"remove the other", [](AnimationManager& m, Knob&) { m.RemoveByName("other"); }, false},
+        {"remove itself", [](AnimationManager& m, Knob&) { m.RemoveByName("first"); }, true},
         {"add with replace",
          [](AnimationManager& m, Knob& k) {
              m.Add(SmartPointer<vqlibs::animation::IAnimation>(MakeAnimation(k, 7, 60, "other")), true);
-         }},
+         },
+         false},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -230,8 +233,8 @@ TEST(Animation, ListenersMayChangeTheManagerDuringATick) {
         manager.Add(SmartPointer<vqlibs::animation::IAnimation>(a), false);
         manager.Add(SmartPointer<vqlibs::animation::IAnimation>(b), false);
         DriveTicks(manager, 1);
-        // The other animation was dropped before its turn came: it was not ticked.
-        EXPECT_TRUE(other.history.empty());
+        // An animation dropped before its turn is not ticked; one still there is.
+        EXPECT_EQ(c.otherTicked, !other.history.empty());
         DriveTicks(manager, 6);
     }
 }
