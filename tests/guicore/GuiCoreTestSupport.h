@@ -43,20 +43,24 @@ public:
     std::function<void(UINT propertyId)> action;
 };
 
-// Freed memory of a parked object is filled with a pattern and kept until the test checks it.
+// The memory of a parked object is made inaccessible when it is deleted and kept until the test checks it:
+// any later read or write of it is recorded (and then let through, so that the test fails instead of the
+// program).
 class CParkedMemory {
 public:
     static void* Allocate(size_t size);
     static void Park(void* block, size_t size);
-    // True when every parked block still holds the pattern; frees them.
+    // True when no parked block was touched after its deletion; frees them.
     static bool UntouchedSinceFreed();
 
 private:
+    static LONG CALLBACK OnException(EXCEPTION_POINTERS* info);
     struct Block {
-        unsigned char* bytes;
+        void* bytes;
         size_t size;
     };
     static std::vector<Block> s_blocks;
+    static bool s_touched;
 };
 
 template <class T> class Parked : public T {

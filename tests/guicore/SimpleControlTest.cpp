@@ -46,6 +46,43 @@ TEST_F(CSimpleControlTest, CreationTakesTextPositionAndSize) {
     EXPECT_EQ(static_cast<LRESULT>(DLGC_WANTALLKEYS), control.SendMessage(WM_GETDLGCODE));
 }
 
+// Counts the paints its window receives.
+class CPaintCountingControl : public CVQ_SimpleControl {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PAINT) ++paints;
+        return CVQ_SimpleControl::WindowProc(message, wParam, lParam);
+    }
+    int paints = 0;
+};
+
+TEST_F(CSimpleControlTest, NewTextRedrawsOnlyACreatedControl) {
+    CPaintCountingControl control;
+    Make(&control);
+    PumpFor(20);
+    control.paints = 0;
+    control.SetWindowText("before");
+    EXPECT_EQ(0, control.paints);
+    EXPECT_EQ(CString("before"), control.ControlText.Get());
+    control.OnCreated();
+    control.SetWindowText("after");
+    EXPECT_EQ(1, control.paints);
+    control.RedrawNow();
+    EXPECT_EQ(2, control.paints);
+}
+
+TEST_F(CSimpleControlTest, SubclassingTakesTextAndGeometryFromTheWindow) {
+    HWND hWnd = ::CreateWindowExA(0, "STATIC", "from a dialog", WS_CHILD | WS_VISIBLE, 15, 25, 40, 10,
+                                  parent.m_hWnd, NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hWnd);
+    CVQ_SimpleControl control;
+    ASSERT_TRUE(control.SubclassWindow(hWnd));
+    EXPECT_EQ(CString("from a dialog"), control.ControlText.Get());
+    EXPECT_EQ(CVQPoint<int>(15, 25), control.Position.Get());
+    EXPECT_EQ(CVQSize<int>(40, 10), control.Size.Get());
+    EXPECT_EQ(parent.m_hWnd, control.GetNotifyWindow()->GetSafeHwnd());
+}
+
 TEST_F(CSimpleControlTest, GetTextCopiesWhatTheBufferHolds) {
     CVQ_SimpleControl control;
     Make(&control);
