@@ -59,11 +59,6 @@ bool CVQ_ListenerAccu::IsEmpty() const {
     return m_listeners.empty();
 }
 
-bool CVQ_ListenerAccu::Contains(CVQ_Listener* listener) const {
-    CSingleLock lock(&m_listLock, TRUE);
-    return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
-}
-
 CVQ_Listener* CVQ_ListenerAccu::NextToCall(const std::vector<CVQ_Listener*>& done) const {
     CSingleLock lock(&m_listLock, TRUE);
     for (CVQ_Listener* entry : m_listeners)

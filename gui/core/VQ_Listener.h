@@ -4,7 +4,6 @@
 #include "foundation/ListenerAccu.h"
 #include "platform/mfc/MfcString.h"
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -116,8 +115,6 @@ public:
     // A new pair is stored only for a mask other than 0.
     void SetListenerMask(CVQ_Listener* listener, UINT mask);
     bool IsEmpty() const;
-    // Whether the listener is in the list now.
-    bool Contains(CVQ_Listener* listener) const;
 
     // Put on the stack around calls that may destroy the list (and so its owner): Destroyed() tells
     // afterwards, without touching the freed object.

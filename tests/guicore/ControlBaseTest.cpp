@@ -2,6 +2,8 @@
 #include "gui/core/VQCoreSettings.h"
 #include "gui/core/VQ_ControlBase.h"
 
+#include <memory>
+
 namespace {
 
 // The library's screen resolution for one test.
@@ -117,6 +119,46 @@ TEST(ControlBase, AListenerDeletingTheControlDuringASetterIsSafe) {
     EXPECT_EQ(1u, killer.events.size());
     EXPECT_TRUE(later.events.empty());
     EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
+}
+
+// Reads and writes the control while one of its properties is destroyed (its data is gone by then).
+class CLateReader : public IPropertyListener {
+public:
+    explicit CLateReader(CVQ_ControlBase& control) : m_control(control) {}
+    void OnPropertyDestroyed() override {
+        enabled = m_control.GetEnabled();
+        created = m_control.IsCreated();
+        id = m_control.GetControlID();
+        m_control.SetText(CString("late"));
+        m_control.SetState(7);
+        text = m_control.GetText();
+        state = m_control.GetState();
+    }
+    int enabled = 0, created = 0;
+    UINT id = 0, state = 1;
+    CString text = "unset";
+
+private:
+    CVQ_ControlBase& m_control;
+};
+
+TEST(ControlBase, AccessorsWorkWhileTheControlIsDestroyed) {
+    CPropertyLog log;
+    CLateReader* reader;
+    {
+        CVQ_ControlBase control;
+        control.SetControlID(5);
+        control.AddListener(&log, 0);
+        reader = new CLateReader(control);
+        control.Text.Add(reader);
+    }
+    std::unique_ptr<CLateReader> owned(reader);
+    EXPECT_EQ(1, reader->enabled);
+    EXPECT_EQ(1, reader->created);
+    EXPECT_EQ(static_cast<UINT>(-1), reader->id);
+    EXPECT_TRUE(reader->text.IsEmpty());
+    EXPECT_EQ(0u, reader->state);
+    EXPECT_TRUE(log.events.empty());
 }
 
 TEST(ControlBase, ScaleForDpiScalesPositionAndSize) {
