@@ -1,0 +1,106 @@
+#include "GuiCoreTestSupport.h"
+
+#include <new>
+
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    while (!done()) {
+        if (::GetTickCount() - start > milliseconds) return false;
+        MSG msg;
+        if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
+            continue;
+        }
+        if (!AfxPreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+    return true;
+}
+
+void PumpFor(DWORD milliseconds) {
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+CRecordingParent::CRecordingParent() {
+    LPCSTR cls = AfxRegisterWndClass(0, ::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_ARROW)),
+                                     reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    CreateEx(0, cls, "guicore test", WS_POPUP | WS_CLIPCHILDREN, 50, 50, 400, 300, NULL, NULL);
+    CWnd::ShowWindow(SW_SHOWNA);
+}
+
+CRecordingParent::~CRecordingParent() {
+    DestroyWindow();
+}
+
+std::vector<MSG> CRecordingParent::Received(UINT message) const {
+    std::vector<MSG> found;
+    for (const MSG& msg : messages)
+        if (msg.message == message) found.push_back(msg);
+    return found;
+}
+
+LRESULT CRecordingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg = {};
+    msg.hwnd = m_hWnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    messages.push_back(msg);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CPropertyLog::OnPropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+    events.push_back(PropertyEvent{sender->m_pObject, sender->m_nControlID, propertyId});
+    if (action) action(propertyId);
+}
+
+std::vector<UINT> CPropertyLog::Ids() const {
+    std::vector<UINT> ids;
+    for (const PropertyEvent& e : events)
+        ids.push_back(e.propertyId);
+    return ids;
+}
+
+std::vector<CParkedMemory::Block> CParkedMemory::s_blocks;
+bool CParkedMemory::s_touched = false;
+
+void* CParkedMemory::Allocate(size_t size) {
+    static PVOID handler = ::AddVectoredExceptionHandler(1, &CParkedMemory::OnException);
+    (void)handler;
+    void* block = ::VirtualAlloc(NULL, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (block == NULL) throw std::bad_alloc();
+    return block;
+}
+
+void CParkedMemory::Park(void* block, size_t size) {
+    DWORD old = 0;
+    ::VirtualProtect(block, size, PAGE_NOACCESS, &old);
+    s_blocks.push_back(Block{block, size});
+}
+
+LONG CALLBACK CParkedMemory::OnException(EXCEPTION_POINTERS* info) {
+    const EXCEPTION_RECORD* record = info->ExceptionRecord;
+    if (record->ExceptionCode != EXCEPTION_ACCESS_VIOLATION || record->NumberParameters < 2)
+        return EXCEPTION_CONTINUE_SEARCH;
+    const char* address = reinterpret_cast<const char*>(record->ExceptionInformation[1]);
+    for (const Block& block : s_blocks) {
+        const char* start = static_cast<const char*>(block.bytes);
+        if (address < start || address >= start + block.size) continue;
+        s_touched = true;
+        DWORD old = 0;
+        ::VirtualProtect(block.bytes, block.size, PAGE_READWRITE, &old);
+        return EXCEPTION_CONTINUE_EXECUTION;
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+bool CParkedMemory::UntouchedSinceFreed() {
+    const bool untouched = !s_touched;
+    for (const Block& block : s_blocks)
+        ::VirtualFree(block.bytes, 0, MEM_RELEASE);
+    s_blocks.clear();
+    s_touched = false;
+    return untouched;
+}

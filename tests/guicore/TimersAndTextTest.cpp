@@ -1,0 +1,65 @@
+#include "GuiCoreTestSupport.h"
+#include "gui/core/VQFontSubstitution.h"
+#include "gui/core/VQHighPerformanceTimer.h"
+#include "gui/core/VQTextException.h"
+#include "gui/core/VQTimerObject.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(HighPerformanceTimer, EachCallMeasuresSinceThePreviousOne) {
+    CVQHighPerformanceTimer timer;
+    timer.GetElapsed();
+    ::Sleep(40);
+    const double elapsed = timer.GetElapsed();
+    EXPECT_GE(elapsed, 0.035);
+    EXPECT_LT(elapsed, 1.0);
+    EXPECT_LT(timer.GetElapsed(), elapsed);
+}
+
+TEST(TimerObject, OnlyOneInstanceAtATime) {
+    ASSERT_EQ(0u, CVQTimerObject::GetInstanceCount());
+    {
+        CVQTimerObject first;
+        EXPECT_TRUE(CVQTimerObject::HasTimerMap());
+        try {
+            CVQTimerObject second;
+            ADD_FAILURE() << "a second instance was made";
+        } catch (const CVQTextException& e) {
+            EXPECT_EQ("CVQTimerObject::CVQTimerObject (): More than one instance requested. \n", e.GetText());
+        }
+        EXPECT_EQ(1u, CVQTimerObject::GetInstanceCount());
+    }
+    EXPECT_EQ(0u, CVQTimerObject::GetInstanceCount());
+    EXPECT_FALSE(CVQTimerObject::HasTimerMap());
+}
+
+TEST(TextException, FormatsAndCutsItsText) {
+    CVQTextException e("%s %d", "value", 12);
+    EXPECT_EQ("value 12", e.GetText());
+    const std::string longText(700, 'x');
+    CVQTextException cut("%s!", longText.c_str());
+    EXPECT_EQ(std::string(CVQTextException::kMaxText, 'x'), cut.GetText());
+    CVQTextException copy(cut);
+    EXPECT_EQ(cut.GetText(), copy.GetText());
+}
+
+TEST(FontSubstitution, TheHookLeavesEveryFontAsItIs) {
+    for (short onOff : {short(0), short(1)}) {
+        g_nVQFontSubstitution = onOff;
+        for (const char* face : {"", "Arial"}) {
+            LOGFONTA font;
+            std::memset(&font, 0x3C, sizeof font);
+            std::strcpy(font.lfFaceName, face);
+            LOGFONTA before = font;
+            EXPECT_FALSE(SubstituteFontFace(NULL, &font, true, 0, 0));
+            EXPECT_EQ(0, std::memcmp(&before, &font, sizeof font)) << "face '" << face << "'";
+        }
+    }
+    g_nVQFontSubstitution = 0;
+    EXPECT_FALSE(SubstituteFontFace(NULL, nullptr, true, 0, 0));
+}
+
+} // namespace
