@@ -1,6 +1,6 @@
 #include "gui/core/VQCoreSettings.h"
 
-#include "platform/fontlib/BQLFont.h"
+#include "gui/core/VQFontSettings.h"
 
 CVQCoreSettings& VQCoreSettings() {
     static CVQCoreSettings settings;
@@ -9,5 +9,5 @@ CVQCoreSettings& VQCoreSettings() {
 
 bool VQIsFontFaceUsable(const char* face) {
     if (VQCoreSettings().isFontFaceUsable != nullptr) return VQCoreSettings().isFontFaceUsable(face);
-    return !CBQLFont::IsZevraFont(face) || CBQLFont::IsZevraFontAvailable();
+    return IsFontFaceUsable(face);
 }

@@ -1,5 +1,5 @@
-// Library-wide settings read by the control base, the window base and the legacy INI readers. Nothing in
-// the library changes them; tests do.
+// Library-wide settings and switches read by the controls. No operation of the library changes them, so
+// their features stay as set here (tests change them).
 #pragma once
 
 #include "platform/WinCommon.h"
@@ -13,8 +13,14 @@ struct CVQCoreSettings {
     UINT hoverDelay = 500;
     // Sent to the parent on a mouse-button press; 0: none.
     UINT pressBroadcastMessage = 0;
-    // Character set of fonts read without one.
-    BYTE defaultCharset = DEFAULT_CHARSET;
+    // Switches of features that stay off: DPI adaption, masked input, image effects, the effect buffer
+    // kept on resize, the designer overlay; the knob's mouse rotation stays on.
+    bool dpiAdaption = false;
+    bool maskedInput = false;
+    bool imageEffects = false;
+    bool effectBufferOnResize = false;
+    bool designerOverlay = false;
+    bool knobMouseRotation = true;
     // Whether a font face can be used; null: the font library's rule.
     bool (*isFontFaceUsable)(const char* face) = nullptr;
 };

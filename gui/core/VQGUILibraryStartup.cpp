@@ -19,7 +19,6 @@ bool g_started = false;
 int g_firstFreeControlID = kInitialFirstFreeControlID;
 unsigned g_libraryFlags = 0;
 unsigned char g_libraryCharset = DEFAULT_CHARSET;
-const GUILibrarySwitches g_switches;
 
 // Vista dialogs are asked for only on Windows 6.0 and older.
 bool RunsVistaOrOlder() {
@@ -88,10 +87,6 @@ int SetJoystickSupport(bool enabled) {
 
 unsigned char GetLibraryCharset() {
     return g_libraryCharset;
-}
-
-const GUILibrarySwitches& GetGUILibrarySwitches() {
-    return g_switches;
 }
 
 int GetFirstFreeControlID() {

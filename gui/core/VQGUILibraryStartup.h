@@ -18,19 +18,6 @@ struct GUILibraryInitRecord {
     CVqString fileName;
 };
 
-// Library-wide switches: no operation of the library sets them, so their features stay off (the
-// knob's mouse rotation stays on).
-struct GUILibrarySwitches {
-    bool dpiAdaption = false;
-    bool maskedInput = false;
-    bool imageEffects = false;
-    bool hoverReport = false;
-    bool effectBufferOnResize = false;
-    bool designerOverlay = false;
-    UINT pressBroadcastMessage = 0; // 0: none
-    bool knobMouseRotation = true;
-};
-
 // The host's start-up passes an empty folder and file name, so that only flags and charset take effect.
 bool InitGUILibrary(const char* folder, const char* iniFile, unsigned int libraryFlags,
                     unsigned char charset);
@@ -44,7 +31,6 @@ unsigned GetLibraryFlags();
 int SetJoystickSupport(bool enabled);
 // The charset of skin fonts that name charset 0, and of the library default font.
 unsigned char GetLibraryCharset();
-const GUILibrarySwitches& GetGUILibrarySwitches();
 
 int GetFirstFreeControlID();
 void SetFirstFreeControlID(int id);

@@ -1,5 +1,7 @@
 #include "gui/core/VQLayoutManager.h"
 
+#include "gui/core/VQ_ControlBase.h"
+
 #include <cstring>
 
 namespace {
@@ -135,6 +137,11 @@ void CVQLayoutManager::Place(const CVQLayoutRule& rule) const {
 void CVQLayoutManager::Redraw(CWnd* window) {
     HWND h = window ? window->GetSafeHwnd() : nullptr;
     if (!h || !::IsWindow(h)) return;
+    // Rule windows are the designer's own controls, never a host's objects.
+    if (CVQ_ControlBase* control = dynamic_cast<CVQ_ControlBase*>(window)) {
+        control->RedrawNow();
+        return;
+    }
     if (::GetWindowLongA(h, GWL_STYLE) & WS_CLIPCHILDREN)
         ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     else

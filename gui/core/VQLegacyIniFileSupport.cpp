@@ -1,6 +1,7 @@
 #include "gui/core/VQLegacyIniFileSupport.h"
 
 #include "gui/core/VQCoreSettings.h"
+#include "gui/core/VQGUILibraryStartup.h"
 
 #include <climits>
 #include <cmath>
@@ -146,7 +147,7 @@ BOOL CVQLegacyIniFileSupport::ReadFontOnce(LOGFONTA* font, const char* faceDefau
     if (noAntialiasing != 0) font->lfQuality = NONANTIALIASED_QUALITY;
     if (quality >= 0) font->lfQuality = static_cast<BYTE>(quality);
     font->lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    font->lfCharSet = charset != 0 ? static_cast<BYTE>(charset) : VQCoreSettings().defaultCharset;
+    font->lfCharSet = charset != 0 ? static_cast<BYTE>(charset) : GetLibraryCharset();
     return faceRead && paramsRead && faceDefault != nullptr && paramsDefault != nullptr;
 }
 

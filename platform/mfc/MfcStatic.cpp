@@ -1,4 +1,4 @@
-#include "MfcStatic.h"
+#include "platform/mfc/MfcStatic.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 

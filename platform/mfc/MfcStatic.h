@@ -1,7 +1,7 @@
 // CStatic of the MFC stand-in: the static control with the owner-draw hook.
 #pragma once
 
-#include "MfcWnd.h"
+#include "platform/mfc/MfcWnd.h"
 
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
