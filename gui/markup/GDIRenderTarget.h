@@ -13,7 +13,7 @@ class GDIRenderTarget : public IRenderTarget {
 public:
     // alphaText: the DC holds a picture with per-pixel alpha, so text is drawn with alpha.
     GDIRenderTarget(HDC dc, bool alphaText);
-    // Frees the fonts made for this target.
+    // Frees the fonts made for this target (fonts and measures are kept for one target's life).
     ~GDIRenderTarget() override;
     GDIRenderTarget(const GDIRenderTarget&) = delete;
     GDIRenderTarget& operator=(const GDIRenderTarget&) = delete;
@@ -29,18 +29,20 @@ public:
     size_t GetFontCount() const { return m_fonts.size(); }
 
 private:
+    // A font with its descent and the sizes of the texts measured with it so far.
     struct CachedFont {
         CFont* font;
         int descent;
+        std::map<std::string, SIZE> measured;
     };
     typedef std::tuple<int, int, int, int, int, unsigned char, unsigned char, unsigned char, unsigned char,
                        unsigned char, unsigned char, unsigned char, unsigned char, std::string>
         FontKey;
 
     // The font of the format, made once per description; null when GDI cannot make it.
-    const CachedFont* FontFor(CDC& dc, const EntityFormat& format);
+    CachedFont* FontFor(const EntityFormat& format);
     // Text with per-pixel alpha in the colour: the place of the alpha-text helper of the graphics layer.
-    void DrawTextWithAlpha(CDC& dc, const std::string& text, RECT& rect, CFont& font, UINT flags,
+    void DrawTextWithAlpha(const std::string& text, RECT& rect, CFont& font, UINT flags,
                            RGBAColor<short> color);
 
     HDC m_dc;

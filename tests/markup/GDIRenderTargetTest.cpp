@@ -120,3 +120,36 @@ TEST(GDIRenderTarget, MakesOneFontPerDescription) {
     EXPECT_EQ(MeasuredByGDI(picture.GetHDC(), "Wide words", Format(EntityColor(), 700), DT_NOPREFIX).cx,
               bold.cx);
 }
+
+TEST(GDIRenderTarget, RepeatedMeasuresAndBlanksGiveTheSameOutput) {
+    MemoryPicture picture(100, 40);
+    CDC owner;
+    owner.Attach(picture.GetHDC());
+    {
+        GDIRenderTarget target(picture.GetHDC(), false);
+        int descent = 0;
+        for (int i = 0; i < 2; ++i) {
+            RECT r = {0, 0, 0, 0};
+            SIZE size = target.drawText("again", Format(EntityColor()), r, descent, DT_CALCRECT);
+            SIZE expected = MeasuredByGDI(picture.GetHDC(), "again", Format(EntityColor()), DT_NOPREFIX);
+            EXPECT_EQ(expected.cx, size.cx);
+            EXPECT_EQ(expected.cy, r.bottom);
+        }
+        // A rectangle that is not empty is measured from where it stands.
+        RECT placed = {5, 7, 5, 7};
+        target.drawText("again", Format(EntityColor()), placed, descent, DT_CALCRECT);
+        EXPECT_EQ(5, placed.left);
+        EXPECT_EQ(7, placed.top);
+
+        RECT r = {10, 5, 90, 35};
+        target.drawText("   ", Format(EntityColor()), r, descent, 0);
+        EXPECT_EQ(0, picture.InkBounds(RGB(255, 255, 255)).right);
+        EntityFormat underlined = Format(EntityColor());
+        underlined.underline = 1;
+        target.drawText("   ", underlined, r, descent, 0);
+        EXPECT_GT(picture.InkBounds(RGB(255, 255, 255)).right, 0);
+    }
+    // The DC's own CDC stays the one its handle maps to.
+    EXPECT_EQ(&owner, CDC::FromHandle(picture.GetHDC()));
+    owner.Detach();
+}

@@ -113,5 +113,7 @@ void RunOnFreshThread(const std::function<void()>& body) {
 std::string TestOutputFolder() {
     // Wine reaches the host's folders through drive Z:.
     if (const char* bin = std::getenv("BUILD_BIN_DIR")) return bin[0] == '/' ? std::string("Z:") + bin : bin;
-    return ".";
+    char temp[MAX_PATH] = "";
+    ::GetTempPathA(MAX_PATH, temp);
+    return temp;
 }
