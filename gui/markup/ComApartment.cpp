@@ -1,7 +1,5 @@
 #include "gui/markup/ComApartment.h"
 
-#include <objbase.h>
-
 namespace common {
 namespace general {
 namespace io {

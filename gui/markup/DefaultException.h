@@ -18,7 +18,7 @@ public:
         return *this;
     }
 
-    const std::string& GetMessage() const { return m_message; }
+    const std::string& GetMessageText() const { return m_message; }
 
 private:
     std::string m_message;

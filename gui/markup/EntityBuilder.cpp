@@ -34,7 +34,7 @@ SmartPointer<IGraphicalEntity> EntityBuilder::generateEntities(const std::string
     try {
         reader.loadXML(ReplaceAll(text, "&", "&amp;"));
     } catch (const DefaultException& e) {
-        throw DefaultException("EntityBuilder::generateEntities()\n") << e.GetMessage();
+        throw DefaultException("EntityBuilder::generateEntities()\n") << e.GetMessageText();
     }
     SmartPointer<IGraphicalEntity> root(
         new FormattingEntity(SmartPointer<IFormatter>(new SimpleFormatter(0, 0))));

@@ -103,12 +103,16 @@ SmartPointer<IGraphicalEntity> CVQMarkupTextDocument::Layout(SmartPointer<IRende
 
 void CVQMarkupTextDocument::DrawToDC(HDC dc, const RECT& rect, bool alphaText) {
     if (!m_record || !dc) return;
-    SmartPointer<IRenderTarget> target(new GDIRenderTarget(dc, alphaText));
-    if (!(m_record->flags & kLaidOutCurrent)) {
-        m_record->laidOut = Layout(target, m_record->root, rect);
-        m_record->flags |= kLaidOutCurrent;
+    try {
+        SmartPointer<IRenderTarget> target(new GDIRenderTarget(dc, alphaText));
+        if (!(m_record->flags & kLaidOutCurrent)) {
+            m_record->laidOut = Layout(target, m_record->root, rect);
+            m_record->flags |= kLaidOutCurrent;
+        }
+        if (m_record->laidOut) m_record->laidOut->draw(target, POINT{rect.left, rect.top});
+    } catch (const std::bad_alloc&) {
+        // Out of memory while painting: the caption is left out of this paint.
     }
-    if (m_record->laidOut) m_record->laidOut->draw(target, POINT{rect.left, rect.top});
 }
 
 SmartPointer<IGraphicalEntity> CVQMarkupTextDocument::GetRoot() const {

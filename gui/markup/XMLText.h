@@ -3,7 +3,6 @@
 
 #include "platform/WinCommon.h"
 
-#include <oleauto.h>
 #include <string>
 
 namespace common {

@@ -180,8 +180,8 @@ TEST(EntityBuilder, FailuresAndHelpers) {
         Build("<textblock>a < b</textblock>");
         ADD_FAILURE() << "no exception";
     } catch (const DefaultException& e) {
-        EXPECT_EQ(0u,
-                  e.GetMessage().find("EntityBuilder::generateEntities()\nXMLReader::XMLReader () failed"));
+        EXPECT_EQ(
+            0u, e.GetMessageText().find("EntityBuilder::generateEntities()\nXMLReader::XMLReader () failed"));
     }
     // Nesting deeper than the builder walks fails as a parse error.
     std::string deep;

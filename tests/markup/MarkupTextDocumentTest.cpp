@@ -1,5 +1,6 @@
 #include "MarkupTestSupport.h"
 
+#include "gui/markup/DefaultException.h"
 #include "gui/markup/FormattingEntity.h"
 #include "gui/markup/GDIRenderTarget.h"
 #include "gui/markup/SimpleString.h"
@@ -215,4 +216,38 @@ TEST(MarkupTextDocument, NoContextOrDCDrawsNothing) {
     EXPECT_FALSE(CVQMarkupTextDocument::Layout(target, SmartPointer<IGraphicalEntity>(), RECT{0, 0, 10, 10}));
     EXPECT_TRUE(CVQMarkupTextDocument::Layout(target, SmartPointer<IGraphicalEntity>(new SimpleString("x")),
                                               RECT{0, 0, 10, 10}));
+}
+
+TEST(MarkupTextDocument, PartialLayoutKeepsWhatItPlacedAndLetsGoCleanly) {
+    // Measuring the third entity fails.
+    struct FailingTarget : FakeRenderTarget {
+        SIZE drawText(const std::string& text, const EntityFormat& format, RECT& rect, int& descent,
+                      UINT flags) override {
+            if ((flags & DT_CALCRECT) && measureCalls == 2) throw DefaultException("measure failed");
+            return FakeRenderTarget::drawText(text, format, rect, descent, flags);
+        }
+    };
+    FailingTarget* failing = new FailingTarget();
+    SmartPointer<IRenderTarget> target(failing);
+    failing->Set("a", 10, 10, 2);
+    failing->Set(" ", 3, 10, 2);
+    failing->Set("b", 10, 10, 2);
+    CVQMarkupTextDocument document;
+    ASSERT_EQ(0u, document.SetText("a b", 0, SmartPointer<LOGFONTA>()));
+    SmartPointer<IGraphicalEntity> root = document.GetRoot();
+    SmartPointer<IGraphicalEntity> partial = CVQMarkupTextDocument::Layout(target, root, RECT{0, 0, 100, 20});
+    ASSERT_TRUE(partial);
+    SmartPointer<IGraphicalEntity> line = partial->getChild(0)->getChild(0);
+    ASSERT_EQ(2u, line->getChildCount());
+    EXPECT_EQ(line.Get(), root->getChild(0)->getParent());
+    // Dropping the partial tree leaves no leaf pointing into it; a later event goes nowhere.
+    line = SmartPointer<IGraphicalEntity>();
+    partial = SmartPointer<IGraphicalEntity>();
+    for (unsigned i = 0; i < root->getChildCount(); ++i)
+        EXPECT_NE(nullptr, root->getChild(i).Get());
+    EXPECT_EQ(nullptr, root->getChild(0)->getParent());
+    EXPECT_EQ(nullptr, root->getChild(1)->getParent());
+    root->getChild(0)->fireActionEvent(EntityActionEvent{1, ""});
+    // The third entity was never placed: it still names the parsed root.
+    EXPECT_EQ(root.Get(), root->getChild(2)->getParent());
 }

@@ -26,7 +26,7 @@ std::string MessageOf(const std::function<void()>& body) {
     try {
         body();
     } catch (const DefaultException& e) {
-        return e.GetMessage();
+        return e.GetMessageText();
     }
     return "(no exception)";
 }
