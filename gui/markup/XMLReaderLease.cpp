@@ -1,0 +1,72 @@
+#include "gui/markup/XMLReaderLease.h"
+
+#include "platform/mfc/MfcSync.h"
+
+#include <map>
+#include <memory>
+
+namespace common {
+namespace general {
+namespace io {
+
+namespace {
+
+struct ThreadReader {
+    int leases = 0;
+    std::unique_ptr<XMLReader> reader;
+};
+
+// Keyed by thread id, so that a lease let go on another thread still finds its own entry.
+std::map<unsigned long, ThreadReader>& Readers() {
+    static std::map<unsigned long, ThreadReader> readers;
+    return readers;
+}
+
+CCriticalSection& ReadersLock() {
+    static CCriticalSection lock;
+    return lock;
+}
+
+} // namespace
+
+XMLReaderLease::XMLReaderLease() : m_threadId(::GetCurrentThreadId()) {
+    CSingleLock lock(&ReadersLock(), TRUE);
+    ++Readers()[m_threadId].leases;
+}
+
+XMLReaderLease::~XMLReaderLease() {
+    std::unique_ptr<XMLReader> released;
+    {
+        CSingleLock lock(&ReadersLock(), TRUE);
+        auto it = Readers().find(m_threadId);
+        if (it == Readers().end() || --it->second.leases > 0) return;
+        released = std::move(it->second.reader);
+        Readers().erase(it);
+    }
+    // The parser and COM go outside the lock.
+}
+
+XMLReader& XMLReaderLease::Reader() {
+    XMLReader* reader = nullptr;
+    {
+        CSingleLock lock(&ReadersLock(), TRUE);
+        reader = Readers()[m_threadId].reader.get();
+    }
+    if (reader) return *reader;
+    // Made outside the lock: COM start-up may pump messages.
+    std::unique_ptr<XMLReader> made(new XMLReader());
+    CSingleLock lock(&ReadersLock(), TRUE);
+    ThreadReader& entry = Readers()[m_threadId];
+    if (!entry.reader) entry.reader = std::move(made);
+    return *entry.reader;
+}
+
+int XMLReaderLease::CountOnThisThread() {
+    CSingleLock lock(&ReadersLock(), TRUE);
+    auto it = Readers().find(::GetCurrentThreadId());
+    return it == Readers().end() ? 0 : it->second.leases;
+}
+
+} // namespace io
+} // namespace general
+} // namespace common
