@@ -1,5 +1,7 @@
 #include "gui/markup/GDIRenderTarget.h"
 
+#include "gui/graphics/VQGDIPlusText.h"
+
 #include <memory>
 
 namespace {
@@ -93,12 +95,7 @@ SIZE GDIRenderTarget::drawText(const std::string& text, const EntityFormat& form
 
 void GDIRenderTarget::DrawTextWithAlpha(const std::string& text, RECT& rect, CFont& font, UINT flags,
                                         RGBAColor<short> color) {
-    // Drawn the plain way until the graphics layer's alpha-text drawing is available here; it becomes
-    // DrawAlphaText (CDC::FromHandle (m_dc), text, &rect, &rect, &font, flags, color).
-    HGDIOBJ previous = ::SelectObject(m_dc, font.GetSafeHandle());
-    ::SetTextColor(m_dc, RGB(color.r, color.g, color.b));
-    ::DrawTextA(m_dc, text.c_str(), static_cast<int>(text.size()), &rect, flags);
-    ::SelectObject(m_dc, previous);
+    DrawAlphaText(CDC::FromHandle(m_dc), text.c_str(), &rect, &rect, &font, flags, color);
 }
 
 void GDIRenderTarget::release(SmartPointer<IRenderTarget> other) {

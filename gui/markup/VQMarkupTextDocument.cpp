@@ -1,5 +1,7 @@
 #include "gui/markup/VQMarkupTextDocument.h"
 
+#include "gui/core/VQGUILibraryStartup.h"
+
 #include "gui/markup/DefaultException.h"
 #include "gui/markup/EntityBuilder.h"
 #include "gui/markup/FormattingEntity.h"
@@ -15,7 +17,6 @@ namespace {
 
 const char* const kDefaultFamily = "Zevra Corpid";
 const char* const kDefaultSize = "14";
-const unsigned char kDefaultCharset = DEFAULT_CHARSET;
 const int kLaidOutCurrent = 0x2;
 
 } // namespace
@@ -69,7 +70,7 @@ std::string CVQMarkupTextDocument::WrapPlainTextAsMarkup(const char* text, UINT 
 unsigned CVQMarkupTextDocument::Parse(const std::string& markup) {
     if (!m_record) return 0;
     try {
-        EntityBuilder builder(CreateLanguageMapper(m_record->language), kDefaultCharset);
+        EntityBuilder builder(CreateLanguageMapper(m_record->language), GetLibraryCharset());
         m_record->root = builder.generateEntities(markup, true);
         return 0;
     } catch (const DefaultException&) {

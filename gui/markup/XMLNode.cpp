@@ -3,7 +3,7 @@
 #include "gui/markup/MarkupStrings.h"
 #include "gui/markup/XMLText.h"
 
-#include <msxml2.h>
+#include "platform/WinXml.h"
 
 namespace common {
 namespace general {

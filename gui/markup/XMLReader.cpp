@@ -4,7 +4,7 @@
 #include "gui/markup/XMLText.h"
 #include "foundation/VqConvertedString.h"
 
-#include <msxml2.h>
+#include "platform/WinXml.h"
 
 #include <cstdio>
 #include <vector>
