@@ -12,3 +12,4 @@
 #include "MfcMenu.h"
 #include "MfcWnd.h"
 #include "MfcDialog.h"
+#include "MfcStatic.h"
