@@ -13,3 +13,6 @@
 #include "MfcWnd.h"
 #include "MfcDialog.h"
 #include "MfcStatic.h"
+#include "MfcEntry.h"
+#include "MfcToolTip.h"
+#include "MfcModuleWindows.h"

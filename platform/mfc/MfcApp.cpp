@@ -2,6 +2,7 @@
 
 #include "MfcString.h"
 #include "MfcThreadState.h"
+#include "MfcModuleWindows.h"
 #include "MfcWnd.h"
 #include "platform/WinModule.h"
 
@@ -271,6 +272,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
+    AfxDestroyModuleWindows();
     return CWinThread::ExitInstance();
 }
 

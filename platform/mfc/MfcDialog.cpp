@@ -9,16 +9,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A popup cannot be owned by a child: the owner is the first ancestor that is not one.
-HWND SafeOwner(CWnd* pParentWnd) {
-    HWND hWnd = pParentWnd->GetSafeHwnd();
-    if (hWnd == NULL)
-        if (CWnd* main = AfxGetMainWnd()) hWnd = main->GetSafeHwnd();
-    while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
-        hWnd = ::GetParent(hWnd);
-    return hWnd;
-}
-
 // The template of a dialog resource; NULL when the resource module has none.
 LPCDLGTEMPLATEA LoadDialogTemplate(LPCSTR lpszTemplateName, HINSTANCE* phInst) {
     HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
@@ -132,7 +122,9 @@ INT_PTR CDialog::DoModal() {
         return -1;
     }
 
-    HWND hWndParent = SafeOwner(m_pParentWnd);
+    // The owner (and the top of its chain) stay disabled for the run, so nothing re-enters behind it.
+    HWND hWndTop = NULL;
+    HWND hWndParent = CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &hWndTop);
     bool enableParent = false;
     if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
         ::EnableWindow(hWndParent, FALSE);
@@ -160,6 +152,7 @@ INT_PTR CDialog::DoModal() {
         ::SetWindowPos(m_hWnd, NULL, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     if (enableParent) ::EnableWindow(hWndParent, TRUE);
+    if (hWndTop != NULL) ::EnableWindow(hWndTop, TRUE);
     if (hWndParent != NULL && m_hWnd != NULL && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hWndParent);
     if (m_hWnd != NULL) DestroyWindow();
     if (globalLocked) ::GlobalUnlock(m_hDialogTemplate);

@@ -3,6 +3,8 @@
 
 #include "MfcThreadState.h"
 
+#include <unordered_set>
+
 namespace {
 
 void SetWndHandle(CObject* p, HANDLE h) {
@@ -38,7 +40,56 @@ public:
     TempMapLock& operator=(const TempMapLock&) = delete;
 };
 
+// Every live window object of this module (the insert-after values excepted), so that a CWnd* from
+// another module can be told apart by its address alone. Made with the first object, freed with the last.
+SRWLOCK s_ownWndLock = SRWLOCK_INIT;
+std::unordered_set<const CWnd*>* s_ownWnds = NULL;
+
+void RegisterOwnWnd(const CWnd* pWnd) {
+    ::AcquireSRWLockExclusive(&s_ownWndLock);
+    bool ok = true;
+    try {
+        if (s_ownWnds == NULL) s_ownWnds = new std::unordered_set<const CWnd*>;
+        s_ownWnds->insert(pWnd);
+    } catch (...) {
+        ok = false;
+    }
+    ::ReleaseSRWLockExclusive(&s_ownWndLock);
+    if (!ok) AfxThrowMemoryException();
+}
+
+void UnregisterOwnWnd(const CWnd* pWnd) {
+    ::AcquireSRWLockExclusive(&s_ownWndLock);
+    if (s_ownWnds != NULL) {
+        s_ownWnds->erase(pWnd);
+        if (s_ownWnds->empty()) {
+            delete s_ownWnds;
+            s_ownWnds = NULL;
+        }
+    }
+    ::ReleaseSRWLockExclusive(&s_ownWndLock);
+}
+
 } // namespace
+
+BOOL AfxIsOwnWindowObject(const void* p) {
+    if (p == NULL) return FALSE;
+    ::AcquireSRWLockShared(&s_ownWndLock);
+    BOOL found = s_ownWnds != NULL && s_ownWnds->count(static_cast<const CWnd*>(p)) != 0;
+    ::ReleaseSRWLockShared(&s_ownWndLock);
+    return found;
+}
+
+CWnd* AfxGetOwnPermanentWindow(const void* p) {
+    if (!AfxIsOwnWindowObject(p)) return NULL;
+    CWnd* pWnd = static_cast<CWnd*>(const_cast<void*>(p));
+    return pWnd->m_hWnd != NULL && CWnd::FromHandlePermanent(pWnd->m_hWnd) == pWnd ? pWnd : NULL;
+}
+
+HWND AfxGetOwnWindowHandle(const void* p) {
+    CWnd* pWnd = AfxGetOwnPermanentWindow(p);
+    return pWnd != NULL ? pWnd->m_hWnd : NULL;
+}
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -47,12 +98,16 @@ const CWnd CWnd::wndBottom(HWND_BOTTOM);
 const CWnd CWnd::wndTopMost(HWND_TOPMOST);
 const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
-CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {}
+CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {
+    RegisterOwnWnd(this);
+}
 
 CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {}
 
 CWnd::~CWnd() {
-    if (m_hWnd == NULL || IsSpecialHandle(m_hWnd)) return;
+    if (IsSpecialHandle(m_hWnd)) return;
+    UnregisterOwnWnd(this);
+    if (m_hWnd == NULL) return;
     // Runs as CWnd here: the window's last messages reach CWnd's own handlers.
     DestroyWindow();
     if (m_hWnd != NULL) {
@@ -353,7 +408,8 @@ LRESULT CWnd::Default() {
 
 // Pre-translation
 
-BOOL CWnd::PreTranslateMessage(MSG*) {
+BOOL CWnd::PreTranslateMessage(MSG* pMsg) {
+    if (m_nFlags & WF_TOOLTIPS) FilterToolTipMessage(pMsg);
     return FALSE;
 }
 
@@ -424,10 +480,13 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
     HWND hWndParent = ::GetParent(m_hWnd);
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
     TempMapLock lock;
+    // Temporaries made for this loop's messages go in its idle phase; older ones belong to the caller.
+    const ULONGLONG firstTemp = AfxGetThreadState()->m_nTempSerial;
     MSG msg = {};
     bool quit = false;
     while (ContinueModal()) {
         while (idle && !::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
+            if (idleCount == 0) AfxGetThreadState()->DeleteTempsSince(firstTemp);
             if (showOnIdle) {
                 ShowWindow(SW_SHOWNORMAL);
                 UpdateWindow();
