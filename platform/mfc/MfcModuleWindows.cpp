@@ -16,7 +16,8 @@ void AfxAddModuleWindow(CWnd* pWnd) {
     bool ok = true;
     try {
         if (s_windows == NULL) s_windows = new std::vector<CWnd*>;
-        if (std::find(s_windows->begin(), s_windows->end(), pWnd) == s_windows->end()) s_windows->push_back(pWnd);
+        if (std::find(s_windows->begin(), s_windows->end(), pWnd) == s_windows->end())
+            s_windows->push_back(pWnd);
     } catch (...) {
         ok = false;
     }

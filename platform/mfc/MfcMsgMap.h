@@ -43,47 +43,47 @@ enum AfxSig : UINT_PTR {
     AfxSigNotify_RANGE, // void (UINT id, NMHDR*, LRESULT*)
     AfxSigNotify_EX,    // BOOL (UINT id, NMHDR*, LRESULT*)
     // window messages (called on CWnd)
-    AfxSig_lwl,        // LRESULT (WPARAM, LPARAM)
-    AfxSig_vv,         // void ()
-    AfxSig_bv,         // BOOL ()
-    AfxSig_wv,         // UINT ()
-    AfxSig_is,         // int (LPCREATESTRUCT)
-    AfxSig_bs,         // BOOL (LPCREATESTRUCT)
-    AfxSig_bD,         // BOOL (CDC*)
-    AfxSig_vTIMER,     // void (UINT_PTR)
-    AfxSig_vwii,       // void (UINT, int cx, int cy)
-    AfxSig_vMOVE,      // void (int x, int y)
-    AfxSig_vbw,        // void (BOOL, UINT)
-    AfxSig_vwp,        // void (UINT flags, CPoint)
-    AfxSig_bWHEEL,     // BOOL (UINT flags, short delta, CPoint)
-    AfxSig_bWww,       // BOOL (CWnd*, UINT hit, UINT message)
-    AfxSig_iWww,       // int (CWnd*, UINT hit, UINT message)
-    AfxSig_vwww,       // void (UINT char, UINT repeat, UINT flags)
-    AfxSig_vW,         // void (CWnd*)
-    AfxSig_vWl,        // void (CWnd*) from lParam
-    AfxSig_vb,         // void (BOOL)
-    AfxSig_hDWw,       // HBRUSH (CDC*, CWnd*, UINT ctlColor)
-    AfxSig_hDw,        // HBRUSH (CDC*, UINT ctlColor), reflected
-    AfxSig_vDRAW,      // void (int id, LPDRAWITEMSTRUCT)
-    AfxSig_vMEASURE,   // void (int id, LPMEASUREITEMSTRUCT)
-    AfxSig_iCOMPARE,   // int (int id, LPCOMPAREITEMSTRUCT)
-    AfxSig_vDELETE,    // void (int id, LPDELETEITEMSTRUCT)
-    AfxSig_vDRAW_R,    // void (LPDRAWITEMSTRUCT), reflected
-    AfxSig_vMEASURE_R, // void (LPMEASUREITEMSTRUCT), reflected
-    AfxSig_iCOMPARE_R, // int (LPCOMPAREITEMSTRUCT), reflected
-    AfxSig_vDELETE_R,  // void (LPDELETEITEMSTRUCT), reflected
-    AfxSig_vSCROLL,    // void (UINT code, UINT pos, CScrollBar*)
-    AfxSig_vSCROLL_R,  // void (UINT code, UINT pos), reflected
-    AfxSig_lHIT,       // LRESULT (CPoint)
-    AfxSig_vPOS,       // void (WINDOWPOS*)
-    AfxSig_vMINMAX,    // void (MINMAXINFO*)
-    AfxSig_vACTIVATE,  // void (UINT state, CWnd* other, BOOL minimized)
-    AfxSig_vwl,        // void (UINT, LPARAM)
-    AfxSig_vWp,        // void (CWnd*, CPoint)
-    AfxSig_vNCCALC,    // void (BOOL, NCCALCSIZE_PARAMS*)
-    AfxSig_bHELP,      // BOOL (HELPINFO*)
-    AfxSig_vMENUPOPUP, // void (CMenu*, UINT index, BOOL system)
-    AfxSig_vSTYLE,     // void (int type, LPSTYLESTRUCT)
+    AfxSig_lwl,         // LRESULT (WPARAM, LPARAM)
+    AfxSig_vv,          // void ()
+    AfxSig_bv,          // BOOL ()
+    AfxSig_wv,          // UINT ()
+    AfxSig_is,          // int (LPCREATESTRUCT)
+    AfxSig_bs,          // BOOL (LPCREATESTRUCT)
+    AfxSig_bD,          // BOOL (CDC*)
+    AfxSig_vTIMER,      // void (UINT_PTR)
+    AfxSig_vwii,        // void (UINT, int cx, int cy)
+    AfxSig_vMOVE,       // void (int x, int y)
+    AfxSig_vbw,         // void (BOOL, UINT)
+    AfxSig_vwp,         // void (UINT flags, CPoint)
+    AfxSig_bWHEEL,      // BOOL (UINT flags, short delta, CPoint)
+    AfxSig_bWww,        // BOOL (CWnd*, UINT hit, UINT message)
+    AfxSig_iWww,        // int (CWnd*, UINT hit, UINT message)
+    AfxSig_vwww,        // void (UINT char, UINT repeat, UINT flags)
+    AfxSig_vW,          // void (CWnd*)
+    AfxSig_vWl,         // void (CWnd*) from lParam
+    AfxSig_vb,          // void (BOOL)
+    AfxSig_hDWw,        // HBRUSH (CDC*, CWnd*, UINT ctlColor)
+    AfxSig_hDw,         // HBRUSH (CDC*, UINT ctlColor), reflected
+    AfxSig_vDRAW,       // void (int id, LPDRAWITEMSTRUCT)
+    AfxSig_vMEASURE,    // void (int id, LPMEASUREITEMSTRUCT)
+    AfxSig_iCOMPARE,    // int (int id, LPCOMPAREITEMSTRUCT)
+    AfxSig_vDELETE,     // void (int id, LPDELETEITEMSTRUCT)
+    AfxSig_vDRAW_R,     // void (LPDRAWITEMSTRUCT), reflected
+    AfxSig_vMEASURE_R,  // void (LPMEASUREITEMSTRUCT), reflected
+    AfxSig_iCOMPARE_R,  // int (LPCOMPAREITEMSTRUCT), reflected
+    AfxSig_vDELETE_R,   // void (LPDELETEITEMSTRUCT), reflected
+    AfxSig_vSCROLL,     // void (UINT code, UINT pos, CScrollBar*)
+    AfxSig_vSCROLL_R,   // void (UINT code, UINT pos), reflected
+    AfxSig_lHIT,        // LRESULT (CPoint)
+    AfxSig_vPOS,        // void (WINDOWPOS*)
+    AfxSig_vMINMAX,     // void (MINMAXINFO*)
+    AfxSig_vACTIVATE,   // void (UINT state, CWnd* other, BOOL minimized)
+    AfxSig_vwl,         // void (UINT, LPARAM)
+    AfxSig_vWp,         // void (CWnd*, CPoint)
+    AfxSig_vNCCALC,     // void (BOOL, NCCALCSIZE_PARAMS*)
+    AfxSig_bHELP,       // BOOL (HELPINFO*)
+    AfxSig_vMENUPOPUP,  // void (CMenu*, UINT index, BOOL system)
+    AfxSig_vSTYLE,      // void (int type, LPSTYLESTRUCT)
     AfxSig_iCHARTOITEM, // int (UINT char, CListBox*, UINT caret index)
 };
 

@@ -71,7 +71,8 @@ BOOL CToolTipCtrl::AddTool(const TOOLINFOA* pToolInfo) {
 }
 
 void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {
-    TOOLINFOA ti = ToolInfo(pWnd->GetSafeHwnd(), nIDTool != 0 ? nIDTool : reinterpret_cast<UINT_PTR>(pWnd->GetSafeHwnd()));
+    TOOLINFOA ti = ToolInfo(pWnd->GetSafeHwnd(),
+                            nIDTool != 0 ? nIDTool : reinterpret_cast<UINT_PTR>(pWnd->GetSafeHwnd()));
     DelTool(&ti);
 }
 
@@ -89,7 +90,8 @@ BOOL CToolTipCtrl::GetCurrentTool(TOOLINFOA* pToolInfo) const {
 }
 
 void CToolTipCtrl::UpdateTipText(LPCSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool) {
-    TOOLINFOA ti = ToolInfo(pWnd->GetSafeHwnd(), nIDTool != 0 ? nIDTool : reinterpret_cast<UINT_PTR>(pWnd->GetSafeHwnd()));
+    TOOLINFOA ti = ToolInfo(pWnd->GetSafeHwnd(),
+                            nIDTool != 0 ? nIDTool : reinterpret_cast<UINT_PTR>(pWnd->GetSafeHwnd()));
     ti.lpszText = const_cast<LPSTR>(lpszText);
     SendMessage(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
 }
@@ -169,8 +171,8 @@ void CWnd::FilterToolTipMessage(MSG* pMsg) {
     TOOLINFOA ti = {};
     ti.cbSize = sizeof ti;
     INT_PTR hit = OnToolHitTest(CPoint(point), &ti);
-    bool sameTool =
-        hit != -1 && state->m_hToolWnd == m_hWnd && state->m_hToolOwner == ti.hwnd && state->m_nToolId == ti.uId;
+    bool sameTool = hit != -1 && state->m_hToolWnd == m_hWnd && state->m_hToolOwner == ti.hwnd &&
+                    state->m_nToolId == ti.uId;
     if (!sameTool) {
         ForgetCurrentTool(state);
         if (hit == -1) return;

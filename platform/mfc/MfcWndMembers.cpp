@@ -519,9 +519,11 @@ HWND CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop) {
         if (CWnd* main = AfxGetMainWnd()) hWnd = main->GetSafeHwnd();
     // Inside a host the library has no main window: the host's active window owns the run.
     if (hWnd == NULL) hWnd = ::GetActiveWindow();
-    while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD)) hWnd = ::GetParent(hWnd);
+    while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
+        hWnd = ::GetParent(hWnd);
     HWND hWndTop = hWnd;
-    for (HWND h = hWnd; h != NULL; h = ::GetParent(h)) hWndTop = h;
+    for (HWND h = hWnd; h != NULL; h = ::GetParent(h))
+        hWndTop = h;
     if (hParent == NULL && hWnd != NULL) hWnd = ::GetLastActivePopup(hWnd);
     if (pWndTop != NULL) {
         *pWndTop = NULL;
