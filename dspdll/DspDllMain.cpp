@@ -4,6 +4,7 @@
 #include "EffectFactory.h"
 #include "HostStartup.h"
 #include "IAudioEffectHost.h"
+#include "platform/mfc/MfcEntry.h"
 
 namespace {
 constexpr int kInterfaceVersion = 30022; // 3.0022
@@ -51,8 +52,10 @@ extern "C" IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int
     int code = DspDll_ErrorCode_None;
     IAudioEffect* effect = nullptr;
     try {
+        AFX_MANAGE_ENTRY();
         effect = CreateForHost(effectId, record, major, flags, code);
     } catch (...) {
+        AfxDeleteCurrentException();
         effect = nullptr;
         code = DspDll_ErrorCode_EffectCouldNotCreated;
     }

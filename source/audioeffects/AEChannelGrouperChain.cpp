@@ -6,6 +6,7 @@
 #include "EffectFactory.h"
 #include "EffectIds.h"
 #include "IAudioEffectHost.h"
+#include "platform/mfc/MfcEntry.h"
 #include "platform/mfc/MfcWnd.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ constexpr DWORD kReconfigureTimeoutMs = 10000;
 DWORD g_dwReconfigureTimeout = kReconfigureTimeoutMs;
 
 HWND WindowOf(CWnd* window) {
-    return window ? window->GetSafeHwnd() : nullptr;
+    return AfxGetOwnWindowHandle(window); // a foreign CWnd* is only a token
 }
 
 // The extra delay of a member of this library (the operations behind the host table); none for others.
@@ -870,7 +871,8 @@ void CAEChannelGrouperChain::MenuChannelChanged(AudioEffectChannelMap* map, int 
 
 bool CAEChannelGrouperChain::DoGroupPresetMenu(CWnd* dialog, CWnd* owner, AudioEffectChannelMap* map,
                                                AudioEffectGroupPresetMenu* menu, int channel,
-                                               int command) { // 174
+                                               int command) try { // 174
+    AFX_MANAGE_ENTRY();
     m_bSelectionChanged = false;
     if (WindowOf(dialog)) m_pDialogWindow = dialog;
     if (!map) return false;
@@ -916,6 +918,9 @@ bool CAEChannelGrouperChain::DoGroupPresetMenu(CWnd* dialog, CWnd* owner, AudioE
     if (!m_bSelectionChanged) return false;
     if (HWND window = WindowOf(dialog)) GetWindowRect(window, &m_rcDialog);
     return true;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return false;
 }
 
 // --- editor ---

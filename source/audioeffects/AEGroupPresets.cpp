@@ -120,7 +120,7 @@ std::string ReadKey(const char* file, const char* section, const char* key) {
 }
 
 HWND WindowOf(CWnd* window) {
-    return window ? window->GetSafeHwnd() : nullptr;
+    return AfxGetOwnWindowHandle(window); // a foreign CWnd* is only a token
 }
 
 } // namespace
