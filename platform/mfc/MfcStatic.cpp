@@ -1,5 +1,7 @@
 #include "MfcStatic.h"
 
+#include "MfcOwnerDraw.h"
+
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
 CStatic::~CStatic() {
@@ -39,8 +41,6 @@ HCURSOR CStatic::GetCursor() {
 void CStatic::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (pResult != NULL) *pResult = TRUE;
-    return TRUE;
+    return AfxReflectDrawItem(this, message, lParam, pResult) ||
+           CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

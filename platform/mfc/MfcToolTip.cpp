@@ -1,5 +1,6 @@
 #include "MfcToolTip.h"
 
+#include "MfcCommonControls.h"
 #include "MfcThreadState.h"
 
 namespace {
@@ -10,13 +11,6 @@ const UINT kFrameworkToolFlags = 0x80000000u | 0x40000000u;
 bool IsToolTipMouseMessage(UINT message) {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
            (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
-}
-
-void InitToolTipClass() {
-    static volatile LONG done = 0;
-    if (done) return;
-    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-    if (::InitCommonControlsEx(&icc)) done = 1;
 }
 
 TOOLINFOA ToolInfo(HWND hWnd, UINT_PTR nIDTool) {
@@ -48,7 +42,7 @@ CToolTipCtrl::~CToolTipCtrl() {
 }
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
-    InitToolTipClass();
+    if (!AfxInitCommonControl(ICC_BAR_CLASSES)) return FALSE;
     return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSA, NULL, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, pParentWnd->GetSafeHwnd(), NULL);
 }

@@ -135,6 +135,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     return map != NULL && hWnd != NULL ? static_cast<CWnd*>(map->LookupPermanent(hWnd)) : NULL;
 }
 
+CWnd* AfxFromHandleOfClass(HWND hWnd, CRuntimeClass* pClass) {
+    if (hWnd == NULL) return NULL;
+    return static_cast<CWnd*>(WndMap(true)->FromHandle(hWnd, pClass));
+}
+
 void CWnd::DeleteTempMap() {
     if (CHandleMap* map = WndMap(false)) map->DeleteTemp();
 }

@@ -48,6 +48,9 @@ void AfxUnregisterWndClasses();
 // The number of temporary wrapper objects (windows, DCs, menus, GDI objects) of this thread.
 size_t AfxGetTempObjectCount();
 
+// The window's permanent object, else a temporary of pClass (a creatable class derived from CWnd).
+CWnd* AfxFromHandleOfClass(HWND hWnd, CRuntimeClass* pClass);
+
 // A CWnd* that crossed a module boundary may belong to another framework with another layout: these
 // only compare the address with this module's live window objects and never read a foreign one.
 // TRUE when p is one of this module's window objects (permanent or temporary, with or without window).
