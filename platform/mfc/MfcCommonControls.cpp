@@ -350,7 +350,8 @@ COLORREF CDateTimeCtrl::GetMonthCalColor(int iColor) const {
     return static_cast<COLORREF>(SendMessage(DTM_GETMCCOLOR, static_cast<WPARAM>(iColor)));
 }
 COLORREF CDateTimeCtrl::SetMonthCalColor(int iColor, COLORREF ref) {
-    return static_cast<COLORREF>(SendMessage(DTM_SETMCCOLOR, static_cast<WPARAM>(iColor), static_cast<LPARAM>(ref)));
+    return static_cast<COLORREF>(
+        SendMessage(DTM_SETMCCOLOR, static_cast<WPARAM>(iColor), static_cast<LPARAM>(ref)));
 }
 CWnd* CDateTimeCtrl::GetMonthCalCtrl() const {
     return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(DTM_GETMONTHCAL)));

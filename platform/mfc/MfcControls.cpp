@@ -19,7 +19,8 @@ void GetItemText(const CWnd* pWnd, UINT lenMessage, UINT textMessage, int nIndex
         rString.Empty();
         return;
     }
-    n = SendInt(pWnd, textMessage, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(rString.GetBuffer(n)));
+    n = SendInt(pWnd, textMessage, static_cast<WPARAM>(nIndex),
+                reinterpret_cast<LPARAM>(rString.GetBuffer(n)));
     rString.ReleaseBuffer(n > 0 ? n : 0);
 }
 

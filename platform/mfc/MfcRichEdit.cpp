@@ -107,8 +107,10 @@ void CRichEditCtrl::SetRect(LPCRECT lpRect) {
     SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(lpRect));
 }
 long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es) {
-    return static_cast<long>(SendMessage(EM_STREAMIN, static_cast<WPARAM>(nFormat), reinterpret_cast<LPARAM>(&es)));
+    return static_cast<long>(
+        SendMessage(EM_STREAMIN, static_cast<WPARAM>(nFormat), reinterpret_cast<LPARAM>(&es)));
 }
 long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es) {
-    return static_cast<long>(SendMessage(EM_STREAMOUT, static_cast<WPARAM>(nFormat), reinterpret_cast<LPARAM>(&es)));
+    return static_cast<long>(
+        SendMessage(EM_STREAMOUT, static_cast<WPARAM>(nFormat), reinterpret_cast<LPARAM>(&es)));
 }

@@ -349,6 +349,7 @@ public:
     // returned there (NULL otherwise) for the caller to enable again.
     static HWND GetSafeOwner_(HWND hParent, HWND* pWndTop);
     static CWnd* GetSafeOwner(CWnd* pParent = NULL, HWND* pWndTop = NULL);
+    BOOL HiliteMenuItem(CMenu* pMenu, UINT nIDHiliteItem, UINT nHilite);
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
     // The sibling control standing in for the window's own scroll bar nBar; none by default.

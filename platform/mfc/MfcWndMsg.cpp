@@ -322,7 +322,10 @@ void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
 void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     if (lpMeasureItemStruct->CtlType == ODT_MENU) {
-        CMenu* menu = FindMenuOfItem(AfxGetThreadState()->m_hTrackingMenu, lpMeasureItemStruct->itemID);
+        // The tracked menu when this window is the one it reports to, else the window's own menu.
+        HWND tracking = NULL;
+        HMENU tracked = AfxGetTrackingMenu(&tracking);
+        CMenu* menu = tracking == m_hWnd ? FindMenuOfItem(tracked, lpMeasureItemStruct->itemID) : NULL;
         if (menu == NULL) menu = FindMenuOfItem(::GetMenu(m_hWnd), lpMeasureItemStruct->itemID);
         if (menu != NULL) {
             menu->MeasureItem(lpMeasureItemStruct);
