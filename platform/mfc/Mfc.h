@@ -18,4 +18,5 @@
 #include "MfcRichEdit.h"
 #include "MfcEntry.h"
 #include "MfcToolTip.h"
+#include "MfcDialogTemplate.h"
 #include "MfcModuleWindows.h"

@@ -23,7 +23,7 @@ LPCDLGTEMPLATEA LoadDialogTemplate(LPCSTR lpszTemplateName, HINSTANCE* phInst) {
 
 CDialog::CDialog()
     : m_lpszTemplateName(NULL), m_nIDHelp(0), m_lpDialogTemplate(NULL), m_hDialogTemplate(NULL),
-      m_pParentWnd(NULL) {}
+      m_pParentWnd(NULL), m_lpDialogInit(NULL) {}
 
 CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd) : CDialog() {
     m_lpszTemplateName = lpszTemplateName;
@@ -37,8 +37,9 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog() {
     m_pParentWnd = pParentWnd;
 }
 
-BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void*) {
+BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void* lpDialogInit) {
     if (lpDialogTemplate == NULL) return FALSE;
+    m_lpDialogInit = lpDialogInit;
     m_lpDialogTemplate = lpDialogTemplate;
     m_hDialogTemplate = NULL;
     m_lpszTemplateName = NULL;
@@ -60,7 +61,9 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
     if (dialog == NULL) return TRUE;
     try {
-        return dialog->OnInitDialog();
+        BOOL initData = dialog->m_lpDialogInit != NULL ? dialog->ExecuteDlgInit(dialog->m_lpDialogInit)
+                                                       : dialog->ExecuteDlgInit(dialog->m_lpszTemplateName);
+        if (initData) return dialog->OnInitDialog();
     } catch (CException* e) {
         e->Delete();
     } catch (...) {
@@ -94,7 +97,9 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     return Create(MAKEINTRESOURCEA(nIDTemplate), pParentWnd);
 }
 
-BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void*) {
+BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void* lpDialogInit) {
+    m_lpDialogInit = lpDialogInit;
+    m_lpszTemplateName = NULL;
     if (pParentWnd == NULL) pParentWnd = AfxGetMainWnd();
     return CreateDlgIndirect(lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxGetResourceHandle());
 }

@@ -22,6 +22,11 @@ struct CCreateContext;
 #define WF_CONTINUEMODAL 0x0010
 #define WF_TOOLTIPS 0x0001
 
+// Resource type of dialog-init data.
+#ifndef RT_DLGINIT
+#define RT_DLGINIT MAKEINTRESOURCEA(240)
+#endif
+
 // RunModalLoop flags
 #define MLF_NOIDLEMSG 0x0001
 #define MLF_NOKICKIDLE 0x0002
@@ -360,6 +365,10 @@ public:
     void FilterToolTipMessage(MSG* pMsg);
     void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     int OnCharToItem(UINT nChar, CListBox* pListBox, UINT nIndex);
+    // Dialog-init data (RT_DLGINIT): adds the list and combo box strings it holds to this window's
+    // controls. FALSE when a record is damaged or a string cannot be added; no data is success.
+    BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
+    BOOL ExecuteDlgInit(LPVOID lpResource);
     // WM_COMMANDHELP: there is no help file; answers FALSE ("no help").
     LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
@@ -373,6 +382,7 @@ protected:
     int m_nModalResult;
 
 private:
+    BOOL ExecuteDlgInitData(const BYTE* pData, size_t cbLimit);
     BOOL DispatchEntry(const AFX_MSGMAP_ENTRY* e, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT* pResult);
     void FinishNcDestroy();
