@@ -19,4 +19,5 @@
 #include "MfcEntry.h"
 #include "MfcToolTip.h"
 #include "MfcDialogTemplate.h"
+#include "MfcCommonDialogs.h"
 #include "MfcModuleWindows.h"

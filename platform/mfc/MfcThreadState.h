@@ -14,6 +14,8 @@ struct AFX_THREAD_STATE {
 
     // Window creation: the object waiting for its window, and the hook that attaches it.
     CWnd* m_pWndInit = NULL;
+    // The common dialog whose hook procedure attaches it at its WM_INITDIALOG.
+    CWnd* m_pCommonDialogInit = NULL;
     HHOOK m_hHookOldCbtFilter = NULL;
 
     // The message being handled, for CWnd::Default.
