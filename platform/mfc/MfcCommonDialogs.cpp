@@ -61,7 +61,7 @@ void CCommonDialog::OnCancel() {
 }
 
 HWND CCommonDialog::BeginRun(HWND* phWndTop) {
-    return CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), phWndTop);
+    return CWnd::GetSafeOwner_(AfxGetSafeHwnd(m_pParentWnd), phWndTop);
 }
 
 void CCommonDialog::EndRun(HWND hWndTop) {

@@ -129,7 +129,7 @@ INT_PTR CDialog::DoModal() {
 
     // The owner (and the top of its chain) stay disabled for the run, so nothing re-enters behind it.
     HWND hWndTop = NULL;
-    HWND hWndParent = CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &hWndTop);
+    HWND hWndParent = CWnd::GetSafeOwner_(AfxGetSafeHwnd(m_pParentWnd), &hWndTop);
     bool enableParent = false;
     if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
         ::EnableWindow(hWndParent, FALSE);

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Flags OnToolHitTest may set for the framework itself; the control never sees them.
-const UINT kFrameworkToolFlags = 0x80000000u | 0x40000000u;
-
 bool IsToolTipMouseMessage(UINT message) {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
            (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
@@ -170,7 +167,7 @@ void CWnd::FilterToolTipMessage(MSG* pMsg) {
     if (!sameTool) {
         ForgetCurrentTool(state);
         if (hit == -1) return;
-        ti.uFlags &= ~kFrameworkToolFlags;
+        ti.uFlags &= ~static_cast<UINT>(TTF_NOTBUTTON | TTF_ALWAYSTIP);
         if (!tip->AddTool(&ti)) return;
         state->m_hToolWnd = m_hWnd;
         state->m_hToolOwner = ti.hwnd;

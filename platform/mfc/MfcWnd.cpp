@@ -91,6 +91,10 @@ HWND AfxGetOwnWindowHandle(const void* p) {
     return pWnd != NULL ? pWnd->m_hWnd : NULL;
 }
 
+HWND AfxGetSafeHwnd(const void* p) {
+    return AfxIsOwnWindowObject(p) ? static_cast<const CWnd*>(p)->m_hWnd : NULL;
+}
+
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 const CWnd CWnd::wndTop(HWND_TOP);
@@ -427,9 +431,6 @@ BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     return FALSE;
 }
 
-// Tooltip flag of the framework for a tool that is not a button.
-static const UINT kToolNotButton = 0x80000000u;
-
 INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
     POINT screen = point;
     ::ClientToScreen(m_hWnd, &screen);
@@ -444,7 +445,7 @@ INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
             pTI->uFlags |= TTF_IDISHWND;
             pTI->lpszText = LPSTR_TEXTCALLBACKA;
             if (!(::SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON))
-                pTI->uFlags |= kToolNotButton | TTF_CENTERTIP;
+                pTI->uFlags |= TTF_NOTBUTTON | TTF_CENTERTIP;
         }
         return ::GetDlgCtrlID(child);
     }

@@ -22,6 +22,10 @@ struct CCreateContext;
 #define WF_CONTINUEMODAL 0x0010
 #define WF_TOOLTIPS 0x0001
 
+// Flags OnToolHitTest sets for the framework itself (taken off before the tool reaches the control).
+#define TTF_NOTBUTTON 0x80000000L
+#define TTF_ALWAYSTIP 0x40000000L
+
 // Resource type of dialog-init data.
 #ifndef RT_DLGINIT
 #define RT_DLGINIT MAKEINTRESOURCEA(240)
@@ -64,6 +68,9 @@ BOOL AfxIsOwnWindowObject(const void* p);
 CWnd* AfxGetOwnPermanentWindow(const void* p);
 // The window of AfxGetOwnPermanentWindow (p), else NULL.
 HWND AfxGetOwnWindowHandle(const void* p);
+// The window of p when p is one of this module's window objects, temporaries included (a parent given
+// by FromHandle); NULL for NULL or another module's object.
+HWND AfxGetSafeHwnd(const void* p);
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)

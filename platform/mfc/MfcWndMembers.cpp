@@ -536,7 +536,7 @@ HWND CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop) {
 }
 
 CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop) {
-    return FromHandle(GetSafeOwner_(pParent->GetSafeHwnd(), pWndTop));
+    return FromHandle(GetSafeOwner_(AfxGetSafeHwnd(pParent), pWndTop));
 }
 
 // Icons, scroll-bar controls and handlers

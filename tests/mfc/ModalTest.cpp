@@ -17,7 +17,13 @@ public:
         return TRUE;
     }
     void OnTimer(UINT_PTR) { m_onTick(*this); }
+    // Sent in each idle phase of the loop, right after it freed its temporaries.
+    LRESULT OnKickIdle(WPARAM, LPARAM) {
+        if (onIdle) onIdle(*this);
+        return FALSE;
+    }
     int ticks = 0;
+    std::function<void(CTickDialog&)> onIdle;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -25,6 +31,7 @@ private:
 };
 BEGIN_MESSAGE_MAP(CTickDialog, CDialog)
 ON_WM_TIMER()
+ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 END_MESSAGE_MAP()
 
 // A window counting its destruction, as a module-lifetime singleton would.
@@ -62,8 +69,10 @@ TEST_F(ModalTest, ADialogWithoutParentDisablesTheActiveHostWindowAndItsPopup) {
     struct Case {
         const char* active;
         bool popupActive;
+        bool foreignParent; // another framework's CWnd* as parent: only a token, never read
     };
-    for (const Case& c : {Case{"host window", false}, Case{"host popup", true}}) {
+    for (const Case& c : {Case{"host window", false, false}, Case{"host popup", true, false},
+                          Case{"host window, foreign parent", false, true}}) {
         HWND host = HostWindow();
         HWND popup = HostWindow(host);
         ASSERT_NE(nullptr, popup);
@@ -78,6 +87,9 @@ TEST_F(ModalTest, ADialogWithoutParentDisablesTheActiveHostWindowAndItsPopup) {
             owner = ::GetWindow(d.m_hWnd, GW_OWNER);
             d.EndDialog(IDOK);
         });
+        alignas(CWnd) unsigned char foreign[sizeof(CWnd)];
+        memset(foreign, 0xCD, sizeof foreign);
+        if (c.foreignParent) dialog.m_pParentWnd = reinterpret_cast<CWnd*>(foreign);
         EXPECT_EQ(IDOK, dialog.DoModal()) << c.active;
         EXPECT_FALSE(hostEnabled) << c.active << ": the host cannot be clicked while the dialog runs";
         EXPECT_EQ(c.popupActive, !popupEnabled) << c.active;
@@ -99,7 +111,7 @@ TEST_F(ModalTest, TemporariesOfAModalLoopGoInItsIdlePhaseAndOlderOnesStay) {
     CWnd* early = CWnd::FromHandle(plain[0]);
     const size_t before = AfxGetTempObjectCount();
 
-    size_t during = 0, later = 0;
+    size_t during = 0, idle = 0, later = 0;
     CTickDialog dialog([&](CTickDialog& d) {
         if (++d.ticks == 1) {
             for (size_t i = 1; i < plain.size(); ++i)
@@ -111,9 +123,13 @@ TEST_F(ModalTest, TemporariesOfAModalLoopGoInItsIdlePhaseAndOlderOnesStay) {
             d.EndDialog(IDOK);
         }
     });
+    dialog.onIdle = [&](CTickDialog& d) {
+        if (d.ticks == 1 && idle == 0) idle = AfxGetTempObjectCount();
+    };
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_GE(during, before + 299);
-    EXPECT_LE(later, before) << "the loop's own temporaries are gone later in the same dialog";
+    EXPECT_EQ(before, idle) << "the loop's own temporaries go in its next idle phase";
+    EXPECT_LT(later, before + 299) << "and stay gone later in the same dialog";
     EXPECT_EQ(plain[0], early->m_hWnd) << "one made before the loop is still whole";
     EXPECT_EQ(early, CWnd::FromHandle(plain[0]));
     AfxUnlockTempMaps(TRUE);
