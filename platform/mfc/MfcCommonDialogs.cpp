@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+// The whole structure, extended fields included, is what the dialogs are given by default.
+static_assert(sizeof(OPENFILENAMEA) == 152, "OPENFILENAME with its extended fields");
+
 namespace {
 
 COLORREF s_customColors[16] = {
