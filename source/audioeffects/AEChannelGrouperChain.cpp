@@ -874,7 +874,7 @@ bool CAEChannelGrouperChain::DoGroupPresetMenu(CWnd* dialog, CWnd* owner, AudioE
                                                int command) try { // 174
     AFX_MANAGE_ENTRY();
     m_bSelectionChanged = false;
-    if (WindowOf(dialog)) m_pDialogWindow = dialog;
+    if (WindowOf(dialog) || (dialog && !AfxIsOwnWindowObject(dialog))) m_pDialogWindow = dialog; // a token
     if (!map) return false;
     const bool channelValid = channel >= 0 && channel < m_ChannelMap.count && channel < AE_MAX_CHANNELS;
     switch (command) {
