@@ -5,6 +5,7 @@
 #include "dspdll/services/IAudioEffectHost.h"
 #include "gui/core/VQGUILibraryStartup.h"
 #include "source/audioeffects/effect/EffectFactory.h"
+#include "platform/mfc/MfcEntry.h"
 
 namespace {
 constexpr int kInterfaceVersion = DSPDLL_INTERFACE_MAJOR * 10000 + DSPDLL_INTERFACE_MINOR;
@@ -63,8 +64,10 @@ extern "C" IAudioEffect* DspDllMain(int effectId, AudioEffectFormat* record, int
     int code = DspDll_ErrorCode_None;
     IAudioEffect* effect = nullptr;
     try {
+        AFX_MANAGE_ENTRY();
         effect = CreateForHost(effectId, record, major, flags, code);
     } catch (...) {
+        AfxDeleteCurrentException();
         effect = nullptr;
         code = DspDll_ErrorCode_EffectCouldNotCreated;
     }

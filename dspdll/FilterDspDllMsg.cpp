@@ -6,13 +6,5 @@
 // dialogs work inside the host's message loop.
 extern "C" int FilterDspDllMsg(MSG* message) {
     if (!message) return 0;
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    try {
-        return AfxPreTranslateMessage(message) ? 1 : 0;
-    } catch (CException* e) {
-        e->Delete();
-        return 0;
-    } catch (...) {
-        return 0;
-    }
+    return AfxGuardedEntry(0, [message] { return AfxPreTranslateMessage(message) ? 1 : 0; });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcString.h"
 #include "platform/mfc/MfcThreadState.h"
+#include "platform/mfc/MfcModuleWindows.h"
 #include "platform/mfc/MfcWnd.h"
 #include "platform/WinModule.h"
 
@@ -271,6 +272,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
+    AfxDestroyModuleWindows();
     return CWinThread::ExitInstance();
 }
 

@@ -34,6 +34,12 @@ private:
 };
 #define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE _afxManageState(p)
 
+// The form that entries of a library take around calls from another module: the same module switch.
+class AFX_MAINTAIN_STATE2 : public AFX_MAINTAIN_STATE {
+public:
+    explicit AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pNewState) : AFX_MAINTAIN_STATE(pNewState) {}
+};
+
 // The module's instance; before the module is attached, the module holding this code.
 HINSTANCE AfxGetInstanceHandle();
 // Where resources are loaded from (the instance unless set).

@@ -9,16 +9,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A popup cannot be owned by a child: the owner is the first ancestor that is not one.
-HWND SafeOwner(CWnd* pParentWnd) {
-    HWND hWnd = pParentWnd->GetSafeHwnd();
-    if (hWnd == NULL)
-        if (CWnd* main = AfxGetMainWnd()) hWnd = main->GetSafeHwnd();
-    while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
-        hWnd = ::GetParent(hWnd);
-    return hWnd;
-}
-
 // The template of a dialog resource; NULL when the resource module has none.
 LPCDLGTEMPLATEA LoadDialogTemplate(LPCSTR lpszTemplateName, HINSTANCE* phInst) {
     HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
@@ -33,7 +23,7 @@ LPCDLGTEMPLATEA LoadDialogTemplate(LPCSTR lpszTemplateName, HINSTANCE* phInst) {
 
 CDialog::CDialog()
     : m_lpszTemplateName(NULL), m_nIDHelp(0), m_lpDialogTemplate(NULL), m_hDialogTemplate(NULL),
-      m_pParentWnd(NULL) {}
+      m_pParentWnd(NULL), m_lpDialogInit(NULL) {}
 
 CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd) : CDialog() {
     m_lpszTemplateName = lpszTemplateName;
@@ -47,8 +37,9 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog() {
     m_pParentWnd = pParentWnd;
 }
 
-BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void*) {
+BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void* lpDialogInit) {
     if (lpDialogTemplate == NULL) return FALSE;
+    m_lpDialogInit = lpDialogInit;
     m_lpDialogTemplate = lpDialogTemplate;
     m_hDialogTemplate = NULL;
     m_lpszTemplateName = NULL;
@@ -70,7 +61,9 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
     if (dialog == NULL) return TRUE;
     try {
-        return dialog->OnInitDialog();
+        BOOL initData = dialog->m_lpDialogInit != NULL ? dialog->ExecuteDlgInit(dialog->m_lpDialogInit)
+                                                       : dialog->ExecuteDlgInit(dialog->m_lpszTemplateName);
+        if (initData) return dialog->OnInitDialog();
     } catch (CException* e) {
         e->Delete();
     } catch (...) {
@@ -104,7 +97,9 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     return Create(MAKEINTRESOURCEA(nIDTemplate), pParentWnd);
 }
 
-BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void*) {
+BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, void* lpDialogInit) {
+    m_lpDialogInit = lpDialogInit;
+    m_lpszTemplateName = NULL;
     if (pParentWnd == NULL) pParentWnd = AfxGetMainWnd();
     return CreateDlgIndirect(lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxGetResourceHandle());
 }
@@ -132,7 +127,9 @@ INT_PTR CDialog::DoModal() {
         return -1;
     }
 
-    HWND hWndParent = SafeOwner(m_pParentWnd);
+    // The owner (and the top of its chain) stay disabled for the run, so nothing re-enters behind it.
+    HWND hWndTop = NULL;
+    HWND hWndParent = CWnd::GetSafeOwner_(AfxGetSafeHwnd(m_pParentWnd), &hWndTop);
     bool enableParent = false;
     if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent)) {
         ::EnableWindow(hWndParent, FALSE);
@@ -160,6 +157,7 @@ INT_PTR CDialog::DoModal() {
         ::SetWindowPos(m_hWnd, NULL, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     if (enableParent) ::EnableWindow(hWndParent, TRUE);
+    if (hWndTop != NULL) ::EnableWindow(hWndTop, TRUE);
     if (hWndParent != NULL && m_hWnd != NULL && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hWndParent);
     if (m_hWnd != NULL) DestroyWindow();
     if (globalLocked) ::GlobalUnlock(m_hDialogTemplate);

@@ -44,6 +44,8 @@ public:
     LPCDLGTEMPLATEA m_lpDialogTemplate;
     HGLOBAL m_hDialogTemplate;
     CWnd* m_pParentWnd;
+    // Dialog-init data given with a template in memory (else the template name's RT_DLGINIT resource).
+    void* m_lpDialogInit;
 
 protected:
     BOOL CreateDlgIndirect(LPCDLGTEMPLATEA lpDialogTemplate, HWND hWndParent, HINSTANCE hInst);

@@ -310,6 +310,11 @@ public:
     }
     int GetTextFace(CString& rString) const;
 
+    // Information contexts and the graphics mode.
+    BOOL CreateIC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutput, const void* lpInitData);
+    int GetGraphicsMode() const { return ::GetGraphicsMode(m_hAttribDC); }
+    int SetGraphicsMode(int iMode) { return ::SetGraphicsMode(m_hDC, iMode); }
+
     HDC m_hDC;       // output
     HDC m_hAttribDC; // queries; the same DC here
 };

@@ -1,5 +1,7 @@
 #include "platform/mfc/MfcHandleMap.h"
 
+#include "platform/mfc/MfcThreadState.h"
+
 namespace {
 class MapLock {
 public:
@@ -35,23 +37,24 @@ CObject* CHandleMap::LookupPermanent(HANDLE h) {
 
 CObject* CHandleMap::LookupTemporary(HANDLE h, CRuntimeClass* pClass) {
     auto it = m_temporary.find(TempKey(h, pClass != NULL ? pClass : m_pTempClass));
-    return it != m_temporary.end() ? it->second : NULL;
+    return it != m_temporary.end() ? it->second.pObject : NULL;
 }
 
 CObject* CHandleMap::MakeTemporary(HANDLE h, CRuntimeClass* pClass) {
     if (h == NULL) return NULL;
     if (pClass == NULL) pClass = m_pTempClass;
-    CObject*& slot = m_temporary[TempKey(h, pClass)];
-    if (slot == NULL) {
+    TempEntry& slot = m_temporary[TempKey(h, pClass)];
+    if (slot.pObject == NULL) {
         CObject* object = pClass->CreateObject();
         if (object == NULL) {
             m_temporary.erase(TempKey(h, pClass));
             AfxThrowMemoryException();
         }
         m_pfnSetHandle(object, h);
-        slot = object;
+        slot.pObject = object;
+        slot.nSerial = AfxGetThreadState()->m_nTempSerial++;
     }
-    return slot;
+    return slot.pObject;
 }
 
 CObject* CHandleMap::FromHandle(HANDLE h, CRuntimeClass* pClass) {
@@ -73,10 +76,27 @@ void CHandleMap::RemoveHandle(HANDLE h, CObject* pObject) {
 
 void CHandleMap::DeleteTemp() {
     // A destructor could look up handles again, so take the entries out first.
-    std::map<TempKey, CObject*> doomed;
+    std::map<TempKey, TempEntry> doomed;
     doomed.swap(m_temporary);
+    DeleteEntries(doomed);
+}
+
+void CHandleMap::DeleteTempSince(ULONGLONG nSerial) {
+    std::map<TempKey, TempEntry> doomed;
+    for (auto it = m_temporary.begin(); it != m_temporary.end();) {
+        if (it->second.nSerial >= nSerial) {
+            doomed.insert(*it);
+            it = m_temporary.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    DeleteEntries(doomed);
+}
+
+void CHandleMap::DeleteEntries(std::map<TempKey, TempEntry>& doomed) {
     for (auto& entry : doomed) {
-        m_pfnSetHandle(entry.second, NULL);
-        delete entry.second;
+        m_pfnSetHandle(entry.second.pObject, NULL);
+        delete entry.second.pObject;
     }
 }

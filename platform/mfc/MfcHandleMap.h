@@ -30,14 +30,21 @@ public:
     // Removes h from the permanent entries when it maps to pObject (any object when NULL).
     void RemoveHandle(HANDLE h, CObject* pObject = NULL);
     void DeleteTemp();
+    // Deletes the temporaries made at or after the thread's temporary serial number nSerial.
+    void DeleteTempSince(ULONGLONG nSerial);
     size_t GetTempCount() const { return m_temporary.size(); }
 
 private:
     typedef std::pair<HANDLE, CRuntimeClass*> TempKey;
+    struct TempEntry {
+        CObject* pObject;
+        ULONGLONG nSerial; // when it was made, for the modal loops' idle clean-up
+    };
     CRuntimeClass* m_pTempClass;
     PFN_SETHANDLE m_pfnSetHandle;
     bool m_bShared;
     CRITICAL_SECTION m_lock;
     std::unordered_map<HANDLE, CObject*> m_permanent;
-    std::map<TempKey, CObject*> m_temporary;
+    std::map<TempKey, TempEntry> m_temporary;
+    void DeleteEntries(std::map<TempKey, TempEntry>& doomed);
 };

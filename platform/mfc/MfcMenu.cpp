@@ -158,13 +158,45 @@ CMenu* CMenu::GetSubMenu(int nPos) const {
     return FromHandle(::GetSubMenu(m_hMenu, nPos));
 }
 
+namespace {
+// The menu being tracked and the window it reports to, for owner-draw measuring, while it runs.
+class TrackingScope {
+public:
+    TrackingScope(HMENU hMenu, HWND hWnd) {
+        AFX_THREAD_STATE* state = AfxGetThreadState();
+        m_hPreviousMenu = state->m_hTrackingMenu;
+        m_hPreviousWnd = state->m_hTrackingWindow;
+        state->m_hTrackingMenu = hMenu;
+        state->m_hTrackingWindow = hWnd;
+    }
+    ~TrackingScope() {
+        AFX_THREAD_STATE* state = AfxGetThreadState();
+        state->m_hTrackingMenu = m_hPreviousMenu;
+        state->m_hTrackingWindow = m_hPreviousWnd;
+    }
+    TrackingScope(const TrackingScope&) = delete;
+    TrackingScope& operator=(const TrackingScope&) = delete;
+
+private:
+    HMENU m_hPreviousMenu;
+    HWND m_hPreviousWnd;
+};
+} // namespace
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
-    AFX_THREAD_STATE* state = AfxGetThreadState();
-    HMENU previous = state->m_hTrackingMenu;
-    state->m_hTrackingMenu = m_hMenu;
-    BOOL result = ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
-    AfxGetThreadState()->m_hTrackingMenu = previous;
-    return result;
+    TrackingScope scope(m_hMenu, pWnd->GetSafeHwnd());
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
+}
+
+BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm) {
+    TrackingScope scope(m_hMenu, pWnd->GetSafeHwnd());
+    return ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
+}
+
+HMENU AfxGetTrackingMenu(HWND* phWnd) {
+    AFX_THREAD_STATE* state = AfxPeekThreadState();
+    if (phWnd != NULL) *phWnd = state != NULL ? state->m_hTrackingWindow : NULL;
+    return state != NULL ? state->m_hTrackingMenu : NULL;
 }
 
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}

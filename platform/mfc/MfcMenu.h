@@ -51,6 +51,7 @@ public:
 
     // While it runs, owner-draw measuring of the window finds this menu.
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = NULL);
+    BOOL TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm);
 
     // Owner-drawn items of an attached menu reach these through the owner window.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -58,3 +59,7 @@ public:
 
     HMENU m_hMenu;
 };
+
+// The menu TrackPopupMenu(Ex) of this thread runs now (NULL when none) and, in phWnd, the window it
+// reports to: owner-drawn items of that window are measured by that menu.
+HMENU AfxGetTrackingMenu(HWND* phWnd = NULL);

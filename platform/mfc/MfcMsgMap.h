@@ -10,6 +10,7 @@ class CWnd;
 class CDC;
 class CMenu;
 class CScrollBar;
+class CListBox;
 class CPoint;
 
 typedef void (CCmdTarget::*AFX_PMSG)();
@@ -22,6 +23,8 @@ typedef void (CCmdTarget::*AFX_PMSG)();
 #define WM_REFLECT_BASE 0xBC00
 // Sent to a modal dialog each time its loop becomes idle (wParam MSGF_DIALOGBOX, lParam the idle count).
 #define WM_KICKIDLE 0x036A
+// Asks a window for help on the command in wParam (the framework's own message).
+#define WM_COMMANDHELP 0x0365
 
 // Command codes in OnCmdMsg: LOWORD the notification code, HIWORD the message (0 for WM_COMMAND).
 #define CN_COMMAND 0
@@ -40,45 +43,48 @@ enum AfxSig : UINT_PTR {
     AfxSigNotify_RANGE, // void (UINT id, NMHDR*, LRESULT*)
     AfxSigNotify_EX,    // BOOL (UINT id, NMHDR*, LRESULT*)
     // window messages (called on CWnd)
-    AfxSig_lwl,        // LRESULT (WPARAM, LPARAM)
-    AfxSig_vv,         // void ()
-    AfxSig_bv,         // BOOL ()
-    AfxSig_wv,         // UINT ()
-    AfxSig_is,         // int (LPCREATESTRUCT)
-    AfxSig_bs,         // BOOL (LPCREATESTRUCT)
-    AfxSig_bD,         // BOOL (CDC*)
-    AfxSig_vTIMER,     // void (UINT_PTR)
-    AfxSig_vwii,       // void (UINT, int cx, int cy)
-    AfxSig_vMOVE,      // void (int x, int y)
-    AfxSig_vbw,        // void (BOOL, UINT)
-    AfxSig_vwp,        // void (UINT flags, CPoint)
-    AfxSig_bWHEEL,     // BOOL (UINT flags, short delta, CPoint)
-    AfxSig_bWww,       // BOOL (CWnd*, UINT hit, UINT message)
-    AfxSig_iWww,       // int (CWnd*, UINT hit, UINT message)
-    AfxSig_vwww,       // void (UINT char, UINT repeat, UINT flags)
-    AfxSig_vW,         // void (CWnd*)
-    AfxSig_vb,         // void (BOOL)
-    AfxSig_hDWw,       // HBRUSH (CDC*, CWnd*, UINT ctlColor)
-    AfxSig_hDw,        // HBRUSH (CDC*, UINT ctlColor), reflected
-    AfxSig_vDRAW,      // void (int id, LPDRAWITEMSTRUCT)
-    AfxSig_vMEASURE,   // void (int id, LPMEASUREITEMSTRUCT)
-    AfxSig_iCOMPARE,   // int (int id, LPCOMPAREITEMSTRUCT)
-    AfxSig_vDELETE,    // void (int id, LPDELETEITEMSTRUCT)
-    AfxSig_vDRAW_R,    // void (LPDRAWITEMSTRUCT), reflected
-    AfxSig_vMEASURE_R, // void (LPMEASUREITEMSTRUCT), reflected
-    AfxSig_iCOMPARE_R, // int (LPCOMPAREITEMSTRUCT), reflected
-    AfxSig_vDELETE_R,  // void (LPDELETEITEMSTRUCT), reflected
-    AfxSig_vSCROLL,    // void (UINT code, UINT pos, CScrollBar*)
-    AfxSig_vSCROLL_R,  // void (UINT code, UINT pos), reflected
-    AfxSig_lHIT,       // LRESULT (CPoint)
-    AfxSig_vPOS,       // void (WINDOWPOS*)
-    AfxSig_vMINMAX,    // void (MINMAXINFO*)
-    AfxSig_vACTIVATE,  // void (UINT state, CWnd* other, BOOL minimized)
-    AfxSig_vwl,        // void (UINT, LPARAM)
-    AfxSig_vWp,        // void (CWnd*, CPoint)
-    AfxSig_vNCCALC,    // void (BOOL, NCCALCSIZE_PARAMS*)
-    AfxSig_bHELP,      // BOOL (HELPINFO*)
-    AfxSig_vMENUPOPUP, // void (CMenu*, UINT index, BOOL system)
+    AfxSig_lwl,         // LRESULT (WPARAM, LPARAM)
+    AfxSig_vv,          // void ()
+    AfxSig_bv,          // BOOL ()
+    AfxSig_wv,          // UINT ()
+    AfxSig_is,          // int (LPCREATESTRUCT)
+    AfxSig_bs,          // BOOL (LPCREATESTRUCT)
+    AfxSig_bD,          // BOOL (CDC*)
+    AfxSig_vTIMER,      // void (UINT_PTR)
+    AfxSig_vwii,        // void (UINT, int cx, int cy)
+    AfxSig_vMOVE,       // void (int x, int y)
+    AfxSig_vbw,         // void (BOOL, UINT)
+    AfxSig_vwp,         // void (UINT flags, CPoint)
+    AfxSig_bWHEEL,      // BOOL (UINT flags, short delta, CPoint)
+    AfxSig_bWww,        // BOOL (CWnd*, UINT hit, UINT message)
+    AfxSig_iWww,        // int (CWnd*, UINT hit, UINT message)
+    AfxSig_vwww,        // void (UINT char, UINT repeat, UINT flags)
+    AfxSig_vW,          // void (CWnd*)
+    AfxSig_vWl,         // void (CWnd*) from lParam
+    AfxSig_vb,          // void (BOOL)
+    AfxSig_hDWw,        // HBRUSH (CDC*, CWnd*, UINT ctlColor)
+    AfxSig_hDw,         // HBRUSH (CDC*, UINT ctlColor), reflected
+    AfxSig_vDRAW,       // void (int id, LPDRAWITEMSTRUCT)
+    AfxSig_vMEASURE,    // void (int id, LPMEASUREITEMSTRUCT)
+    AfxSig_iCOMPARE,    // int (int id, LPCOMPAREITEMSTRUCT)
+    AfxSig_vDELETE,     // void (int id, LPDELETEITEMSTRUCT)
+    AfxSig_vDRAW_R,     // void (LPDRAWITEMSTRUCT), reflected
+    AfxSig_vMEASURE_R,  // void (LPMEASUREITEMSTRUCT), reflected
+    AfxSig_iCOMPARE_R,  // int (LPCOMPAREITEMSTRUCT), reflected
+    AfxSig_vDELETE_R,   // void (LPDELETEITEMSTRUCT), reflected
+    AfxSig_vSCROLL,     // void (UINT code, UINT pos, CScrollBar*)
+    AfxSig_vSCROLL_R,   // void (UINT code, UINT pos), reflected
+    AfxSig_lHIT,        // LRESULT (CPoint)
+    AfxSig_vPOS,        // void (WINDOWPOS*)
+    AfxSig_vMINMAX,     // void (MINMAXINFO*)
+    AfxSig_vACTIVATE,   // void (UINT state, CWnd* other, BOOL minimized)
+    AfxSig_vwl,         // void (UINT, LPARAM)
+    AfxSig_vWp,         // void (CWnd*, CPoint)
+    AfxSig_vNCCALC,     // void (BOOL, NCCALCSIZE_PARAMS*)
+    AfxSig_bHELP,       // BOOL (HELPINFO*)
+    AfxSig_vMENUPOPUP,  // void (CMenu*, UINT index, BOOL system)
+    AfxSig_vSTYLE,      // void (int type, LPSTYLESTRUCT)
+    AfxSig_iCHARTOITEM, // int (UINT char, CListBox*, UINT caret index)
 };
 
 // The handler of one entry, stored with its exact type (no casts between handler types).
@@ -128,6 +134,8 @@ union AfxMsgFn {
     void (CWnd::*pfn_vNCCALC)(BOOL, NCCALCSIZE_PARAMS*);
     BOOL (CWnd::*pfn_bHELP)(HELPINFO*);
     void (CWnd::*pfn_vMENUPOPUP)(CMenu*, UINT, BOOL);
+    void (CWnd::*pfn_vSTYLE)(int, LPSTYLESTRUCT);
+    int (CWnd::*pfn_iCHARTOITEM)(UINT, CListBox*, UINT);
 
     constexpr AfxMsgFn() : pfnCmd_v(nullptr) {}
     constexpr AfxMsgFn(AFX_PMSG f) : pfnCmd_v(f) {}
@@ -175,6 +183,8 @@ union AfxMsgFn {
     constexpr AfxMsgFn(void (CWnd::*f)(BOOL, NCCALCSIZE_PARAMS*)) : pfn_vNCCALC(f) {}
     constexpr AfxMsgFn(BOOL (CWnd::*f)(HELPINFO*)) : pfn_bHELP(f) {}
     constexpr AfxMsgFn(void (CWnd::*f)(CMenu*, UINT, BOOL)) : pfn_vMENUPOPUP(f) {}
+    constexpr AfxMsgFn(void (CWnd::*f)(int, LPSTYLESTRUCT)) : pfn_vSTYLE(f) {}
+    constexpr AfxMsgFn(int (CWnd::*f)(UINT, CListBox*, UINT)) : pfn_iCHARTOITEM(f) {}
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -306,6 +316,13 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UIN
      (UINT)(id),                                                                                             \
      AfxSigNotify_EX,                                                                                        \
      AfxMsgFn(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+#define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn)                                               \
+    {WM_NOTIFY,                                                                                              \
+     (UINT)(wNotifyCode),                                                                                    \
+     (UINT)(id),                                                                                             \
+     (UINT)(idLast),                                                                                         \
+     AfxSigNotify_EX,                                                                                        \
+     AfxMsgFn(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                            \
     {WM_REFLECT_BASE + WM_NOTIFY,                                                                            \
      (UINT)(wNotifyCode),                                                                                    \
@@ -383,7 +400,7 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UIN
 #define ON_WM_SETFOCUS() AFX_WND_ENTRY(WM_SETFOCUS, AfxSig_vW, void (CWnd::*)(CWnd*), OnSetFocus)
 #define ON_WM_KILLFOCUS() AFX_WND_ENTRY(WM_KILLFOCUS, AfxSig_vW, void (CWnd::*)(CWnd*), OnKillFocus)
 #define ON_WM_CAPTURECHANGED()                                                                               \
-    AFX_WND_ENTRY(WM_CAPTURECHANGED, AfxSig_vW, void (CWnd::*)(CWnd*), OnCaptureChanged)
+    AFX_WND_ENTRY(WM_CAPTURECHANGED, AfxSig_vWl, void (CWnd::*)(CWnd*), OnCaptureChanged)
 #define ON_WM_ENABLE() AFX_WND_ENTRY(WM_ENABLE, AfxSig_vb, void (CWnd::*)(BOOL), OnEnable)
 // One entry for every WM_CTLCOLORxxx message; nCtlColor is a CTLCOLOR_ value.
 #define ON_WM_CTLCOLOR()                                                                                     \
@@ -419,6 +436,10 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UIN
 #define ON_WM_HELPINFO() AFX_WND_ENTRY(WM_HELP, AfxSig_bHELP, BOOL (CWnd::*)(HELPINFO*), OnHelpInfo)
 #define ON_WM_INITMENUPOPUP()                                                                                \
     AFX_WND_ENTRY(WM_INITMENUPOPUP, AfxSig_vMENUPOPUP, void (CWnd::*)(CMenu*, UINT, BOOL), OnInitMenuPopup)
+#define ON_WM_STYLECHANGING()                                                                                \
+    AFX_WND_ENTRY(WM_STYLECHANGING, AfxSig_vSTYLE, void (CWnd::*)(int, LPSTYLESTRUCT), OnStyleChanging)
+#define ON_WM_CHARTOITEM()                                                                                   \
+    AFX_WND_ENTRY(WM_CHARTOITEM, AfxSig_iCHARTOITEM, int (CWnd::*)(UINT, CListBox*, UINT), OnCharToItem)
 
 // Reflected to the control itself (its parent received the message).
 #define ON_WM_CTLCOLOR_REFLECT()                                                                             \

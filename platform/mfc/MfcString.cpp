@@ -630,8 +630,13 @@ void CString::AppendFormat(LPCSTR lpszFormat, ...) {
 
 // Resources
 
+// Strings live in blocks of 16; the resource module holding the block, else the instance.
+static HINSTANCE StringResourceHandle(UINT nID) {
+    return AfxFindResourceHandle(MAKEINTRESOURCEA((nID >> 4) + 1), RT_STRING);
+}
+
 BOOL CString::LoadString(UINT nID) {
-    HINSTANCE hInst = AfxGetResourceHandle();
+    HINSTANCE hInst = StringResourceHandle(nID);
     for (int size = 256; size <= 65536 * 2; size *= 2) {
         CString buffer;
         LPSTR p = buffer.GetBuffer(size - 1);
@@ -648,7 +653,7 @@ BOOL CString::LoadString(UINT nID) {
 
 int AfxLoadString(UINT nIDS, LPSTR lpszBuf, UINT nMaxBuf) {
     if (lpszBuf == NULL || nMaxBuf == 0) return 0;
-    int n = ::LoadStringA(AfxGetResourceHandle(), nIDS, lpszBuf, static_cast<int>(nMaxBuf));
+    int n = ::LoadStringA(StringResourceHandle(nIDS), nIDS, lpszBuf, static_cast<int>(nMaxBuf));
     if (n <= 0) {
         lpszBuf[0] = '\0';
         return 0;

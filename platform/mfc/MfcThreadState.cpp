@@ -1,5 +1,7 @@
 #include "platform/mfc/MfcThreadState.h"
 
+#include "platform/mfc/MfcToolTip.h"
+
 namespace {
 volatile LONG s_tlsIndex = static_cast<LONG>(TLS_OUT_OF_INDEXES);
 
@@ -23,8 +25,18 @@ void AFX_THREAD_STATE::DeleteTemps() {
         if (map != NULL) map->DeleteTemp();
 }
 
+void AFX_THREAD_STATE::DeleteTempsSince(ULONGLONG nSerial) {
+    for (CHandleMap* map : {m_pmapHWND, m_pmapHDC, m_pmapHMENU, m_pmapHGDIOBJ})
+        if (map != NULL) map->DeleteTempSince(nSerial);
+}
+
 AFX_THREAD_STATE::~AFX_THREAD_STATE() {
     if (m_hHookOldCbtFilter != NULL) ::UnhookWindowsHookEx(m_hHookOldCbtFilter);
+    // No window is destroyed here (thread or module detach): the tool tip's window goes with its thread.
+    if (m_pToolTip != NULL) {
+        m_pToolTip->UnsubclassWindow();
+        delete m_pToolTip;
+    }
     // Windows before DCs and GDI objects: a window's destructor may not use the others' temporaries.
     delete m_pmapHWND;
     delete m_pmapHMENU;

@@ -3,6 +3,8 @@
 
 #include "platform/mfc/MfcThreadState.h"
 
+#include <unordered_set>
+
 namespace {
 
 void SetWndHandle(CObject* p, HANDLE h) {
@@ -38,7 +40,60 @@ public:
     TempMapLock& operator=(const TempMapLock&) = delete;
 };
 
+// Every live window object of this module (the insert-after values excepted), so that a CWnd* from
+// another module can be told apart by its address alone. Made with the first object, freed with the last.
+SRWLOCK s_ownWndLock = SRWLOCK_INIT;
+std::unordered_set<const CWnd*>* s_ownWnds = NULL;
+
+void RegisterOwnWnd(const CWnd* pWnd) {
+    ::AcquireSRWLockExclusive(&s_ownWndLock);
+    bool ok = true;
+    try {
+        if (s_ownWnds == NULL) s_ownWnds = new std::unordered_set<const CWnd*>;
+        s_ownWnds->insert(pWnd);
+    } catch (...) {
+        ok = false;
+    }
+    ::ReleaseSRWLockExclusive(&s_ownWndLock);
+    if (!ok) AfxThrowMemoryException();
+}
+
+void UnregisterOwnWnd(const CWnd* pWnd) {
+    ::AcquireSRWLockExclusive(&s_ownWndLock);
+    if (s_ownWnds != NULL) {
+        s_ownWnds->erase(pWnd);
+        if (s_ownWnds->empty()) {
+            delete s_ownWnds;
+            s_ownWnds = NULL;
+        }
+    }
+    ::ReleaseSRWLockExclusive(&s_ownWndLock);
+}
+
 } // namespace
+
+BOOL AfxIsOwnWindowObject(const void* p) {
+    if (p == NULL) return FALSE;
+    ::AcquireSRWLockShared(&s_ownWndLock);
+    BOOL found = s_ownWnds != NULL && s_ownWnds->count(static_cast<const CWnd*>(p)) != 0;
+    ::ReleaseSRWLockShared(&s_ownWndLock);
+    return found;
+}
+
+CWnd* AfxGetOwnPermanentWindow(const void* p) {
+    if (!AfxIsOwnWindowObject(p)) return NULL;
+    CWnd* pWnd = static_cast<CWnd*>(const_cast<void*>(p));
+    return pWnd->m_hWnd != NULL && CWnd::FromHandlePermanent(pWnd->m_hWnd) == pWnd ? pWnd : NULL;
+}
+
+HWND AfxGetOwnWindowHandle(const void* p) {
+    CWnd* pWnd = AfxGetOwnPermanentWindow(p);
+    return pWnd != NULL ? pWnd->m_hWnd : NULL;
+}
+
+HWND AfxGetSafeHwnd(const void* p) {
+    return AfxIsOwnWindowObject(p) ? static_cast<const CWnd*>(p)->m_hWnd : NULL;
+}
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -47,12 +102,16 @@ const CWnd CWnd::wndBottom(HWND_BOTTOM);
 const CWnd CWnd::wndTopMost(HWND_TOPMOST);
 const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
-CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {}
+CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {
+    RegisterOwnWnd(this);
+}
 
 CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {}
 
 CWnd::~CWnd() {
-    if (m_hWnd == NULL || IsSpecialHandle(m_hWnd)) return;
+    if (IsSpecialHandle(m_hWnd)) return;
+    UnregisterOwnWnd(this);
+    if (m_hWnd == NULL) return;
     // Runs as CWnd here: the window's last messages reach CWnd's own handlers.
     DestroyWindow();
     if (m_hWnd != NULL) {
@@ -78,6 +137,11 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     CHandleMap* map = WndMap(false);
     return map != NULL && hWnd != NULL ? static_cast<CWnd*>(map->LookupPermanent(hWnd)) : NULL;
+}
+
+CWnd* AfxFromHandleOfClass(HWND hWnd, CRuntimeClass* pClass) {
+    if (hWnd == NULL) return NULL;
+    return static_cast<CWnd*>(WndMap(true)->FromHandle(hWnd, pClass));
 }
 
 void CWnd::DeleteTempMap() {
@@ -353,7 +417,8 @@ LRESULT CWnd::Default() {
 
 // Pre-translation
 
-BOOL CWnd::PreTranslateMessage(MSG*) {
+BOOL CWnd::PreTranslateMessage(MSG* pMsg) {
+    if (m_nFlags & WF_TOOLTIPS) FilterToolTipMessage(pMsg);
     return FALSE;
 }
 
@@ -365,9 +430,6 @@ BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     }
     return FALSE;
 }
-
-// Tooltip flag of the framework for a tool that is not a button.
-static const UINT kToolNotButton = 0x80000000u;
 
 INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
     POINT screen = point;
@@ -383,7 +445,7 @@ INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
             pTI->uFlags |= TTF_IDISHWND;
             pTI->lpszText = LPSTR_TEXTCALLBACKA;
             if (!(::SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON))
-                pTI->uFlags |= kToolNotButton | TTF_CENTERTIP;
+                pTI->uFlags |= TTF_NOTBUTTON | TTF_CENTERTIP;
         }
         return ::GetDlgCtrlID(child);
     }
@@ -424,10 +486,13 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
     HWND hWndParent = ::GetParent(m_hWnd);
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
     TempMapLock lock;
+    // Temporaries made for this loop's messages go in its idle phase; older ones belong to the caller.
+    const ULONGLONG firstTemp = AfxGetThreadState()->m_nTempSerial;
     MSG msg = {};
     bool quit = false;
     while (ContinueModal()) {
         while (idle && !::PeekMessageA(&msg, NULL, 0, 0, PM_NOREMOVE)) {
+            if (idleCount == 0) AfxGetThreadState()->DeleteTempsSince(firstTemp);
             if (showOnIdle) {
                 ShowWindow(SW_SHOWNORMAL);
                 UpdateWindow();

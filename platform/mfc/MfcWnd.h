@@ -14,11 +14,22 @@ inline HWND GetNextWindow(HWND hWnd, UINT wCmd) {
 #endif
 
 class CScrollBar;
+class CListBox;
 struct CCreateContext;
 
 // Window flags (m_nFlags)
 #define WF_MODALLOOP 0x0008
 #define WF_CONTINUEMODAL 0x0010
+#define WF_TOOLTIPS 0x0001
+
+// Flags OnToolHitTest sets for the framework itself (taken off before the tool reaches the control).
+#define TTF_NOTBUTTON 0x80000000L
+#define TTF_ALWAYSTIP 0x40000000L
+
+// Resource type of dialog-init data.
+#ifndef RT_DLGINIT
+#define RT_DLGINIT MAKEINTRESOURCEA(240)
+#endif
 
 // RunModalLoop flags
 #define MLF_NOIDLEMSG 0x0001
@@ -45,6 +56,21 @@ void AfxUnregisterWndClasses();
 
 // The number of temporary wrapper objects (windows, DCs, menus, GDI objects) of this thread.
 size_t AfxGetTempObjectCount();
+
+// The window's permanent object, else a temporary of pClass (a creatable class derived from CWnd).
+CWnd* AfxFromHandleOfClass(HWND hWnd, CRuntimeClass* pClass);
+
+// A CWnd* that crossed a module boundary may belong to another framework with another layout: these
+// only compare the address with this module's live window objects and never read a foreign one.
+// TRUE when p is one of this module's window objects (permanent or temporary, with or without window).
+BOOL AfxIsOwnWindowObject(const void* p);
+// p when it is one of this module's objects holding its window as a permanent object, else NULL.
+CWnd* AfxGetOwnPermanentWindow(const void* p);
+// The window of AfxGetOwnPermanentWindow (p), else NULL.
+HWND AfxGetOwnWindowHandle(const void* p);
+// The window of p when p is one of this module's window objects, temporaries included (a parent given
+// by FromHandle); NULL for NULL or another module's object.
+HWND AfxGetSafeHwnd(const void* p);
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -328,6 +354,31 @@ public:
     BOOL OnHelpInfo(HELPINFO* lpHelpInfo);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
+    // Owners of modal runs, tool tips, icons, scroll-bar controls and more handlers.
+    // The owner of a modal run: hParent (else the main window, else the thread's active window) up to
+    // its first ancestor that is not a child; without hParent that window's last active popup. With
+    // pWndTop, the top of the owner chain is disabled when it is enabled and not the owner itself, and
+    // returned there (NULL otherwise) for the caller to enable again.
+    static HWND GetSafeOwner_(HWND hParent, HWND* pWndTop);
+    static CWnd* GetSafeOwner(CWnd* pParent = NULL, HWND* pWndTop = NULL);
+    BOOL HiliteMenuItem(CMenu* pMenu, UINT nIDHiliteItem, UINT nHilite);
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
+    // The sibling control standing in for the window's own scroll bar nBar; none by default.
+    virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
+    // The thread's tool tip follows the mouse over this window and asks OnToolHitTest for the tool.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // Relays a mouse message to the thread's tool tip (from PreTranslateMessage of tool-tip windows).
+    void FilterToolTipMessage(MSG* pMsg);
+    void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    int OnCharToItem(UINT nChar, CListBox* pListBox, UINT nIndex);
+    // Dialog-init data (RT_DLGINIT): adds the list and combo box strings it holds to this window's
+    // controls. FALSE when a record is damaged or a string cannot be added; no data is success.
+    BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
+    BOOL ExecuteDlgInit(LPVOID lpResource);
+    // WM_COMMANDHELP: there is no help file; answers FALSE ("no help").
+    LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+
 protected:
     explicit CWnd(HWND hWnd);
     DECLARE_MESSAGE_MAP()
@@ -338,6 +389,7 @@ protected:
     int m_nModalResult;
 
 private:
+    BOOL ExecuteDlgInitData(const BYTE* pData, size_t cbLimit);
     BOOL DispatchEntry(const AFX_MSGMAP_ENTRY* e, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT* pResult);
     void FinishNcDestroy();

@@ -510,3 +510,62 @@ BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption != NULL ? lpszCaption : AfxGetAppName(), nType);
 }
+
+// Owners of modal runs
+
+HWND CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop) {
+    HWND hWnd = hParent;
+    if (hWnd == NULL)
+        if (CWnd* main = AfxGetMainWnd()) hWnd = main->GetSafeHwnd();
+    // Inside a host the library has no main window: the host's active window owns the run.
+    if (hWnd == NULL) hWnd = ::GetActiveWindow();
+    while (hWnd != NULL && (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
+        hWnd = ::GetParent(hWnd);
+    HWND hWndTop = hWnd;
+    for (HWND h = hWnd; h != NULL; h = ::GetParent(h))
+        hWndTop = h;
+    if (hParent == NULL && hWnd != NULL) hWnd = ::GetLastActivePopup(hWnd);
+    if (pWndTop != NULL) {
+        *pWndTop = NULL;
+        if (hWndTop != NULL && hWndTop != hWnd && ::IsWindowEnabled(hWndTop)) {
+            ::EnableWindow(hWndTop, FALSE);
+            *pWndTop = hWndTop;
+        }
+    }
+    return hWnd;
+}
+
+CWnd* CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop) {
+    return FromHandle(GetSafeOwner_(AfxGetSafeHwnd(pParent), pWndTop));
+}
+
+// Icons, scroll-bar controls and handlers
+
+BOOL CWnd::HiliteMenuItem(CMenu* pMenu, UINT nIDHiliteItem, UINT nHilite) {
+    return ::HiliteMenuItem(m_hWnd, pMenu->GetSafeHmenu(), nIDHiliteItem, nHilite);
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+HICON CWnd::GetIcon(BOOL bBigIcon) const {
+    return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
+}
+
+CScrollBar* CWnd::GetScrollBarCtrl(int) const {
+    return NULL;
+}
+
+void CWnd::OnStyleChanging(int, LPSTYLESTRUCT) {
+    Default();
+}
+
+int CWnd::OnCharToItem(UINT, CListBox*, UINT) {
+    return static_cast<int>(Default());
+}
+
+LRESULT CWnd::OnCommandHelp(WPARAM, LPARAM) {
+    return FALSE;
+}

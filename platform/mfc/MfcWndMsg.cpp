@@ -12,6 +12,7 @@ ON_WM_CTLCOLOR()
 ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 ON_WM_NCDESTROY()
+ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -132,6 +133,9 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* e, UINT message, WPARAM wParam,
     case AfxSig_vW:
         (this->*f.pfn_vW)(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
         break;
+    case AfxSig_vWl:
+        (this->*f.pfn_vW)(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+        break;
     case AfxSig_vb:
         (this->*f.pfn_vb)(static_cast<BOOL>(wParam));
         break;
@@ -214,6 +218,14 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* e, UINT message, WPARAM wParam,
         (this->*f.pfn_vMENUPOPUP)(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam),
                                   HIWORD(lParam));
         break;
+    case AfxSig_vSTYLE:
+        (this->*f.pfn_vSTYLE)(static_cast<int>(wParam), reinterpret_cast<LPSTYLESTRUCT>(lParam));
+        break;
+    case AfxSig_iCHARTOITEM:
+        r = (this->*f.pfn_iCHARTOITEM)(
+            LOWORD(wParam), reinterpret_cast<CListBox*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))),
+            HIWORD(wParam));
+        break;
     default:
         return FALSE;
     }
@@ -240,8 +252,12 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
     if (ReflectTo(pNMHDR->hwndFrom, WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
+    // By the sender's own control id (a tool tip's idFrom is its tool, the tip's id is 0); idFrom only
+    // for a notification that no window sent.
+    UINT nID = ::IsWindow(pNMHDR->hwndFrom) ? static_cast<UINT>(::GetDlgCtrlID(pNMHDR->hwndFrom))
+                                            : static_cast<UINT>(pNMHDR->idFrom);
     AFX_NOTIFY notify = {pResult, pNMHDR};
-    return OnCmdMsg(static_cast<UINT>(pNMHDR->idFrom), MAKELONG(pNMHDR->code, WM_NOTIFY), &notify, NULL);
+    return OnCmdMsg(nID, MAKELONG(pNMHDR->code, WM_NOTIFY), &notify, NULL);
 }
 
 // Reflection
@@ -306,7 +322,10 @@ void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
 void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     if (lpMeasureItemStruct->CtlType == ODT_MENU) {
-        CMenu* menu = FindMenuOfItem(AfxGetThreadState()->m_hTrackingMenu, lpMeasureItemStruct->itemID);
+        // The tracked menu when this window is the one it reports to, else the window's own menu.
+        HWND tracking = NULL;
+        HMENU tracked = AfxGetTrackingMenu(&tracking);
+        CMenu* menu = tracking == m_hWnd ? FindMenuOfItem(tracked, lpMeasureItemStruct->itemID) : NULL;
         if (menu == NULL) menu = FindMenuOfItem(::GetMenu(m_hWnd), lpMeasureItemStruct->itemID);
         if (menu != NULL) {
             menu->MeasureItem(lpMeasureItemStruct);
@@ -337,8 +356,10 @@ void CWnd::OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct) {
 }
 
 HBRUSH CWnd::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    // A control's colours, and a window's own (WM_CTLCOLORDLG names the dialog itself), go to its
+    // reflected handler first.
     HWND hWndCtl = pWnd->GetSafeHwnd();
-    if (hWndCtl != NULL && hWndCtl != m_hWnd) {
+    if (hWndCtl != NULL) {
         LRESULT result = 0;
         if (ReflectTo(hWndCtl, WM_CTLCOLORMSGBOX + nCtlColor, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()),
                       reinterpret_cast<LPARAM>(hWndCtl), &result))

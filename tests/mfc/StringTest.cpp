@@ -235,12 +235,16 @@ TEST(CString, LoadStringReadsTheResourceHandleWhole) {
     EXPECT_FALSE(missing.LoadString(9999));
     EXPECT_TRUE(missing.IsEmpty());
 
-    // Another resource module: the test's strings are no longer found.
+    // Another resource module without them: strings fall back to the instance, as dialogs and bitmaps do.
     HINSTANCE saved = AfxGetResourceHandle();
     AfxSetResourceHandle(::GetModuleHandleA("kernel32.dll"));
-    EXPECT_FALSE(CString().LoadString(IDS_MFC_PROMPT));
+    CString fallback;
+    EXPECT_TRUE(fallback.LoadString(IDS_MFC_PROMPT));
+    EXPECT_STREQ("Prompt from the string table", fallback);
     char buffer[64] = "x";
-    EXPECT_EQ(0, AfxLoadString(IDS_MFC_PROMPT, buffer, sizeof buffer));
+    EXPECT_EQ(28, AfxLoadString(IDS_MFC_PROMPT, buffer, sizeof buffer));
+    EXPECT_FALSE(CString().LoadString(9999)) << "missing in both";
+    EXPECT_EQ(0, AfxLoadString(9999, buffer, sizeof buffer));
     EXPECT_STREQ("", buffer);
     AfxSetResourceHandle(saved);
     EXPECT_EQ(28, AfxLoadString(IDS_MFC_PROMPT, buffer, sizeof buffer));

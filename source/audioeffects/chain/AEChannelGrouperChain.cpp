@@ -6,6 +6,7 @@
 #include "source/audioeffects/effect/EffectFactory.h"
 #include "source/audioeffects/effect/EffectIds.h"
 #include "dspdll/services/IAudioEffectHost.h"
+#include "platform/mfc/MfcEntry.h"
 #include "platform/mfc/MfcWnd.h"
 
 #include <cmath>
@@ -37,10 +38,6 @@ constexpr int kSoloNoticeArgument = 2;
 constexpr int kSpeakerLayoutApplied = 1;
 constexpr DWORD kReconfigureTimeoutMs = 10000;
 DWORD g_dwReconfigureTimeout = kReconfigureTimeoutMs;
-
-HWND WindowOf(CWnd* window) {
-    return window ? window->GetSafeHwnd() : nullptr;
-}
 
 // The extra delay of a member of this library (the operations behind the host table); none for others.
 struct CExtraDelayAccess : CAudioEffect {
@@ -804,7 +801,7 @@ void CAEChannelGrouperChain::ApplySpeakerLayout(int layout) { // 175
     AudioEffectChannelMap map = m_ChannelMap;
     if (!service->ApplySpeakerLayout(layout, &map)) return;
     CopyMapIn(&map);
-    if (HWND dialog = WindowOf(m_pDialogWindow))
+    if (HWND dialog = AfxGetOwnWindowHandle(m_pDialogWindow))
         if (IsWindow(dialog))
             SendMessageA(dialog, AE_GROUPER_MESSAGE,
                          reinterpret_cast<WPARAM>(static_cast<IAudioEffect*>(this)), kSpeakerLayoutApplied);
@@ -870,9 +867,11 @@ void CAEChannelGrouperChain::MenuChannelChanged(AudioEffectChannelMap* map, int 
 
 bool CAEChannelGrouperChain::DoGroupPresetMenu(CWnd* dialog, CWnd* owner, AudioEffectChannelMap* map,
                                                AudioEffectGroupPresetMenu* menu, int channel,
-                                               int command) { // 174
+                                               int command) try { // 174
+    AFX_MANAGE_ENTRY();
     m_bSelectionChanged = false;
-    if (WindowOf(dialog)) m_pDialogWindow = dialog;
+    if (AfxGetOwnWindowHandle(dialog) || (dialog && !AfxIsOwnWindowObject(dialog)))
+        m_pDialogWindow = dialog; // a token
     if (!map) return false;
     const bool channelValid = channel >= 0 && channel < m_ChannelMap.count && channel < AE_MAX_CHANNELS;
     switch (command) {
@@ -914,8 +913,11 @@ bool CAEChannelGrouperChain::DoGroupPresetMenu(CWnd* dialog, CWnd* owner, AudioE
         return false;
     }
     if (!m_bSelectionChanged) return false;
-    if (HWND window = WindowOf(dialog)) GetWindowRect(window, &m_rcDialog);
+    if (HWND window = AfxGetOwnWindowHandle(dialog)) GetWindowRect(window, &m_rcDialog);
     return true;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return false;
 }
 
 // --- editor ---

@@ -119,10 +119,6 @@ std::string ReadKey(const char* file, const char* section, const char* key) {
     return text;
 }
 
-HWND WindowOf(CWnd* window) {
-    return window ? window->GetSafeHwnd() : nullptr;
-}
-
 } // namespace
 
 void MatchGroupPresetSpeakers(IAudioHostSpeakerService* service, INT_PTR layout, int hostChannels,
@@ -311,7 +307,7 @@ int CAEChannelGrouperChain::LoadINI(const char* file, int group, INT_PTR layoutH
 // --- the group-preset menu ---
 
 void CAEChannelGrouperChain::ShowGrouperMessage(unsigned int stringId, UINT type) {
-    HWND dialog = WindowOf(m_pDialogWindow);
+    HWND dialog = AfxGetOwnWindowHandle(m_pDialogWindow);
     if (!m_pDialogWindow) return;
     HWND previous = GetFocus();
     if (dialog) SetFocus(dialog);
@@ -408,7 +404,7 @@ void CAEChannelGrouperChain::SaveGroupPresetAs(CWnd* owner, const AudioEffectGro
     if (!result) return;
     m_strLastPresetPath = path;
     if (FolderOf(path) == PresetFolder(menu))
-        if (HWND window = WindowOf(owner)) {
+        if (HWND window = AfxGetOwnWindowHandle(owner)) {
             const std::string name = NameOf(path);
             SendMessageA(window, AE_GROUPER_MESSAGE, reinterpret_cast<WPARAM>(name.c_str()), kPresetSaved);
         }

@@ -42,21 +42,17 @@ void KeepInside(RECT& rect, const RECT& bounds) {
     if (rect.bottom > bounds.bottom) ::OffsetRect(&rect, 0, bounds.bottom - rect.bottom);
 }
 
-HWND HandleOf(CWnd* window) {
-    return window ? window->GetSafeHwnd() : nullptr;
-}
-
 } // namespace
 
 HWND CAudioEffect::GetGUIWindowHandle() const {
-    return HandleOf(m_pGUIWindow);
+    return AfxGetOwnWindowHandle(m_pGUIWindow);
 }
 
 // Release: a visible editor gets IDOK, a hidden one is destroyed, one without a window is deleted.
-void CAudioEffect::CloseAttachedGUIWindow() {
-    CWnd* window = m_pGUIWindow;
+void CAudioEffect::CloseAttachedGUIWindow() try {
+    CWnd* window = AfxIsOwnWindowObject(m_pGUIWindow) ? m_pGUIWindow : nullptr; // else the host's own
     if (window) {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        AFX_MANAGE_ENTRY();
         if (IsShown(window->GetSafeHwnd())) ::SendMessage(window->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
         HWND handle = window->GetSafeHwnd();
         if (handle && !::IsWindowVisible(handle)) window->DestroyWindow();
@@ -65,10 +61,12 @@ void CAudioEffect::CloseAttachedGUIWindow() {
     m_pGUIWindow = nullptr;
     if (m_ppGUISlot) *m_ppGUISlot = nullptr;
     m_ppGUISlot = nullptr;
+} catch (...) {
+    AfxDeleteCurrentException();
 }
 
-int CAudioEffect::ShowGUI(AudioEffectGUIRequest* request) { // 216
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+int CAudioEffect::ShowGUI(AudioEffectGUIRequest* request) try { // 216
+    AFX_MANAGE_ENTRY();
     if (!(m_nCapabilities & kCapEditor)) SetCapabilities(kCapEditor);
     const bool localPlaying = (m_dwStateFlags & EFFECT_LOCAL_PLAYING) != 0;
     IAudioEffect* owner = request ? request->owner : nullptr;
@@ -80,6 +78,9 @@ int CAudioEffect::ShowGUI(AudioEffectGUIRequest* request) { // 216
     const int answer = OnShowGUI(request);
     if (answer == 1 || answer == 2) SetSwitchBits(kSwitchEditorShown, false);
     return answer;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return -1;
 }
 
 int CAudioEffect::OnShowGUI(AudioEffectGUIRequest* /*request*/) { // 279
@@ -93,7 +94,7 @@ CWnd* CAudioEffect::AttachGUIWindow(CWnd* window, CWnd** slot, int attachValue, 
     if (slot) m_ppGUISlot = slot;
     if (m_ppGUISlot) *m_ppGUISlot = window;
     if (!m_pHost || m_pHost->TestGUIOption()) return previous; // the host places the window itself
-    HWND handle = HandleOf(window);
+    HWND handle = AfxGetOwnWindowHandle(window);
     if (!handle || !position) return previous;
 
     if (!IsPositionSet(m_nGUIX, m_nGUIY)) {
@@ -111,8 +112,8 @@ CWnd* CAudioEffect::AttachGUIWindow(CWnd* window, CWnd** slot, int attachValue, 
     return previous;
 }
 
-int CAudioEffect::UpdateGUI(IAudioEffect* chain) { // 228
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+int CAudioEffect::UpdateGUI(IAudioEffect* chain) try { // 228
+    AFX_MANAGE_ENTRY();
     bool closed = false;
     std::uint32_t editorOptions = 0; // options 0x10 and 0x20 of the editor's add-on (none here)
     char hostText[kHostTextSize] = "";
@@ -146,13 +147,16 @@ int CAudioEffect::UpdateGUI(IAudioEffect* chain) { // 228
     request.x = m_nGUIX;
     request.y = m_nGUIY;
     member->ShowGUI(&request);
-    HWND memberWindow = HandleOf(member->GetGUIWindow());
+    HWND memberWindow = AfxGetOwnWindowHandle(member->GetGUIWindow());
     if (IsShown(m_hHostWindow) && memberWindow) ::SetWindowTextA(memberWindow, hostText);
     return 1;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return 0;
 }
 
-bool CAudioEffect::IsGUIVisible(IAudioEffect* effect) { // 230
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+bool CAudioEffect::IsGUIVisible(IAudioEffect* effect) try { // 230
+    AFX_MANAGE_ENTRY();
     const bool visible = IsShown(GetGUIWindowHandle());
     if (effect && effect->TestCapabilities(kCapEditorVisible) != visible) {
         if (visible)
@@ -161,6 +165,9 @@ bool CAudioEffect::IsGUIVisible(IAudioEffect* effect) { // 230
             effect->ClearCapabilities(kCapEditorVisible);
     }
     return visible;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return false;
 }
 
 int CAudioEffect::RepaintGUI() { // 227

@@ -4,6 +4,7 @@
 #include "dspdll/services/HostModule.h"
 #include "dspdll/services/IAudioEffectHost.h"
 #include "dspdll/services/ResString.h"
+#include "platform/mfc/MfcEntry.h"
 
 #include <cstdint>
 #include <cstring>
@@ -45,7 +46,8 @@ EffectDialogHooks SetEffectDialogHooks(const EffectDialogHooks& hooks) {
 }
 
 int RunFileDialog(int titleId, char* folder, char* fileName, const char* filter, int flags,
-                  int* /*folderChoice*/, char* destination, IAudioEffectHost* host, bool openMode) {
+                  int* /*folderChoice*/, char* destination, IAudioEffectHost* host, bool openMode) try {
+    AFX_MANAGE_ENTRY();
     if (!destination) destination = g_szResultPath;
     destination[0] = 0;
 
@@ -76,20 +78,31 @@ int RunFileDialog(int titleId, char* folder, char* fileName, const char* filter,
     CopyPath(fileName, name);
     CopyPath(folder, chosenFolder);
     return 1;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return 0;
 }
 
-int ShowThreeReq(const char* text, int firstId, int secondId, int thirdId, int flags) {
+int ShowThreeReq(const char* text, int firstId, int secondId, int thirdId, int flags) try {
+    AFX_MANAGE_ENTRY();
     const EffectDialogHooks& hooks = Hooks();
     if (!hooks.askThree) return IDCANCEL;
     const std::string first = Text(firstId), second = Text(secondId), third = Text(thirdId);
     TellHostBoxOpens();
     return hooks.askThree(text ? text : "", first.c_str(), second.c_str(), third.c_str(), flags) & 0xFFFF;
+} catch (...) {
+    AfxDeleteCurrentException();
+    return IDCANCEL;
 }
 
-bool ShowTwoReqByIds(const char* text, int firstId, int secondId, int* checkState, int flags) {
+bool ShowTwoReqByIds(const char* text, int firstId, int secondId, int* checkState, int flags) try {
+    AFX_MANAGE_ENTRY();
     const EffectDialogHooks& hooks = Hooks();
     if (!hooks.askTwo) return false;
     const std::string first = Text(firstId), second = Text(secondId);
     TellHostBoxOpens();
     return hooks.askTwo(text ? text : "", first.c_str(), second.c_str(), checkState, flags);
+} catch (...) {
+    AfxDeleteCurrentException();
+    return false;
 }
