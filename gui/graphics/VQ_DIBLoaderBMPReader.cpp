@@ -22,22 +22,27 @@ struct Blocks {
     }
 };
 
+// The header's size field first, so that a small file with a 12-byte core header is read whole.
 EBMPReadResult ReadInfoHeader(IDIBByteSource& source, BITMAPINFOHEADER& info, bool& core) {
-    if (!source.ReadAll(&info, sizeof(info))) return eBMPShortInfoHeader;
-    core = false;
-    if (info.biSize == sizeof(BITMAPINFOHEADER)) return eBMPOk;
-    if (info.biSize != sizeof(BITMAPCOREHEADER)) return eBMPUnknownHeader;
-    BITMAPCOREHEADER coreHeader;
-    if (!source.SeekTo(sizeof(BITMAPFILEHEADER)) || !source.ReadAll(&coreHeader, sizeof(coreHeader)))
-        return eBMPShortCoreHeader;
     std::memset(&info, 0, sizeof(info));
-    info.biSize = sizeof(BITMAPINFOHEADER);
-    info.biWidth = coreHeader.bcWidth;
-    info.biHeight = coreHeader.bcHeight;
-    info.biPlanes = coreHeader.bcPlanes;
-    info.biBitCount = coreHeader.bcBitCount;
-    core = true;
-    return eBMPOk;
+    core = false;
+    if (!source.ReadAll(&info.biSize, sizeof(info.biSize))) return eBMPShortInfoHeader;
+    if (info.biSize == sizeof(BITMAPCOREHEADER)) {
+        BITMAPCOREHEADER coreHeader;
+        if (!source.ReadAll(reinterpret_cast<BYTE*>(&coreHeader) + sizeof(DWORD),
+                            sizeof(coreHeader) - sizeof(DWORD)))
+            return eBMPShortCoreHeader;
+        info.biSize = sizeof(BITMAPINFOHEADER);
+        info.biWidth = coreHeader.bcWidth;
+        info.biHeight = coreHeader.bcHeight;
+        info.biPlanes = coreHeader.bcPlanes;
+        info.biBitCount = coreHeader.bcBitCount;
+        core = true;
+        return eBMPOk;
+    }
+    if (!source.ReadAll(reinterpret_cast<BYTE*>(&info) + sizeof(DWORD), sizeof(info) - sizeof(DWORD)))
+        return eBMPShortInfoHeader;
+    return info.biSize == sizeof(BITMAPINFOHEADER) ? eBMPOk : eBMPUnknownHeader;
 }
 
 EBMPReadResult ReadColourTable(IDIBByteSource& source, bool core, int count, RGBQUAD* table) {

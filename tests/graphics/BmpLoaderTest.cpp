@@ -42,6 +42,24 @@ TEST_F(BmpLoaderTest, CoreHeaderWithTriplesGivesEightBitImageWithQuads) {
     EXPECT_EQ(RGB(4 / 2, 255 - 4, 4), image.GetPixel(POINT{3, 1}));
 }
 
+TEST_F(BmpLoaderTest, CoreFileShorterThanAnInfoHeaderLoads) {
+    // 14 + 12 + 2 triples + one 4-byte row: 36 bytes in all.
+    BmpSpec spec;
+    spec.headerSize = 12;
+    spec.width = 3;
+    spec.height = 1;
+    spec.bitCount = 1;
+    spec.tableEntries = 2;
+    const Bytes file = MakeBmp(spec, Bytes{0, 0, 0, 255, 255, 255}, Bytes{0x40, 0, 0, 0});
+    ASSERT_EQ(36u, file.size());
+    CVQ_DIB image;
+    ASSERT_TRUE(image.LoadBMP(Write("tiny.bmp", file).c_str()));
+    EXPECT_EQ(1, image.GetBitCount());
+    EXPECT_EQ(2u, image.m_pHeader->bmiHeader.biClrUsed);
+    EXPECT_EQ(255, image.m_pHeader->bmiColors[1].rgbRed);
+    EXPECT_EQ(0x40, image.m_pBits[0]);
+}
+
 TEST_F(BmpLoaderTest, TwentyFourBitRowsOfWidthThreeAreTwelveBytes) {
     BmpSpec spec;
     spec.width = 3;

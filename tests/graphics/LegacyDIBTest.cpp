@@ -266,3 +266,19 @@ TEST_F(LegacyDIBTest, KeyedAndGreyDrawing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LegacyDIBTest, BitmapResourcesLoadWhenTheyHoldWhatTheyDescribe) {
+    CDIB dib;
+    ASSERT_TRUE(dib.LoadFromResource(2001));
+    EXPECT_EQ(2, dib.GetWidth());
+    EXPECT_EQ(2, dib.GetHeight());
+    EXPECT_EQ(12, dib.GetBits()[13]);
+    EXPECT_FALSE(dib.LoadFromResource(2002)) << "rows missing";
+    EXPECT_FALSE(dib.LoadFromResource(2999)) << "no resource";
+    EXPECT_EQ(2, dib.GetWidth());
+    EXPECT_TRUE(g_messages.empty());
+}
+
+} // namespace
