@@ -20,9 +20,10 @@ public:
     // Joins an image of the same width and bit count: its rows first in memory, then this image's.
     virtual BOOL AppendRows(const BITMAPINFO* header, const BYTE* bits);
     virtual BOOL AppendDIB(const CDIB* other);
+    // Source positions count from the top-left corner of the image.
     virtual void StretchDraw(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, int sourceW,
                              int sourceH);
-    // Source x and y count from the top-left corner of the image.
+    // The source part is w x h, or the whole image size when whole is set.
     virtual void DrawPart(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, BOOL whole);
     virtual void Draw(CDC* pDC, int x, int y);
     virtual void DrawToScreen(int x, int y);
@@ -40,8 +41,8 @@ private:
     void Adopt(BITMAPINFO* header, BYTE* bits);
     void FreeImage();
     int GetStride() const;
-    void DrawPartWithRop(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, BOOL whole,
-                         DWORD rop);
+    void Blit(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, int sourceW, int sourceH,
+              DWORD rop);
 
     BITMAPINFO* m_pHeader;
     BYTE* m_pBits;

@@ -53,36 +53,30 @@ struct Picture24 {
 
 } // namespace
 
-void CDIB::StretchDraw(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, int sourceW,
-                       int sourceH) {
+void CDIB::Blit(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, int sourceW, int sourceH,
+                DWORD rop) {
     if (!pDC || !m_pHeader || !m_pBits) return;
-    StretchDIBits(pDC->GetSafeHdc(), x, y, w, h, sourceX, sourceY, sourceW, sourceH, m_pBits, m_pHeader,
-                  DIB_RGB_COLORS, SRCCOPY);
-}
-
-void CDIB::DrawPartWithRop(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, BOOL whole,
-                           DWORD rop) {
-    if (!pDC || !m_pHeader || !m_pBits) return;
-    if (whole) {
-        w = GetWidth();
-        h = abs(GetHeight());
-    }
     // StretchDIBits counts source rows of a bottom-up image from the bottom.
-    const int fromBottom = GetHeight() > 0 ? GetHeight() - sourceY - h : sourceY;
-    StretchDIBits(pDC->GetSafeHdc(), x, y, w, h, sourceX, fromBottom, w, h, m_pBits, m_pHeader,
+    const int fromBottom = GetHeight() > 0 ? GetHeight() - sourceY - sourceH : sourceY;
+    StretchDIBits(pDC->GetSafeHdc(), x, y, w, h, sourceX, fromBottom, sourceW, sourceH, m_pBits, m_pHeader,
                   DIB_RGB_COLORS, rop);
 }
 
+void CDIB::StretchDraw(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, int sourceW,
+                       int sourceH) {
+    Blit(pDC, x, y, w, h, sourceX, sourceY, sourceW, sourceH, SRCCOPY);
+}
+
 void CDIB::DrawPart(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, BOOL whole) {
-    DrawPartWithRop(pDC, x, y, w, h, sourceX, sourceY, whole, SRCCOPY);
+    Blit(pDC, x, y, w, h, sourceX, sourceY, whole ? GetWidth() : w, whole ? abs(GetHeight()) : h, SRCCOPY);
 }
 
 void CDIB::DrawPartErase(CDC* pDC, int x, int y, int w, int h, int sourceX, int sourceY, BOOL whole) {
-    DrawPartWithRop(pDC, x, y, w, h, sourceX, sourceY, whole, SRCERASE);
+    Blit(pDC, x, y, w, h, sourceX, sourceY, whole ? GetWidth() : w, whole ? abs(GetHeight()) : h, SRCERASE);
 }
 
 void CDIB::Draw(CDC* pDC, int x, int y) {
-    DrawPartWithRop(pDC, x, y, 0, 0, 0, 0, TRUE, SRCCOPY);
+    Blit(pDC, x, y, GetWidth(), abs(GetHeight()), 0, 0, GetWidth(), abs(GetHeight()), SRCCOPY);
 }
 
 void CDIB::DrawToScreen(int x, int y) {

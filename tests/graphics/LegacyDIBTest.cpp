@@ -263,6 +263,17 @@ TEST_F(LegacyDIBTest, KeyedAndGreyDrawing) {
         dib.DrawPart(canvas.DC(), 0, 0, 1, 1, 1, 1, FALSE);
         EXPECT_EQ(RGB(30, 60, 90), canvas.At(0, 0)) << "source position from the top-left";
     }
+    {
+        Canvas canvas(4, 4, RGB(9, 9, 9));
+        dib.StretchDraw(canvas.DC(), 0, 0, 4, 2, 0, 0, 2, 1);
+        EXPECT_EQ(RGB(255, 0, 0), canvas.At(1, 1));
+        EXPECT_EQ(RGB(0, 255, 0), canvas.At(2, 0));
+        EXPECT_EQ(RGB(9, 9, 9), canvas.At(0, 2));
+        dib.DrawPart(canvas.DC(), 0, 2, 4, 2, 0, 0, TRUE);
+        EXPECT_EQ(RGB(255, 0, 0), canvas.At(0, 2)) << "whole: the image stretched to the part";
+        EXPECT_EQ(RGB(0, 255, 0), canvas.At(3, 2));
+        EXPECT_EQ(RGB(255, 0, 255), canvas.At(1, 3));
+    }
 }
 
 } // namespace
