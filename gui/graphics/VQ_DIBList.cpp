@@ -2,6 +2,7 @@
 
 #include "gui/graphics/VQ_DIB.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -15,7 +16,9 @@ CVQ_DIBList::~CVQ_DIBList() {
 }
 
 int CVQ_DIBList::SizeOf(const CVQ_DIBBase& image) {
-    return abs(image.GetHeight()) * image.GetBitCount() * image.GetWidth() / 8 + 40;
+    const long long size =
+        static_cast<long long>(abs(image.GetHeight())) * image.GetBitCount() * image.GetWidth() / 8 + 40;
+    return static_cast<int>(std::min<long long>(size, 0x7FFFFFFF / 4));
 }
 
 CVQ_DIBBase* CVQ_DIBList::GetDIB(const char* path, bool keep) {
