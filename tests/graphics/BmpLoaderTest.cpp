@@ -10,12 +10,12 @@ namespace {
 class BmpLoaderTest : public GraphicsTest {};
 
 TEST_F(BmpLoaderTest, CoreHeaderWithTriplesGivesEightBitImageWithQuads) {
-    BmpSpec spec;
-    spec.headerSize = 12;
-    spec.width = 4;
-    spec.height = 2;
-    spec.bitCount = 8;
-    spec.tableEntries = 256;
+    BmpLayout layout;
+    layout.headerSize = 12;
+    layout.width = 4;
+    layout.height = 2;
+    layout.bitCount = 8;
+    layout.tableEntries = 256;
     Bytes table;
     for (int i = 0; i < 256; ++i) {
         table.push_back(static_cast<uint8_t>(i));       // blue
@@ -24,7 +24,7 @@ TEST_F(BmpLoaderTest, CoreHeaderWithTriplesGivesEightBitImageWithQuads) {
     }
     const Bytes pixels = {1, 2, 3, 4, 10, 20, 30, 40}; // bottom row first
     CVQ_DIB image;
-    ASSERT_TRUE(image.LoadBMP(Write("core.bmp", MakeBmp(spec, table, pixels)).c_str()));
+    ASSERT_TRUE(image.LoadBMP(Write("core.bmp", MakeBmp(layout, table, pixels)).c_str()));
     EXPECT_EQ(8, image.GetBitCount());
     EXPECT_EQ(4, image.GetWidth());
     EXPECT_EQ(2, image.GetHeight());
@@ -44,13 +44,13 @@ TEST_F(BmpLoaderTest, CoreHeaderWithTriplesGivesEightBitImageWithQuads) {
 
 TEST_F(BmpLoaderTest, CoreFileShorterThanAnInfoHeaderLoads) {
     // 14 + 12 + 2 triples + one 4-byte row: 36 bytes in all.
-    BmpSpec spec;
-    spec.headerSize = 12;
-    spec.width = 3;
-    spec.height = 1;
-    spec.bitCount = 1;
-    spec.tableEntries = 2;
-    const Bytes file = MakeBmp(spec, Bytes{0, 0, 0, 255, 255, 255}, Bytes{0x40, 0, 0, 0});
+    BmpLayout layout;
+    layout.headerSize = 12;
+    layout.width = 3;
+    layout.height = 1;
+    layout.bitCount = 1;
+    layout.tableEntries = 2;
+    const Bytes file = MakeBmp(layout, Bytes{0, 0, 0, 255, 255, 255}, Bytes{0x40, 0, 0, 0});
     ASSERT_EQ(36u, file.size());
     CVQ_DIB image;
     ASSERT_TRUE(image.LoadBMP(Write("tiny.bmp", file).c_str()));
@@ -61,14 +61,14 @@ TEST_F(BmpLoaderTest, CoreFileShorterThanAnInfoHeaderLoads) {
 }
 
 TEST_F(BmpLoaderTest, TwentyFourBitRowsOfWidthThreeAreTwelveBytes) {
-    BmpSpec spec;
-    spec.width = 3;
-    spec.height = 2;
+    BmpLayout layout;
+    layout.width = 3;
+    layout.height = 2;
     // Bottom row: red, green, blue; top row: white, black, grey; 3 pad bytes each.
     const Bytes pixels = {0,   0,   255, 0, 255, 0, 255, 0,   0,   0xEE, 0xEE, 0xEE,
                           255, 255, 255, 0, 0,   0, 128, 128, 128, 0xEE, 0xEE, 0xEE};
     CVQ_DIB image;
-    ASSERT_TRUE(image.LoadBMP(Write("w3.bmp", MakeBmp(spec, Bytes(), pixels)).c_str()));
+    ASSERT_TRUE(image.LoadBMP(Write("w3.bmp", MakeBmp(layout, Bytes(), pixels)).c_str()));
     EXPECT_EQ(12, image.GetStride());
     EXPECT_EQ(24, image.GetImageSize());
     EXPECT_EQ(24u, image.m_pHeader->bmiHeader.biSizeImage);
@@ -103,24 +103,24 @@ TEST_F(BmpLoaderTest, RefusedLayoutsFailAndLeaveTheImageEmpty) {
         {"pixels cut short", 40, 2, 2, 24, 0, 15},
     };
     for (const Case& c : cases) {
-        BmpSpec spec;
-        spec.headerSize = c.headerSize;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.bitCount = c.bitCount;
-        spec.coloursUsed = c.coloursUsed;
-        spec.tableEntries = c.coloursUsed > 0 && c.coloursUsed <= 256 ? static_cast<int>(c.coloursUsed) : 0;
+        BmpLayout layout;
+        layout.headerSize = c.headerSize;
+        layout.width = c.width;
+        layout.height = c.height;
+        layout.bitCount = c.bitCount;
+        layout.coloursUsed = c.coloursUsed;
+        layout.tableEntries = c.coloursUsed > 0 && c.coloursUsed <= 256 ? static_cast<int>(c.coloursUsed) : 0;
         CVQ_DIB image;
         EXPECT_FALSE(image.LoadBMP(
-            Write("bad.bmp", MakeBmp(spec, Bytes(), Bytes(static_cast<size_t>(c.pixelBytes), 7))).c_str()))
+            Write("bad.bmp", MakeBmp(layout, Bytes(), Bytes(static_cast<size_t>(c.pixelBytes), 7))).c_str()))
             << c.what;
         EXPECT_TRUE(image.IsEmpty()) << c.what;
     }
 }
 
 TEST_F(BmpLoaderTest, LoadPicksTheLoaderByExtensionInAnyCase) {
-    BmpSpec spec;
-    const Bytes bmp = MakeBmp(spec, Bytes(), Bytes(16, 0x40));
+    BmpLayout layout;
+    const Bytes bmp = MakeBmp(layout, Bytes(), Bytes(16, 0x40));
     TestPicture picture(5, 3, 0xFF336699);
     ASSERT_TRUE(SavePicture(picture, Path("pic.Jpeg"), L"image/jpeg"));
     ASSERT_TRUE(SavePicture(picture, Path("pic.PNG"), L"image/png"));
@@ -149,9 +149,9 @@ TEST_F(BmpLoaderTest, LoadPicksTheLoaderByExtensionInAnyCase) {
 }
 
 TEST_F(BmpLoaderTest, FailedLoadKeepsOldPixelsButTakesTheNewPath) {
-    BmpSpec spec;
+    BmpLayout layout;
     CVQ_DIB image;
-    const std::string good = Write("good.bmp", MakeBmp(spec, Bytes(), Bytes(16, 0x40)));
+    const std::string good = Write("good.bmp", MakeBmp(layout, Bytes(), Bytes(16, 0x40)));
     ASSERT_TRUE(image.Load(good.c_str(), 6));
     const BYTE* bits = image.m_pBits;
     const std::string missing = Path("missing.bmp");

@@ -9,10 +9,10 @@ namespace {
 class DIBListTest : public GraphicsTest {
 protected:
     std::string WriteBmp(const std::string& name) {
-        BmpSpec spec;
-        spec.width = 3;
-        spec.height = 2;
-        return Write(name, MakeBmp(spec, Bytes(), Bytes(24, 0x33)));
+        BmpLayout layout;
+        layout.width = 3;
+        layout.height = 2;
+        return Write(name, MakeBmp(layout, Bytes(), Bytes(24, 0x33)));
     }
 };
 

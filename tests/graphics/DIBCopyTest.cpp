@@ -89,7 +89,7 @@ TEST(DIBCopyTest, ScaledCopyModes) {
     ASSERT_TRUE(source.Create(4, 2, 24, 0));
     PaintImage(source, &Gradient);
     const RECT part = {0, 0, 4, 2};
-    // Mode 0 to a larger size: the part at the top-left, zeros elsewhere.
+    // Mode 0 to a larger size: the cut-out at the top-left, zeros elsewhere.
     CVQ_DIB plain;
     ASSERT_TRUE(plain.CopyRectFrom(&source, &part, 7, 5, 0, 1));
     EXPECT_EQ(7, plain.GetWidth());

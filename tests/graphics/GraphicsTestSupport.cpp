@@ -97,40 +97,40 @@ bool SavePicture(const TestPicture& picture, const std::string& path, const wcha
     return saved;
 }
 
-Bytes MakeBmp(const BmpSpec& spec, const Bytes& table, const Bytes& pixels) {
-    const bool core = spec.headerSize == 12;
-    const uint32_t tableBytes = static_cast<uint32_t>(spec.tableEntries * (core ? 3 : 4));
-    const uint32_t offset = 14 + static_cast<uint32_t>(spec.headerSize) + tableBytes;
+Bytes MakeBmp(const BmpLayout& layout, const Bytes& table, const Bytes& pixels) {
+    const bool core = layout.headerSize == 12;
+    const uint32_t tableBytes = static_cast<uint32_t>(layout.tableEntries * (core ? 3 : 4));
+    const uint32_t offset = 14 + static_cast<uint32_t>(layout.headerSize) + tableBytes;
     Bytes b;
     Put16(b, 0x4D42);
     Put32(b, offset + static_cast<uint32_t>(pixels.size()));
     Put32(b, 0);
     Put32(b, offset);
-    Put32(b, static_cast<uint32_t>(spec.headerSize));
+    Put32(b, static_cast<uint32_t>(layout.headerSize));
     if (core) {
-        Put16(b, static_cast<uint32_t>(spec.width));
-        Put16(b, static_cast<uint32_t>(spec.height));
+        Put16(b, static_cast<uint32_t>(layout.width));
+        Put16(b, static_cast<uint32_t>(layout.height));
         Put16(b, 1);
-        Put16(b, static_cast<uint32_t>(spec.bitCount));
+        Put16(b, static_cast<uint32_t>(layout.bitCount));
     } else {
-        Put32(b, static_cast<uint32_t>(spec.width));
-        Put32(b, static_cast<uint32_t>(spec.height));
+        Put32(b, static_cast<uint32_t>(layout.width));
+        Put32(b, static_cast<uint32_t>(layout.height));
         Put16(b, 1);
-        Put16(b, static_cast<uint32_t>(spec.bitCount));
+        Put16(b, static_cast<uint32_t>(layout.bitCount));
         Put32(b, 0); // BI_RGB
         Put32(b, 0);
         Put32(b, 2835);
         Put32(b, 2835);
-        Put32(b, spec.coloursUsed);
+        Put32(b, layout.coloursUsed);
         Put32(b, 0);
-        while (b.size() < 14 + static_cast<size_t>(spec.headerSize))
+        while (b.size() < 14 + static_cast<size_t>(layout.headerSize))
             b.push_back(0);
     }
     Bytes t = table;
     t.resize(tableBytes, 0);
     b.insert(b.end(), t.begin(), t.end());
     b.insert(b.end(), pixels.begin(), pixels.end());
-    b.insert(b.end(), static_cast<size_t>(spec.extraPixelBytes), 0);
+    b.insert(b.end(), static_cast<size_t>(layout.extraPixelBytes), 0);
     return b;
 }
 

@@ -41,7 +41,7 @@ bool SavePicture(const TestPicture& picture, const std::string& path, const wcha
 
 // A BMP file: file header, info header (40 bytes, or 12 for a core header; other sizes are written
 // as a header of that size), colour table and rows as given.
-struct BmpSpec {
+struct BmpLayout {
     int headerSize = 40;
     int width = 2;
     int height = 2;
@@ -50,7 +50,7 @@ struct BmpSpec {
     int tableEntries = 0; // colour entries written (triples for a core header)
     int extraPixelBytes = 0;
 };
-Bytes MakeBmp(const BmpSpec& spec, const Bytes& table = Bytes(), const Bytes& pixels = Bytes());
+Bytes MakeBmp(const BmpLayout& layout, const Bytes& table = Bytes(), const Bytes& pixels = Bytes());
 
 // An image of the size and bit count with pixel (x, y) = colour(x, y) (B, G, R, A bytes).
 void PaintImage(CVQ_DIBBase& image, uint32_t (*colour)(int x, int y));

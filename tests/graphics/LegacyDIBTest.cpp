@@ -56,12 +56,12 @@ TEST_F(LegacyDIBTest, CreatedByNameAsSixteenBySixteenGrey) {
 }
 
 TEST_F(LegacyDIBTest, ReadsFromTheFilesCurrentPosition) {
-    BmpSpec spec;
-    spec.width = 3;
-    spec.height = 2;
+    BmpLayout layout;
+    layout.width = 3;
+    layout.height = 2;
     Bytes file(5, 0xEE); // something before the bitmap
     const Bytes pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0};
-    const Bytes bmp = MakeBmp(spec, Bytes(), pixels);
+    const Bytes bmp = MakeBmp(layout, Bytes(), pixels);
     file.insert(file.end(), bmp.begin(), bmp.end());
     const std::string path = Write("inner.bin", file);
     CDIB dib;
@@ -78,20 +78,20 @@ TEST_F(LegacyDIBTest, ReadFailuresReportTheirTextAndKeepTheOldImage) {
         Bytes file;
         const char* message; // null: no message
     };
-    BmpSpec good;
+    BmpLayout good;
     const Bytes valid = MakeBmp(good, Bytes(), Bytes(16, 1));
     Bytes notBmp = valid;
     notBmp[0] = 'X';
-    BmpSpec v5;
+    BmpLayout v5;
     v5.headerSize = 124;
-    BmpSpec manyColours;
+    BmpLayout manyColours;
     manyColours.bitCount = 8;
     manyColours.coloursUsed = 1000;
-    BmpSpec shortTable;
+    BmpLayout shortTable;
     shortTable.bitCount = 8;
     shortTable.tableEntries = 0;
     const Bytes shortTableFile = MakeBmp(shortTable, Bytes(), Bytes(10, 0)); // 256 entries needed
-    BmpSpec core;
+    BmpLayout core;
     core.headerSize = 12;
     core.bitCount = 8;
     Bytes shortTriples = MakeBmp(core, Bytes(), Bytes());
@@ -270,7 +270,7 @@ TEST_F(LegacyDIBTest, KeyedAndGreyDrawing) {
         EXPECT_EQ(RGB(0, 255, 0), canvas.At(2, 0));
         EXPECT_EQ(RGB(9, 9, 9), canvas.At(0, 2));
         dib.DrawPart(canvas.DC(), 0, 2, 4, 2, 0, 0, TRUE);
-        EXPECT_EQ(RGB(255, 0, 0), canvas.At(0, 2)) << "whole: the image stretched to the part";
+        EXPECT_EQ(RGB(255, 0, 0), canvas.At(0, 2)) << "whole: the image stretched to the destination";
         EXPECT_EQ(RGB(0, 255, 0), canvas.At(3, 2));
         EXPECT_EQ(RGB(255, 0, 255), canvas.At(1, 3));
     }

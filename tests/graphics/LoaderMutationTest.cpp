@@ -111,19 +111,19 @@ protected:
     }
 
     static Bytes Bmp(int width, int height, int bitCount, int headerSize, int entries) {
-        BmpSpec spec;
-        spec.headerSize = headerSize;
-        spec.width = width;
-        spec.height = height;
-        spec.bitCount = bitCount;
-        spec.tableEntries = entries;
+        BmpLayout layout;
+        layout.headerSize = headerSize;
+        layout.width = width;
+        layout.height = height;
+        layout.bitCount = bitCount;
+        layout.tableEntries = entries;
         Bytes table;
         for (int i = 0; i < entries * 4; ++i)
             table.push_back(static_cast<uint8_t>(i * 7));
         Bytes pixels(static_cast<size_t>(GetDIBStride(width, bitCount)) * height);
         for (size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<uint8_t>(i * 13);
-        return MakeBmp(spec, table, pixels);
+        return MakeBmp(layout, table, pixels);
     }
 
     static std::vector<Bytes> ValidBmps() {
