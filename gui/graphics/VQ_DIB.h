@@ -17,8 +17,8 @@ const long long kMaxDIBImageBytes = 256LL * 1024 * 1024;
 bool GetDIBImageBytes(int width, int height, int bitCount, size_t* bytes);
 // Image row (0 = top) of a packed DIB; null when the row is outside or the header is missing.
 BYTE* GetDIBScanLine(const BITMAPINFO* header, BYTE* bits, int row, int height);
-// Entries of the colour table behind an info or core header; -1 when the header asks for more than its
-// bit count allows (more than 2^bits below 16 bits, more than 256 at any bit count) or is missing.
+// Entries of the colour table behind an info or core header; -1 when the header is missing or asks for
+// more than its bit count allows (2 at 1 bit, 16 at 4 bits, 256 otherwise).
 int GetDIBColorTableSize(const BITMAPINFO* header);
 // Colour entries an image of the bit count may have: 2, 16 or 256 up to 8 bits, 256 above.
 int GetDIBMaxColours(int bitCount);
