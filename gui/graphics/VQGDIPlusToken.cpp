@@ -1,27 +1,48 @@
 #include "gui/graphics/VQGDIPlusToken.h"
 
-#include "platform/WinGdiPlus.h"
+#include <new>
 
 namespace vqlibs {
 namespace graphics {
 
 namespace {
-bool g_attempted = false;
+
+// Made by the first EnsureGdiplusStarted. No static destructor ends it: at unload the loader lock is
+// held, and GDI+ must not be shut down there; ShutdownGdiplus is the way out.
+CVQGDIPlusToken* s_token = nullptr;
+
+bool ProcessIsEnding() {
+    typedef BOOLEAN(WINAPI * ShutdownInProgress)();
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    auto query = ntdll ? reinterpret_cast<ShutdownInProgress>(
+                             reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlDllShutdownInProgress")))
+                       : nullptr;
+    return query && query();
+}
+
 } // namespace
 
-// GDI+ is left running: its shutdown is not allowed while the loader lock is held.
+CVQGDIPlusToken::CVQGDIPlusToken() {
+    m_session.Start();
+}
+
+CVQGDIPlusToken::~CVQGDIPlusToken() {
+    m_session.Stop();
+}
+
 bool EnsureGdiplusStarted() {
-    if (g_attempted) return true;
-    g_attempted = true;
-    Gdiplus::GdiplusStartupInput input;
-    input.SuppressBackgroundThread = TRUE;
-    Gdiplus::GdiplusStartupOutput output = {};
-    ULONG_PTR token = 0;
-    if (Gdiplus::GdiplusStartup(&token, &input, &output) == Gdiplus::Ok && output.NotificationHook) {
-        ULONG_PTR hookToken = 0;
-        output.NotificationHook(&hookToken);
-    }
-    return true;
+    if (!s_token) s_token = new (std::nothrow) CVQGDIPlusToken;
+    return s_token != nullptr;
+}
+
+void ShutdownGdiplus() {
+    if (!s_token || ProcessIsEnding()) return;
+    delete s_token;
+    s_token = nullptr;
+}
+
+bool IsGdiplusRunning() {
+    return s_token && s_token->IsStarted();
 }
 
 } // namespace graphics

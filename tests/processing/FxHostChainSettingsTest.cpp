@@ -138,8 +138,10 @@ TEST(FxHostSettings, BadFilesGiveAMessageAndAnErrorExit) {
     const std::string out = " --seconds 0.05 -o " + Quote(TempFile("bad_set_out.wav"));
     const std::string single = TempFile("good.riff"), chain = TempFile("good_chain.riff"),
                       ini = TempFile("good.ini");
-    ASSERT_EQ(0u, RunFxHost(out + " --save-riff " + Quote(single) + " --save-ini " + Quote(ini)).exitCode);
-    ASSERT_EQ(0u, RunFxHost(out + " --chain 192,192 --save-riff " + Quote(chain)).exitCode);
+    const HostRun saved = RunFxHost(out + " --save-riff " + Quote(single) + " --save-ini " + Quote(ini));
+    ASSERT_EQ(0u, saved.exitCode) << saved.output;
+    const HostRun savedChain = RunFxHost(out + " --chain 192,192 --save-riff " + Quote(chain));
+    ASSERT_EQ(0u, savedChain.exitCode) << savedChain.output;
     const std::vector<unsigned char> record = ReadFileBytes(single);
     ASSERT_GT(record.size(), 100u);
     std::vector<unsigned char> noise(600);

@@ -1,0 +1,111 @@
+// Rotation, resizing and remapping of 8-bit images.
+#include "platform/ipl/Ipl.h"
+#include "platform/ipl/IplAccess.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace ipl_detail;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+bool SameChannels(const IplImage* a, const IplImage* b) {
+    return IsByteImage(a) && IsByteImage(b) && a->nChannels == b->nChannels;
+}
+
+// Area average of the source span [x0, x1) x [y0, y1) (source pixel units).
+void AreaAverage(const IplImage* source, double x0, double x1, double y0, double y1, unsigned char* out) {
+    const int channels = source->nChannels;
+    double sum[4] = {0, 0, 0, 0};
+    double total = 0;
+    const int firstY = std::max(0, static_cast<int>(std::floor(y0)));
+    const int lastY = std::min(source->height - 1, static_cast<int>(std::ceil(y1)) - 1);
+    const int firstX = std::max(0, static_cast<int>(std::floor(x0)));
+    const int lastX = std::min(source->width - 1, static_cast<int>(std::ceil(x1)) - 1);
+    for (int y = firstY; y <= lastY; ++y) {
+        const double wy = std::min<double>(y + 1, y1) - std::max<double>(y, y0);
+        if (wy <= 0) continue;
+        const unsigned char* row = RowFromTop(source, y);
+        for (int x = firstX; x <= lastX; ++x) {
+            const double w = wy * (std::min<double>(x + 1, x1) - std::max<double>(x, x0));
+            if (w <= 0) continue;
+            for (int c = 0; c < channels; ++c)
+                sum[c] += w * row[x * channels + c];
+            total += w;
+        }
+    }
+    for (int c = 0; c < channels; ++c)
+        out[c] = static_cast<unsigned char>(total > 0 ? std::min(255.0, sum[c] / total + 0.5) : 0);
+}
+
+} // namespace
+
+void iplGetRotateShift(double xCenter, double yCenter, double angle, double* xShift, double* yShift) {
+    const double a = angle * kPi / 180.0;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    if (xShift) *xShift = xCenter - (c * xCenter - s * yCenter);
+    if (yShift) *yShift = yCenter - (s * xCenter + c * yCenter);
+}
+
+void iplRotate(IplImage* srcImage, IplImage* dstImage, double angle, double xShift, double yShift,
+               int interpolate) {
+    if (!SameChannels(srcImage, dstImage) || srcImage == dstImage) return;
+    const double a = angle * kPi / 180.0;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const int channels = dstImage->nChannels;
+    // Picture coordinates run down the screen, so this forward turn is clockwise: p' = R p + shift.
+    for (int y = 0; y < dstImage->height; ++y) {
+        unsigned char* row = RowFromTop(dstImage, y);
+        for (int x = 0; x < dstImage->width; ++x) {
+            const double dx = x - xShift;
+            const double dy = y - yShift;
+            const float sx = static_cast<float>(c * dx + s * dy);
+            const float sy = static_cast<float>(-s * dx + c * dy);
+            if (Inside(srcImage, sx, sy)) Sample(srcImage, sx, sy, interpolate, row + x * channels);
+        }
+    }
+}
+
+void iplResize(IplImage* srcImage, IplImage* dstImage, int xDst, int xSrc, int yDst, int ySrc,
+               int interpolate) {
+    if (!SameChannels(srcImage, dstImage) || srcImage == dstImage || xDst <= 0 || xSrc <= 0 || yDst <= 0 ||
+        ySrc <= 0)
+        return;
+    const double scaleX = static_cast<double>(xSrc) / xDst; // source pixels per destination pixel
+    const double scaleY = static_cast<double>(ySrc) / yDst;
+    const int channels = dstImage->nChannels;
+    for (int y = 0; y < dstImage->height; ++y) {
+        unsigned char* row = RowFromTop(dstImage, y);
+        for (int x = 0; x < dstImage->width; ++x) {
+            unsigned char* out = row + x * channels;
+            if (interpolate == IPL_INTER_SUPER) {
+                AreaAverage(srcImage, x * scaleX, (x + 1) * scaleX, y * scaleY, (y + 1) * scaleY, out);
+                continue;
+            }
+            const float sx = static_cast<float>((x + 0.5) * scaleX - 0.5);
+            const float sy = static_cast<float>((y + 0.5) * scaleY - 0.5);
+            Sample(srcImage, sx, sy, interpolate, out);
+        }
+    }
+}
+
+void iplRemap(IplImage* srcImage, IplImage* xMap, IplImage* yMap, IplImage* dstImage, int interpolate) {
+    if (!SameChannels(srcImage, dstImage) || srcImage == dstImage ||
+        !IsFloatMap(xMap, dstImage->width, dstImage->height) ||
+        !IsFloatMap(yMap, dstImage->width, dstImage->height))
+        return;
+    const int channels = dstImage->nChannels;
+    for (int y = 0; y < dstImage->height; ++y) {
+        unsigned char* row = RowFromTop(dstImage, y);
+        const float* xs = MapRowFromTop(xMap, y);
+        const float* ys = MapRowFromTop(yMap, y);
+        for (int x = 0; x < dstImage->width; ++x)
+            if (Inside(srcImage, xs[x], ys[x]))
+                Sample(srcImage, xs[x], ys[x], interpolate, row + x * channels);
+    }
+}
