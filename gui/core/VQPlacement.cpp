@@ -253,8 +253,11 @@ bool ExcludeSiblingWindowsFromClip(CDC* dc, CWnd* window) {
 }
 
 UINT GetFreeControlIdImpl(CWnd* window) {
-    HWND parent = HandleOf(window);
-    if (!parent) return 0;
+    return GetFreeControlIdImpl(HandleOf(window));
+}
+
+UINT GetFreeControlIdImpl(HWND parent) {
+    if (!parent || !::IsWindow(parent)) return 0;
     for (UINT id = static_cast<UINT>(GetFirstFreeControlID()); id <= kLastControlId; ++id)
         if (!::GetDlgItem(parent, static_cast<int>(id))) return id;
     return 0;

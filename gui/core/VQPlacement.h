@@ -56,6 +56,7 @@ bool ExcludeSiblingWindowsFromClip(CDC* dc, CWnd* window);
 // The first child id from the library's first candidate on that window has no child for; 0 when the
 // window is null or every id up to 0xE000 is taken.
 UINT GetFreeControlIdImpl(CWnd* window);
+UINT GetFreeControlIdImpl(HWND window);
 
 bool AdjustWindowRectForWnd(CWnd* window, RECT* rect);
 // Converts a screen rectangle to the client coordinates of a child window's parent.

@@ -1,5 +1,8 @@
 #include "gui/skins/VQGUIUtils.h"
 
+#include "gui/core/VQApplyDialogFont.h"
+#include "gui/core/VQPlacement.h"
+
 #include "gui/core/VQIniReaderCache.h"
 #include "gui/skins/VQStringAndIntTable.h"
 
@@ -76,4 +79,22 @@ void DrawTextMarkOverflow(CDC* dc, const RECT* rect, const char* text, UINT form
     if (!dc || !dc->GetSafeHdc() || !rect || !text) return;
     RECT measured = *rect;
     DrawTextA(dc->GetSafeHdc(), text, -1, &measured, format | DT_CALCRECT);
+}
+
+void AttachWindowEdges(CWnd* window, CWnd* reference, int referenceEdges, int ownEdges, bool resize,
+                       const POINT* offset) {
+    AttachWindowEdgesImpl(window, reference, referenceEdges, ownEdges, resize, offset, 0);
+}
+
+bool RescaleDialogFromDialogUnits(CWnd* window) {
+    return RescaleDialogFromDialogUnitsImpl(window);
+}
+
+UINT GetFreeControlId(HWND window) {
+    return GetFreeControlIdImpl(window);
+}
+
+bool ApplyDialogFont(LPCSTR* templateName, HGLOBAL* templateHandle, const DLGTEMPLATE* templatePointer,
+                     void** initData, HGLOBAL* initHandle) {
+    return ApplyDialogFontImpl(templateName, templateHandle, templatePointer, initData, initHandle);
 }

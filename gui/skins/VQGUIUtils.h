@@ -34,6 +34,14 @@ bool IsRectInsideDIBHeader(const BITMAPINFOHEADER* header, const RECT* rect);
 // bitmap; false and rect unchanged otherwise.
 bool ClipRectToDIBHeader(RECT* rect, const BITMAPINFOHEADER* header, const RECT* source);
 
+// The placement helpers under the names the controls and dialogs call.
+void AttachWindowEdges(CWnd* window, CWnd* reference, int referenceEdges, int ownEdges, bool resize,
+                       const POINT* offset);
+bool RescaleDialogFromDialogUnits(CWnd* window);
+UINT GetFreeControlId(HWND window);
+bool ApplyDialogFont(LPCSTR* templateName, HGLOBAL* templateHandle, const DLGTEMPLATE* templatePointer,
+                     void** initData, HGLOBAL* initHandle);
+
 // Measures the text as DrawText would lay it out in rect, and draws nothing: the designer's overflow
 // marker is switched off in this library.
 void DrawTextMarkOverflow(CDC* dc, const RECT* rect, const char* text, UINT format, CVQ_ControlBase* control);

@@ -147,7 +147,7 @@ TEST_F(Windows, FreeControlIdIsNeverOneInUse) {
     EXPECT_EQ(0xE000u, GetFreeControlIdImpl(&parent));
     Child(0xE000, 0, 0, 1, 1);
     EXPECT_EQ(0u, GetFreeControlIdImpl(&parent)) << "the last id is taken";
-    EXPECT_EQ(0u, GetFreeControlIdImpl(nullptr));
+    EXPECT_EQ(0u, GetFreeControlIdImpl(static_cast<CWnd*>(nullptr)));
     SetFirstFreeControlID(first);
 }
 
