@@ -136,7 +136,8 @@ TEST(DrawingHandlerBaseTest, ADrawerUnregisteredThroughTheHandlerAndDestroyedLat
     ASSERT_TRUE(handler->RegisterDrawer(drawer));
     ASSERT_FALSE(drawer->CVQMemoryRCDrawerListenerAccu::IsEmpty());
     ASSERT_TRUE(handler->UnregisterDrawer(drawer));
-    EXPECT_TRUE(drawer->CVQMemoryRCDrawerListenerAccu::IsEmpty());
+    // Still subscribed, the drawer would call the freed manager below.
+    ASSERT_TRUE(drawer->CVQMemoryRCDrawerListenerAccu::IsEmpty());
     delete handler;
     drawer->Invalidate(true);
     tagsVQMemoryRCMouseEvent move = HostEvent(VQMRC_MOUSE_MOVE, 5, 5);
