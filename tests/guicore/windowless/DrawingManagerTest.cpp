@@ -295,4 +295,58 @@ TEST(DrawingManagerTest, DrawersAndManagersOutliveEachOther) {
     }
 }
 
+// Runs an action inside each mouse event it receives.
+class CActingDrawer : public CProbeDrawer {
+public:
+    using CProbeDrawer::CProbeDrawer;
+    void OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool routed) override {
+        CProbeDrawer::OnMemoryRCMouseEvent(event, routed);
+        if (action) action();
+    }
+    std::function<void()> action;
+};
+
+TEST(DrawingManagerTest, AnEventThatDestroysItsDrawerOrTheManagerEndsTheDispatch) {
+    for (bool deleteManager : {false, true})
+        for (bool fromDrawer : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (deleteManager ? "manager" : "drawer") << " deleted, event from "
+                         << (fromDrawer ? "the drawer" : "the host"));
+            MouseLog log;
+            auto* manager = new Parked<CVQMemoryRCDrawingManager>(false);
+            CProbeDrawer hover("H", MakeRect(0, 0, 20, 20), kBlue, &log);
+            auto* acting = new Parked<CActingDrawer>("A", MakeRect(50, 0, 70, 20), kRed, &log);
+            manager->RegisterDrawer(&hover);
+            manager->RegisterDrawer(acting);
+            tagsVQMemoryRCMouseEvent move = HostEvent(VQMRC_MOUSE_MOVE, 5, 5);
+            manager->RouteMouseMessage(&move);
+            if (deleteManager)
+                acting->action = [&] { delete manager; };
+            else
+                acting->action = [&] { delete acting; };
+
+            move = HostEvent(VQMRC_MOUSE_MOVE, 55, 5);
+            if (fromDrawer) {
+                move.x = 5;
+                acting->RouteMouseEvent(&move);
+            } else {
+                manager->RouteMouseMessage(&move);
+            }
+            if (deleteManager) {
+                // Nobody is left to tell the hover drawer.
+                EXPECT_EQ((std::vector<std::string>{"H:0", "A:0"}), Deliveries(log));
+                delete acting;
+            } else {
+                EXPECT_EQ((std::vector<std::string>{"H:0", "A:0", "H:1"}), Deliveries(log));
+                EXPECT_EQ(nullptr, manager->GetHoverDrawer());
+                move = HostEvent(VQMRC_MOUSE_MOVE, 95, 5);
+                manager->RouteMouseMessage(&move);
+                // The freed drawer gets no leave.
+                EXPECT_EQ(3u, log.size());
+                delete manager;
+            }
+            EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
+        }
+}
+
 } // namespace
