@@ -22,6 +22,9 @@ public:
     static constexpr int kModeUndecided = 0;
     static constexpr int kModeOwnWindow = 1;
     static constexpr int kModeManaged = 2; // drawn windowless by the host
+    // State bits the hit test reads: enabled, and a left or right press that holds the mouse.
+    static constexpr UINT kStateEnabled = 0x1;
+    static constexpr UINT kStateHoldingMouse = 0x8 | 0x10;
 
     CVQMemoryRCDrawer() = default;
     // The manager hears of the end first and lets the drawer go; then nobody hears any more.
@@ -49,8 +52,8 @@ public:
 
     bool HitTest(CVQPoint<int> point) override {
         const UINT state = this->GetState();
-        if ((state & 0x1) == 0) return false;
-        if (state & (0x8 | 0x10)) return true;
+        if ((state & kStateEnabled) == 0) return false;
+        if (state & kStateHoldingMouse) return true;
         const RECT rect = GetDrawerRect();
         if (point.x < rect.left || point.x >= rect.right || point.y < rect.top || point.y >= rect.bottom)
             return false;
