@@ -1,0 +1,22 @@
+#include "gui/core/IVQMemoryRCDrawingManagerListener.h"
+
+void CVQMemoryRCDrawingManagerListenerAccu::FireInvalidateRect(CVQ_Sender* sender, const RECT* rect) {
+    Fire<IVQMemoryRCDrawingManagerListener>(
+        &m_reentrancy, kInvalidateRectBit,
+        [&](IVQMemoryRCDrawingManagerListener* listener) { listener->OnInvalidateRect(sender, rect); });
+}
+
+void CVQMemoryRCDrawingManagerListenerAccu::FireDrawBackground(CVQ_Sender* sender, CDC* dc,
+                                                               const RECT* rect) {
+    Fire<IVQMemoryRCDrawingManagerListener>(
+        &m_reentrancy, kDrawBackgroundBit,
+        [&](IVQMemoryRCDrawingManagerListener* listener) { listener->OnDrawBackground(sender, dc, rect); });
+}
+
+bool CVQMemoryRCDrawingManagerListenerAccu::FireQueryMemoryRCDrawing(CVQ_Sender* sender,
+                                                                     tagsVQMemoryRCDrawingInfo* info) {
+    return Fire<IVQMemoryRCDrawingManagerListener, CVQ_FirstTrueRule>(
+        &m_reentrancy, kQueryMemoryRCDrawingBit, false, [&](IVQMemoryRCDrawingManagerListener* listener) {
+            return listener->OnQueryMemoryRCDrawing(sender, info);
+        });
+}
