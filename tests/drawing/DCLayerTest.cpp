@@ -1,4 +1,4 @@
-#include "DrawingTestSupport.h"
+#include "tests/support/DrawingTestSupport.h"
 
 #include "gui/graphics/VQDCLayer.h"
 #include "gui/graphics/VQMsimg32.h"

@@ -1,4 +1,4 @@
-#include "../../drawing/DrawingTestSupport.h"
+#include "tests/support/DrawingTestSupport.h"
 #include "../GuiCoreTestSupport.h"
 #include "WindowlessTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "DrawingTestSupport.h"
+#include "tests/support/DrawingTestSupport.h"
 
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "platform/WinGdiPlus.h"

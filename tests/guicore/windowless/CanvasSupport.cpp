@@ -1,2 +1,0 @@
-// The drawing tests' readable surfaces and PNG writer, built into this program too.
-#include "../../drawing/DrawingTestSupport.cpp"
