@@ -804,7 +804,7 @@ protected:
     int m_nGUIAttachValue; // -1 when none
     HWND m_hHostWindow;
     HWND GetGUIWindowHandle() const; // the editor window's handle, or null
-    INT_PTR EditorDialogCommand(long long subCommand, void* p1, void* p2, double x); // command 37
+    INT_PTR EditorDialogCommand(long long subCommand, void* p1, void* p2, int length); // command 37
 
     // partner records
     int ReleasePartnerRecord(AudioEffectPartner* record);
