@@ -5,6 +5,8 @@
 int LayoutFrameBytes(int layout);
 // A byte length converted between layouts by the ratio of their frame sizes; 0 for an invalid layout.
 int ConvertLayoutLength(int bytes, int from, int to);
+// True when ConvertLayoutInPlace converts from one layout to the other (equal layouts included).
+bool CanConvertLayout(int from, int to);
 // Converts frames sample frames from one layout to the other in the same buffer (sized for the wider one).
 // Answers 0, -1 for a conversion to 16-bit or to mono, -8 for a layout outside 4 to 7.
 int ConvertLayoutInPlace(void* data, int frames, int from, int to);

@@ -54,6 +54,11 @@ long long FramesOf(long long bytes, int layout) {
     return fb ? bytes / fb : bytes;
 }
 
+// The bytes of the whole units a block holds.
+int WholeFrames(int bytes, int unit) {
+    return unit > 1 ? bytes - bytes % unit : bytes;
+}
+
 bool RateChangesBlock(const AudioEffectRateRecord& rate) {
     return rate.consumeAll || std::fabs(rate.ratio - 1.0) >= kRateTolerance ||
            std::fabs(static_cast<double>(rate.offset)) >= kRateTolerance;
@@ -262,8 +267,8 @@ int CAudioEffect::LocalPlayStart(int flags) { // 188
     int result = 0;
     if (GetTransport() == static_cast<int>(AE_TRANSPORT_INPLACE) && input != output)
         result = AE_ERR_FAILED;
-    else if (input && output && (input & AE_LAYOUT_FLOAT) && !(output & AE_LAYOUT_FLOAT))
-        result = AE_ERR_FAILED;
+    else if (input && output && !CanConvertLayout(input, output))
+        result = AE_ERR_FAILED; // float into 16-bit, or stereo into mono
     else if (!input || !output)
         result = AE_ERR_LAYOUT;
     if (result == 0 && !(m_dwStateFlags & EFFECT_HAS_ASYNCH_FILL_FUNC)) {
@@ -631,8 +636,11 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
         channelCount = channels->GetChannelCount();
     }
     if (length == 0) return 1;
+    if (length < 4) return AE_ERR_NULL;
     const int outputLayout = ReadLayout(kOutputLayoutProperty);
-    if (length < 4 || (length & (BlockUnit(outputLayout, channels != nullptr) - 1)) != 0) return AE_ERR_NULL;
+    // Whole sample frames are processed; the bytes of a partial frame behind them stay as they are.
+    length = WholeFrames(length, BlockUnit(outputLayout, channels != nullptr));
+    if (length == 0) return channelCount == 0 ? AE_ERR_NULL : 1;
     const int transport = GetTransport();
     if (transport == static_cast<int>(AE_TRANSPORT_FLOAT) || !(transport & 0xE0))
         PrepareBlock(channelCount, length, 0, false);
@@ -667,6 +675,12 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
     // The block in the processing layout; it never outgrows the caller's block.
     int blockLength = length;
     const int processLayout = ReadLayout(kProcessLayoutProperty);
+    // A pull whose samples cannot become the host's layout (stereo into mono, float into 16-bit) is
+    // refused before anything is read.
+    const int inputLayout = ReadLayout(kInputLayoutProperty);
+    if (result == 0 && inputLayout && outputLayout && !CanConvertLayout(inputLayout, outputLayout))
+        result = AE_ERR_FAILED;
+    const bool refused = result == AE_ERR_FAILED;
     if (kind != AE_KIND_CHAIN && kind != AE_KIND_GROUPER && processLayout && outputLayout &&
         processLayout != outputLayout) {
         blockLength = ConvertLayoutLength(length, outputLayout, processLayout);
@@ -677,7 +691,7 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
     if (process && result == 0) {
         AudioEffectRateRecord rate = {1.0f, 0.0f, 0, {0, 0, 0}};
         result = CalcBuffered(data, blockLength, channelCount, &rate, channels);
-    } else if (blockLength > 0) {
+    } else if (blockLength > 0 && !refused) {
         int bypass = CalcBypass(data, blockLength, channelCount, channels);
         if (result == 0 && bypass < 0) result = bypass;
     }
@@ -690,9 +704,13 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
         if (now && now != outputLayout) {
             // The widened block stays within the caller's block whatever layout the effect ended on.
             const long long frames = std::min(FramesOf(blockLength, now), FramesOf(length, outputLayout));
-            ConvertLayoutInPlace(data, static_cast<int>(frames), now, outputLayout);
+            if (ConvertLayoutInPlace(data, static_cast<int>(frames), now, outputLayout) < 0)
+                result = AE_ERR_FAILED;
         }
     }
+    // The host always receives defined samples: a failed pull leaves silence, not what was read.
+    if (result < 0 && data && transport == static_cast<int>(AE_TRANSPORT_FLOAT))
+        std::memset(data, 0, static_cast<size_t>(length));
     m_nLastBlockBytes += length;
     if (channels) {
         long long moved = channels->GetOffset() - startOffset;
@@ -845,8 +863,10 @@ int CAudioEffect::Calc(unsigned char* data, int length, int count, AudioEffectFi
     const int unit = BlockUnit(ReadLayout(kInputLayoutProperty), channels != nullptr);
     if (count < 0 || count > length)
         count = length; // a negative count means the whole block, and no count reaches past it
-    if (((length | count) & (unit - 1)) != 0) // units are powers of two
-        return AE_ERR_NULL;
+    // Whole sample frames are processed; the bytes of a partial frame behind them stay as they are.
+    length = WholeFrames(length, unit);
+    count = WholeFrames(count, unit);
+    if (length == 0) return AE_ERR_NULL; // not one whole frame
     if (m_nState != EFFECT_OPENED && m_nState != EFFECT_CALC_ASYNCH) return AE_ERR_ARGUMENT;
     if (!(m_dwStateFlags & EFFECT_GLOBAL_PLAYING)) return AE_ERR_NOTREADY;
     if (!(m_dwStateFlags & EFFECT_LOCAL_PLAYING)) {
