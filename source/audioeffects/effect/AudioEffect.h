@@ -855,6 +855,7 @@ protected:
     int FreeResources();
     int CalcBuffered(float* data, int length, int channelCount, AudioEffectRateRecord* rate,
                      CAEChannelBuffer* channels);
+    bool RefillDataBuffer(CAEDataBuffer* buffer, int length, int& result);
     int CalcBypass(float* data, int length, int channelCount, CAEChannelBuffer* channels);
     int CalcWithDelay(unsigned char* data, int length, int count, AudioEffectFillSource* source,
                       CAEChannelBuffer* channels, CAEChannelBuffer* dryChannels);

@@ -562,15 +562,35 @@ int CAudioEffect::CalcBuffered(float* data, int length, int /*channelCount*/, Au
             b->Consume(-1, nullptr, 1);
             return;
         }
+        if (result < 0 || transport != static_cast<int>(AE_TRANSPORT_FLOAT) || index != 0) {
+            if (IsBufferedTransport(transport)) {
+                if (flags & AE_DATABUFFER_SHORT) result = AE_ERR_SHORTINPUT;
+            } else if (!RefillDataBuffer(b, length, result)) {
+                return; // a failed pull: the buffer neither commits nor consumes
+            }
+        }
         // A block pulled straight from the fill function leaves the buffers as they were.
-        if ((result < 0 || transport != static_cast<int>(AE_TRANSPORT_FLOAT) || index != 0) &&
-            IsBufferedTransport(transport) && (flags & AE_DATABUFFER_SHORT))
-            result = AE_ERR_SHORTINPUT;
         if (result >= 0) b->Consume(length, rate, alignment);
     });
     m_nProcessedBytes += length;
     SetState((m_dwStateFlags & EFFECT_RELEASE_DEFERRED) ? EFFECT_CLOSED : saved);
     return result;
+}
+
+// Pull mode after a failed block or one read ahead: the buffer takes the block length of fresh samples.
+// False when the pull failed (the area is zeroed and not committed); result becomes -2 without an area.
+bool CAudioEffect::RefillDataBuffer(CAEDataBuffer* buffer, int length, int& result) {
+    unsigned char* area = buffer->GetWriteBuffer(length, 0, m_pHost);
+    if (!area || buffer->FreeBytes() < length) {
+        result = AE_ERR_ARGUMENT;
+        return true;
+    }
+    if (PullFromFillFunction(reinterpret_cast<float*>(area), length) < 0) {
+        std::memset(area, 0, static_cast<size_t>(length));
+        return false;
+    }
+    buffer->CommitWrite(area, length);
+    return true;
 }
 
 int CAudioEffect::CalcBypass(float* data, int length, int channelCount, CAEChannelBuffer* channels) {
