@@ -236,6 +236,12 @@ void CAudioEffChain::KeepParked(IAudioEffect* member, bool release) {
     // Held elsewhere too: the list's reference stays with the parked entry until the member is idle.
 }
 
+// A member removed with release that someone else holds and no call is inside: the chain's reference
+// can go at once.
+bool CAudioEffChain::DropsAtOnce(IAudioEffect* member, bool release) {
+    return release && member->GetRefCount() > 1 && member->GetEntryCount() == 0;
+}
+
 int CAudioEffChain::WaitMembersIdle() {
     int held = 0;
     for (IAudioEffect* m = m_members.GetFirstParked(); m;) {
@@ -468,9 +474,14 @@ int CAudioEffChain::RemoveEffect(IAudioEffect* member, bool release) { // 125
             break;
         }
     if (!found) return AE_ERR_NOMEMBER;
-    // Always parked: another thread's cursor may stand on it; freed once global play stops.
-    if (!m_members.RemoveCurrent(true)) return AE_ERR_ARGUMENT; // out of memory: the member stays
-    KeepParked(member, release);
+    // Parked while the chain's reference may be the last one or a call is inside the member; freed once
+    // global play stops. Otherwise the chain's reference goes now (a cursor on the element reads none).
+    const bool dropNow = DropsAtOnce(member, release);
+    if (!m_members.RemoveCurrent(!dropNow)) return AE_ERR_ARGUMENT; // out of memory: the member stays
+    if (dropNow)
+        member->Release(false);
+    else
+        KeepParked(member, release);
     SetStateFlags(EFFECT_CHANGED);
     return AE_OK;
 }
@@ -665,10 +676,15 @@ IAudioEffect* CAudioEffChain::ReplaceEffect(IAudioEffect* oldEffect, IAudioEffec
         takeLayouts();
         newEffect->LocalPlayStart(0);
     }
-    // A released member is always parked: an audio thread may still stand on it.
-    const bool parked = park || release;
+    // A released member is parked unless the host holds it too and no call is inside it.
+    const bool dropNow = !park && DropsAtOnce(oldEffect, release);
+    const bool parked = !dropNow && (park || release);
     if (!m_members.ReplaceCurrent(newEffect, parked)) return nullptr; // out of memory: old stays
     if (parked) KeepParked(oldEffect, release);
+    if (release && !(oldEffect->GetStateFlags() & EFFECT_RELEASE_DEFERRED) &&
+        (oldEffect->GetStateFlags() & EFFECT_LOCAL_PLAYING) && oldEffect->GetEntryCount() == 0)
+        oldEffect->LocalPlayStop();
+    if (dropNow) oldEffect->Release(false);
     SetStateFlags(EFFECT_CHANGED);
     return newEffect;
 }

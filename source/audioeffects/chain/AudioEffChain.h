@@ -116,6 +116,7 @@ protected:
     int HostThreadIndex() const;
     // Gives a parked member its keeper: a deferred close when the chain held the only reference,
     // else one reference of the parked entry.
+    static bool DropsAtOnce(IAudioEffect* member, bool release);
     void KeepParked(IAudioEffect* member, bool release);
 
     CMRList<IAudioEffect> m_members;
