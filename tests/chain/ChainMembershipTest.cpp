@@ -305,7 +305,7 @@ TEST(ChainMembership, RIFFRecordWithNestedMembers) {
     EXPECT_EQ(3, members[1]->GetEffectID(false));
 }
 
-TEST(ChainMembership, DamagedMemberRecordsFailTheChainsLoad) {
+TEST(ChainMembership, MembersThatFailToLoadAreLeftOutAndADamagedStreamFailsTheLoad) {
     ChainFixture source;
     IAudioEffect* volume = CreateAudioEffect(AE_ID_VOLUME, &source.record, 0, &source.host);
     volume->SetParameterValueByID(VOLUME_ID_RIGHT_DB, -4.5f, true, true, 0, 0);
@@ -339,8 +339,12 @@ TEST(ChainMembership, DamagedMemberRecordsFailTheChainsLoad) {
          patched(volumeHeader + 8 + 12, "\xf0\xff\xff\x0f"),
          1,
          {500, 3}},
-        {"member without its data list", patched(volumeData, "XXXX"), 0, {500}},
-        {"member parameter without its value", patched(volumeParameter + 4, "\x24\0\0\0"), 0, {500}},
+        {"member without its data list", patched(volumeData, "XXXX"), 1, {500, AE_ID_VOLUME, 3}},
+        {"member without its header: left out", patched(volumeHeader, "XXXX"), 1, {500, 3}},
+        {"member parameter cut short: the chunks behind it misread",
+         patched(volumeParameter + 4, "\x24\0\0\0"),
+         0,
+         {500}},
         {"cut inside the second member", std::vector<unsigned char>(good.begin(), good.end() - 20), 0, {500}},
     };
     for (const Case& c : cases) {

@@ -1163,10 +1163,9 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     return result;
 }
 
-// Reads one member record (inside its LIST "AFXE"). *loaded tells whether the record was read well: a
-// member whose effect the factory does not build comes back as none with *loaded true (skipped).
-IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* loaded) {
-    *loaded = false;
+// Reads one member record (inside its LIST "AFXE"): the loaded member, or none when its header is
+// unreadable, the factory does not build its effect or its record fails to load (it is released then).
+IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list) {
     AskRIFFService(m_pHost);
     MMCKINFO chunk = {};
     if (mmioDescend(hmmio, &chunk, list, 0) != MMSYSERR_NOERROR || chunk.ckid != kFXHD ||
@@ -1188,19 +1187,18 @@ IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* load
         record.flags |= AE_FORMAT_MULTICHANNEL;
     }
     IAudioEffect* member = NewAudioEffect(id, &record, createFlags, m_pHost);
-    if (!member) {
-        *loaded = true;
-        return nullptr;
-    }
+    if (!member) return nullptr;
     member->SetStateFlags(EFFECT_RIFF_LOADING);
     member->SetStoredVersion(header.version);
     member->OnBeforeRIFFLoad();
-    *loaded = member->LoadRIFF(hmmio, list, &header) == 1;
+    const bool loaded = member->LoadRIFF(hmmio, list, &header) == 1;
     member->SetSwitches(static_cast<int>(header.switches), true);
     if (member->HasBehaviour(0) && (header.switches & kSwitchGUIVisible))
         member->SetGUIPos(header.guiX, header.guiY);
     member->ClearStateFlags(EFFECT_RIFF_LOADING);
-    return member;
+    if (loaded) return member;
+    member->Release(false);
+    return nullptr;
 }
 
 int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFHeader* header) { // 111
@@ -1211,7 +1209,9 @@ int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIF
     // As for a plain effect: a damaged record changes nothing. Members join once the whole record is read.
     const LONG streamEnd = RIFFStreamEnd(hmmio);
     MMCKINFO data = {};
-    if (!DescendRIFFDataList(hmmio, *parent, streamEnd, &data)) return 0;
+    const RIFFDataList found = DescendRIFFDataList(hmmio, *parent, streamEnd, &data);
+    if (found == RIFF_DATA_DAMAGED) return 0;
+    if (found == RIFF_DATA_ABSENT) return ApplyLoadedCapabilities(*this, header ? header->capabilities : 0);
     CSettingsSnapshot snapshot;
     std::vector<IAudioEffect*> members;
     bool ok = snapshot.Take(*this);
@@ -1228,7 +1228,10 @@ int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIF
         } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
             ok = LoadRIFFUserList(hmmio, &child) == 1;
         } else if (child.ckid == FOURCC_LIST && child.fccType == kAFXE) {
-            member = ReadMember(hmmio, &child, &ok);
+            // A member that fails to load is left out and the walk goes on with the next one; a member
+            // record that runs past the stream means the stream itself is damaged.
+            ok = RIFFTreeFits(hmmio, child, streamEnd, 2 * kMaxChainNesting + 2);
+            if (ok) member = ReadMember(hmmio, &child);
         }
         if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) ok = false;
         if (!member) continue;

@@ -133,7 +133,7 @@ private:
     int IDArrayPosition(int id) const;
     bool HoldsDirectly(IAudioEffect* member);
     IAudioEffect* ParameterTarget(int selector, int occurrence);
-    IAudioEffect* ReadMember(HMMIO hmmio, MMCKINFO* list, bool* loaded);
+    IAudioEffect* ReadMember(HMMIO hmmio, MMCKINFO* list);
     bool PlainMemberUnused(IAudioEffect* member, int flags);
     bool PositionNeighbours(IAudioEffect* anchor, bool after, int* input, int* output);
 };
