@@ -54,9 +54,9 @@ long long FramesOf(long long bytes, int layout) {
     return fb ? bytes / fb : bytes;
 }
 
-// The bytes of the whole units a block holds.
+// The bytes of the whole units a block holds (units are 1, 2, 4 or 8 bytes: a mask, not a division).
 int WholeFrames(int bytes, int unit) {
-    return unit > 1 ? bytes - bytes % unit : bytes;
+    return bytes & ~(unit - 1);
 }
 
 bool RateChangesBlock(const AudioEffectRateRecord& rate) {
