@@ -26,11 +26,11 @@ double Now() {
     return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-// Best frames per second of several runs of about 50 ms each.
+// Best frames per second of 15 runs of 2^22 frames each (the best run is the one least disturbed).
 template <class F> double FramesPerSecond(int frames, F block) {
     long long repeats = std::max(1LL, (1LL << 22) / frames);
     double best = 0;
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < 15; ++run) {
         double start = Now();
         for (long long r = 0; r < repeats; ++r)
             block();
@@ -41,8 +41,8 @@ template <class F> double FramesPerSecond(int frames, F block) {
 }
 
 // The reference: one multiply per sample, kept scalar (the compiler would vectorise it at -O2).
-__attribute__((noinline, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames,
-                                                                           float left, float right) {
+__attribute__((noipa, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames, float left,
+                                                                        float right) {
     for (int i = 0; i < frames; ++i) {
         data[2 * i] *= left;
         data[2 * i + 1] *= right;
@@ -50,7 +50,7 @@ __attribute__((noinline, optimize("no-tree-vectorize"))) void MultiplyLoop(float
 }
 
 // The same loop as a user writes it, built with the project's flags (the compiler vectorises it).
-__attribute__((noinline)) void PlainLoop(float* data, int frames, float left, float right) {
+__attribute__((noipa)) void PlainLoop(float* data, int frames, float left, float right) {
     for (int i = 0; i < frames; ++i) {
         data[2 * i] *= left;
         data[2 * i + 1] *= right;

@@ -842,7 +842,14 @@ protected:
     void FreeIDArrays();
 
     // switches and properties
-    bool StereoCountsAsMono() const;                   // switch 0x2000 with the format's mode 3 or monoSource
+    // switch 0x2000 with the format's mode 3 or monoSource
+    bool StereoCountsAsMono() const {
+        return (m_nSwitches & 0x2000) && (m_Format.mode == 3 || m_Format.monoSource);
+    }
+    // Property 11 as the base answers it (without the call through the table, for the signal hooks).
+    int ProcessingLayoutValue() const {
+        return StereoCountsAsMono() ? (m_nProcessLayout & ~AE_LAYOUT_STEREO) : m_nProcessLayout;
+    }
     IAudioHostChangeService* GetChangeService() const; // host service 11, or null
 
     // processing path steps

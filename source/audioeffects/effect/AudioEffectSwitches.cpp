@@ -268,10 +268,6 @@ int CAudioEffect::GetCapabilities() { // 107
 
 // --- properties ---
 
-bool CAudioEffect::StereoCountsAsMono() const {
-    return (m_nSwitches & kSwitchMonoRule) && (m_Format.mode == kFormatModeMonoSource || m_Format.monoSource);
-}
-
 int CAudioEffect::SetProperty(int number, int value) { // 86
     switch (number) {
     case 1:
@@ -338,7 +334,7 @@ int CAudioEffect::GetProperty(int number, int* value) { // 87
         *value = m_nOutputLayout;
         return AE_OK;
     case 11:
-        *value = monoRule ? (m_nProcessLayout & ~AE_LAYOUT_STEREO) : m_nProcessLayout;
+        *value = ProcessingLayoutValue();
         return AE_OK;
     case 12:
         *value = m_pDataBuffers ? m_pDataBuffers->GetCount() : 0;
