@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -162,5 +163,29 @@ TEST(PresetMenu, OwnerDrawnTextsLiveUntilTheNextMenu) {
     FreeMenuStringArray();
     FreeMenuStringArray(); // twice is harmless
     for (CScriptedPresets* x : {e, other})
+        EXPECT_EQ(0, x->Release(false));
+}
+
+TEST(PresetMenu, Command39BuildsFromTheRequestRecord) {
+    CScriptedPresets* e = new CScriptedPresets({{"One", false, false}, {"Two", false, false}});
+    CScriptedPresets* receiver = new CScriptedPresets({});
+    Menu menu;
+    unsigned char record[52] = {'F', 'P', 'M', 0};
+    IAudioEffect* effect = e;
+    HMENU handle = menu.handle;
+    const std::int32_t ids[3] = {40, 41, 7};
+    const std::uint32_t options = 0;
+    std::memcpy(record + 8, &effect, sizeof effect);
+    std::memcpy(record + 24, &handle, sizeof handle);
+    std::memcpy(record + 32, ids, sizeof ids);
+    std::memcpy(record + 48, &options, sizeof options);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(record), receiver->Command(39, record, nullptr, 0, 0));
+    EXPECT_EQ((std::vector<Entry>{{40, "One", false}, {41, "Two", false}}), EntriesOf(menu.handle));
+    EXPECT_EQ(std::vector<int>{7}, e->lists) << "the record's list index";
+
+    record[2] = 'X';
+    EXPECT_EQ(0, receiver->Command(39, record, nullptr, 0, 0)) << "another tag";
+    EXPECT_EQ(0, receiver->Command(39, nullptr, nullptr, 0, 0));
+    for (CScriptedPresets* x : {e, receiver})
         EXPECT_EQ(0, x->Release(false));
 }
