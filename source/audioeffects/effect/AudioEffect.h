@@ -853,7 +853,13 @@ protected:
     IAudioHostChangeService* GetChangeService() const; // host service 11, or null
 
     // processing path steps
-    int ProcessPrologue(float* data, int length, CAEChannelBuffer* channels);
+    // The common prologue of the signal hooks; the block without a channel record inline (the usual case).
+    int ProcessPrologue(float* data, int length, CAEChannelBuffer* channels) {
+        if (!channels) return data && length > 0 ? 0 : AE_ERR_LAYOUT;
+        return ChannelBlockPrologue(length, channels);
+    }
+    int ChannelBlockPrologue(int length, CAEChannelBuffer* channels);
+    int SizeDataBuffersForBlock(int channels, int length, int layout, bool keep);
     int PullInput(float* data, int length, CAEChannelBuffer* channels);
     int ReadFromDataBuffers(float* data, int length, CAEChannelBuffer* channels);
     int FetchInput(float* data, int length, CAEChannelBuffer* channels);

@@ -12,20 +12,6 @@ bool IsLayout(int layout) {
 }
 } // namespace
 
-int LayoutFrameBytes(int layout) {
-    switch (layout) {
-    case AE_LAYOUT_SHORT_MONO:
-        return 2;
-    case AE_LAYOUT_FLOAT_MONO:
-    case AE_LAYOUT_SHORT_STEREO:
-        return 4;
-    case AE_LAYOUT_FLOAT_STEREO:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 int ConvertLayoutLength(int bytes, int from, int to) {
     int a = LayoutFrameBytes(from), b = LayoutFrameBytes(to);
     if (!a || !b) return 0;

@@ -2,7 +2,19 @@
 #pragma once
 
 // Bytes per sample frame of a layout code (4 to 7); 0 for anything else.
-int LayoutFrameBytes(int layout);
+inline int LayoutFrameBytes(int layout) {
+    switch (layout) {
+    case 4: // 16-bit mono
+        return 2;
+    case 5: // float mono
+    case 6: // 16-bit stereo
+        return 4;
+    case 7: // float stereo
+        return 8;
+    default:
+        return 0;
+    }
+}
 // A byte length converted between layouts by the ratio of their frame sizes; 0 for an invalid layout.
 int ConvertLayoutLength(int bytes, int from, int to);
 // True when ConvertLayoutInPlace converts from one layout to the other (equal layouts included).

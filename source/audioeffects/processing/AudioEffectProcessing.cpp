@@ -144,6 +144,23 @@ int CAudioEffect::GetBlockFrames() { // 116
 
 int CAudioEffect::PrepareBlock(int channels, int length, int layout, bool keep) { // 119
     if (length < 0) return 0;
+    // The usual case once per block: no mono rule, no delay to make room for and buffers already sized.
+    if (!(m_nSwitches & kSwitchMonoRule) && m_nLastRunDelay <= 0 && !m_Format.prepareOnPlay &&
+        m_pDataBuffers &&
+        m_pDataBuffers->GetCount() == (channels < 1                 ? 1
+                                       : channels > AE_MAX_CHANNELS ? AE_MAX_CHANNELS
+                                                                    : channels)) {
+        const int block = m_Format.blockBytes > length ? m_Format.blockBytes : length;
+        if (block <= INT_MAX / 4 && m_nDataBufferCapacity >= block) {
+            m_Format.blockBytes = block;
+            return m_pDataBuffers->GetCount();
+        }
+    }
+    return SizeDataBuffersForBlock(channels, length, layout, keep);
+}
+
+// PrepareBlock's general path.
+int CAudioEffect::SizeDataBuffersForBlock(int channels, int length, int layout, bool keep) {
     if (int output = ReadLayout(kOutputLayoutProperty)) layout = output;
     if ((m_nSwitches & kSwitchMonoRule) && (m_Format.mode == 3 || m_Format.monoSource)) {
         layout &= ~AE_LAYOUT_STEREO;
@@ -172,7 +189,7 @@ int CAudioEffect::PrepareBlock(int channels, int length, int layout, bool keep) 
     if (channels > AE_MAX_CHANNELS) channels = AE_MAX_CHANNELS;
     long long capacity = length + extra;
     if (capacity > INT_MAX / 4) return 0;
-    // Buffers of that count and size already: nothing to set up (the usual case once per block).
+    // Buffers of that count and size already: nothing to set up.
     if (m_pDataBuffers && m_pDataBuffers->GetCount() == channels && m_nDataBufferCapacity >= capacity)
         return channels;
     return SetupDataBuffers(channels, static_cast<int>(capacity), false, length);
@@ -394,19 +411,14 @@ void CAudioEffect::FreeProcessingResources() {
 
 // --- input steps ---
 
-int CAudioEffect::ProcessPrologue(float* data, int length, CAEChannelBuffer* channels) {
-    int count = 0;
-    int valid = length;
-    if (channels) {
-        int kind = GetEffectKind();
-        if (kind != AE_KIND_WRAPPER && kind != AE_KIND_CHAIN && kind != AE_KIND_GROUPER &&
-            !(m_nCapabilities & kCapMultichannelBlocks))
-            return AE_ERR_FAILED;
-        count = channels->GetChannelCount();
-        valid = channels->GetValidLength();
-    } else {
-        count = data ? 1 : 0;
-    }
+// A channel record needs a wrapper, chain or grouper, or the multichannel-block capability.
+int CAudioEffect::ChannelBlockPrologue(int length, CAEChannelBuffer* channels) {
+    const int kind = GetEffectKind();
+    if (kind != AE_KIND_WRAPPER && kind != AE_KIND_CHAIN && kind != AE_KIND_GROUPER &&
+        !(m_nCapabilities & kCapMultichannelBlocks))
+        return AE_ERR_FAILED;
+    const int count = channels->GetChannelCount();
+    const int valid = channels->GetValidLength();
     return count > 0 && length > 0 && valid >= length ? 0 : AE_ERR_LAYOUT;
 }
 
