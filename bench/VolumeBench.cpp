@@ -26,11 +26,11 @@ double Now() {
     return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-// Best frames per second of several runs of about 50 ms each.
+// Best frames per second of 15 runs of 2^22 frames each (the best run is the one least disturbed).
 template <class F> double FramesPerSecond(int frames, F block) {
     long long repeats = std::max(1LL, (1LL << 22) / frames);
     double best = 0;
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < 15; ++run) {
         double start = Now();
         for (long long r = 0; r < repeats; ++r)
             block();
@@ -41,8 +41,16 @@ template <class F> double FramesPerSecond(int frames, F block) {
 }
 
 // The reference: one multiply per sample, kept scalar (the compiler would vectorise it at -O2).
-__attribute__((noinline, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames,
-                                                                           float left, float right) {
+__attribute__((noipa, optimize("no-tree-vectorize"))) void MultiplyLoop(float* data, int frames, float left,
+                                                                        float right) {
+    for (int i = 0; i < frames; ++i) {
+        data[2 * i] *= left;
+        data[2 * i + 1] *= right;
+    }
+}
+
+// The same loop as a user writes it, built with the project's flags (the compiler vectorises it).
+__attribute__((noipa)) void PlainLoop(float* data, int frames, float left, float right) {
     for (int i = 0; i < frames; ++i) {
         data[2 * i] *= left;
         data[2 * i + 1] *= right;
@@ -81,10 +89,10 @@ void Close(IAudioEffect* volume) {
 
 int main() {
     CCommandLineHost host(0);
-    std::printf(
-        "Volume throughput, stereo float, relative to a plain scalar multiply loop (higher is faster)\n");
-    std::printf("%8s %10s %10s %12s %14s %16s\n", "frames", "loop Mf/s", "memcpy", "multiply",
-                "Calc in place", "CalcFloat+fill");
+    std::printf("Volume throughput, stereo float (higher is faster). Ratios to the scalar loop, then the\n"
+                "goal ratios: Calc in place to the vectorised loop, CalcFloat+fill to copy-then-multiply\n");
+    std::printf("%7s %9s %8s %8s %9s %8s %10s | %9s %11s\n", "frames", "scalar", "memcpy", "vector",
+                "copy+mul", "Calc", "CalcFloat", "Calc/vec", "CF/copy+mul");
     for (int frames : {64, 512, 4096, 65536}) {
         std::vector<float> source(2 * frames), data(2 * frames);
         for (size_t i = 0; i < source.size(); ++i)
@@ -95,6 +103,11 @@ int main() {
         const double loop = FramesPerSecond(frames, [&] { MultiplyLoop(data.data(), frames, left, right); });
         const double copy =
             FramesPerSecond(frames, [&] { std::memcpy(data.data(), source.data(), 8u * frames); });
+        const double vector = FramesPerSecond(frames, [&] { PlainLoop(data.data(), frames, left, right); });
+        const double copyMultiply = FramesPerSecond(frames, [&] {
+            std::memcpy(data.data(), source.data(), 8u * frames);
+            PlainLoop(data.data(), frames, left, right);
+        });
 
         AudioEffectFormat record;
         IAudioEffect* inPlace = OpenVolume(host, AE_TRANSPORT_INPLACE, frames, record);
@@ -117,9 +130,11 @@ int main() {
                 FramesPerSecond(frames, [&] { pull->CalcFloat(data.data(), 8 * frames, &fill, nullptr); });
             Close(pull);
         }
-        std::printf("%8d %10.1f %10.2f %12.2f %14.2f %16.2f\n", frames, loop / 1e6, copy / loop, 1.0,
-                    calc / loop, calcFloat / loop);
+        std::printf("%7d %6.0fMf/s %8.2f %8.2f %9.2f %8.2f %10.2f | %9.2f %11.2f\n", frames, loop / 1e6,
+                    copy / loop, vector / loop, copyMultiply / loop, calc / loop, calcFloat / loop,
+                    calc / vector, calcFloat / copyMultiply);
     }
-    std::printf("Goal: Calc in place at least 0.80 at 4096 frames and 0.50 at 64 frames.\n");
+    std::printf("Goals: Calc/vec at least 0.90 at 4096 frames and 0.50 at 64 frames; CF/copy+mul at least "
+                "0.80 at 4096 frames.\n");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "dspdll/services/DllInstance.h"
 #include "source/audioeffects/lists/FftCache.h"
+#include "source/audioeffects/parameters/PresetMenu.h"
 #include "dspdll/services/LanguageDll.h"
 
 CDllWinMain::CDllWinMain() : CWinApp(nullptr) {}
@@ -16,6 +17,7 @@ BOOL CDllWinMain::PreTranslateMessage(MSG* pMsg) {
 }
 
 int CDllWinMain::ExitInstance() {
+    FreeMenuStringArray();
     ReleaseFftCache(true);
     FreeLanguageDll();
     SetDllInstanceHandle(nullptr);

@@ -5,6 +5,18 @@
 
 #include "platform/mfc/MfcWnd.h"
 
+class CButton : public CWnd {
+    DECLARE_DYNAMIC(CButton)
+public:
+    CButton() = default;
+    ~CButton() override;
+    virtual BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+    UINT GetState() const;
+    void SetState(BOOL bHighlight);
+};
+
 class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
 public:

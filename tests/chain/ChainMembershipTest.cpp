@@ -79,10 +79,11 @@ TEST(ChainMembership, RemovedMembersStayParkedUntilGlobalPlayStop) {
     EXPECT_EQ(0, f.chain->RemoveEffect(only, true));
     EXPECT_EQ(0, f.chain->RemoveEffect(shared, true));
     EXPECT_EQ(0, f.chain->GetEffectCountEx());
-    EXPECT_EQ(2, f.chain->GetEffectCount());
+    EXPECT_EQ(1, f.chain->GetEffectCount()) << "only the member the chain alone held is parked";
     EXPECT_EQ(0, ProbeLog::destroyedCount) << "nothing is freed while the chain plays";
     EXPECT_EQ(EFFECT_CLOSED, only->GetState());
-    EXPECT_EQ(2, shared->GetRefCount());
+    EXPECT_EQ(1, shared->GetRefCount())
+        << "the chain's reference to an idle member the host holds goes at once";
 
     EXPECT_EQ(0, f.chain->GlobalPlayStop());
     EXPECT_EQ(0, f.chain->GetEffectCount());
@@ -304,7 +305,7 @@ TEST(ChainMembership, RIFFRecordWithNestedMembers) {
     EXPECT_EQ(3, members[1]->GetEffectID(false));
 }
 
-TEST(ChainMembership, DamagedMemberRecordsFailTheChainsLoad) {
+TEST(ChainMembership, MembersThatFailToLoadAreLeftOutAndADamagedStreamFailsTheLoad) {
     ChainFixture source;
     IAudioEffect* volume = CreateAudioEffect(AE_ID_VOLUME, &source.record, 0, &source.host);
     volume->SetParameterValueByID(VOLUME_ID_RIGHT_DB, -4.5f, true, true, 0, 0);
@@ -338,8 +339,12 @@ TEST(ChainMembership, DamagedMemberRecordsFailTheChainsLoad) {
          patched(volumeHeader + 8 + 12, "\xf0\xff\xff\x0f"),
          1,
          {500, 3}},
-        {"member without its data list", patched(volumeData, "XXXX"), 0, {500}},
-        {"member parameter without its value", patched(volumeParameter + 4, "\x24\0\0\0"), 0, {500}},
+        {"member without its data list", patched(volumeData, "XXXX"), 1, {500, AE_ID_VOLUME, 3}},
+        {"member without its header: left out", patched(volumeHeader, "XXXX"), 1, {500, 3}},
+        {"member parameter cut short: the chunks behind it misread",
+         patched(volumeParameter + 4, "\x24\0\0\0"),
+         0,
+         {500}},
         {"cut inside the second member", std::vector<unsigned char>(good.begin(), good.end() - 20), 0, {500}},
     };
     for (const Case& c : cases) {
@@ -418,4 +423,33 @@ TEST(ChainMembership, AMemberCannotReplaceItself) {
     EXPECT_EQ(member, f.chain->GetEffectAt(0));
     EXPECT_EQ(0, ProbeLog::destroyedCount) << "the member is still in the chain";
     member->Release(false);
+}
+
+// Replacing with release: the old member's play is stopped and the chain's reference dropped when the
+// host still holds it; the chain's only reference parks it, closed, until global play stops.
+TEST(ChainMembership, ReplaceWithReleaseStopsAndDropsTheOldMember) {
+    ChainFixture f;
+    f.Play();
+    CProbeMember* shared = f.Probe(1);
+    CProbeMember* only = f.Probe(2);
+    ASSERT_EQ(0, f.chain->AppendEffect(shared));
+    ASSERT_EQ(0, f.chain->AppendEffect(only));
+    shared->Clone(0); // the host keeps one reference
+    ASSERT_TRUE(shared->GetStateFlags() & EFFECT_LOCAL_PLAYING);
+
+    CProbeMember* first = f.Probe(3);
+    EXPECT_EQ(first, f.chain->ReplaceEffect(shared, first, true, false));
+    EXPECT_FALSE(shared->GetStateFlags() & EFFECT_LOCAL_PLAYING) << "its local play stopped";
+    EXPECT_EQ(1, shared->GetRefCount()) << "only the host's reference is left";
+    EXPECT_EQ(0, f.chain->GetEffectCount());
+
+    CProbeMember* second = f.Probe(4);
+    EXPECT_EQ(second, f.chain->ReplaceEffect(only, second, true, false));
+    EXPECT_EQ(1, f.chain->GetEffectCount()) << "the chain was its only holder: parked";
+    EXPECT_EQ(EFFECT_CLOSED, only->GetState());
+    EXPECT_EQ(0, ProbeLog::destroyedCount);
+    EXPECT_EQ(0, f.chain->GlobalPlayStop());
+    EXPECT_EQ(1, ProbeLog::destroyedCount);
+    shared->Release(false);
+    EXPECT_EQ(2, ProbeLog::destroyedCount);
 }

@@ -322,3 +322,26 @@ TEST(ChainProcessing, RestoringTheChainsOwnSwitchesLeavesTheMembersAlone) {
     EXPECT_TRUE(f.chain->GetSwitches() & AE_SWITCH_1) << "the chain's switch 1 is set again";
     EXPECT_FALSE(member->IsSwitch1Set(false));
 }
+
+// A chain with a stereo input and a mono output (empty or with a member) refuses the pull as a plain
+// effect does, and hands back silence instead of the stereo samples.
+TEST(ChainProcessing, StereoInputIntoAMonoBlockIsRefused) {
+    for (bool withMember : {false, true}) {
+        ChainFixture f(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_STEREO, AE_LAYOUT_FLOAT_MONO);
+        if (withMember) f.chain->AppendEffect(f.Probe(1));
+        ASSERT_GE(f.chain->GlobalPlayStart(&f.record), 0);
+        ASSERT_EQ(0, f.chain->SetAsynchFillFunc(&f.source, 0, &RampFill::Fill));
+        EXPECT_EQ(AE_ERR_FAILED, f.chain->LocalPlayStart(0)) << withMember;
+
+        ASSERT_EQ(AE_OK, f.chain->SetProperty(5, AE_LAYOUT_FLOAT_STEREO));
+        ASSERT_GE(f.chain->LocalPlayStart(0), 0);
+        ASSERT_EQ(AE_OK, f.chain->SetProperty(5, AE_LAYOUT_FLOAT_MONO));
+        float block[8];
+        for (float& v : block)
+            v = 1234.0f;
+        EXPECT_EQ(AE_ERR_FAILED, f.chain->CalcFloat(block, sizeof block, &f.source, nullptr)) << withMember;
+        EXPECT_EQ(1.0f, RampFill::next) << "nothing pulled";
+        for (float v : block)
+            EXPECT_EQ(0.0f, v) << withMember;
+    }
+}

@@ -276,6 +276,10 @@ TEST_F(Parameters, ControlScale) {
     EXPECT_FLOAT_EQ(120.0f, value);
     EXPECT_EQ(0, effect.GetControlScale(2, &min, &max, &value));
     EXPECT_EQ(1, effect.GetControlScale(1, nullptr, nullptr, nullptr));
+    min = max = value = -1;
+    EXPECT_EQ(1, effect.GetControlScale(-1, &min, &max, &value)) << "only n above 1 is refused";
+    EXPECT_FLOAT_EQ(240.0f, max);
+    EXPECT_FLOAT_EQ(120.0f, value);
 
     ASSERT_EQ(AE_OK, effect.AddParameter(7, "seven", 0.0f, 7.0f, 3.0f));
     effect.controlId = 7;

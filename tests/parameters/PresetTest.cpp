@@ -191,6 +191,17 @@ TEST(Presets, MarksAndMaskSelection) {
     EXPECT_EQ(-1, number);
     EXPECT_EQ(AE_ERR_ARGUMENT, e->SelectPreset(-2, 0, 0));
 
+    // Two presets marked by their names: a new mark clears the current (first) one only.
+    const float c[1] = {-30.0f};
+    e->ClearPresets(-1);
+    e->AddPreset("++1#A", a, ids, 1, 0, 0, nullptr);
+    e->AddPreset("++4#B", b, ids, 1, 0, 0, nullptr);
+    e->AddPreset("++2#C", c, ids, 1, 0, 2, nullptr);
+    EXPECT_EQ(2, e->MarkPresetByMask(2, 0));
+    EXPECT_EQ(0, e->GetPreset(0, 0)->current);
+    EXPECT_EQ(1, e->GetPreset(1, 0)->current) << "not the current preset: its mark stays";
+    EXPECT_EQ(1, e->GetPreset(2, 0)->current);
+
     e->ClearPresets(-1);
     EXPECT_FALSE(e->HasPresetList(0));
 }

@@ -317,7 +317,6 @@ TEST(RIFFRecord, DamagedRecordsFailAndChangeNothing) {
         {"truncated", truncated},
         {"cut right after FXHD", cutAfterHeader},
         {"cut after the first AFXP", cutAfterParameter},
-        {"no AFXD list", headerOnly},
         {"AFXP past its list", oversizedParameter},
         {"AFXD past the file", oversizedList},
         {"AFXP without its value (36 bytes)", withGain(ParameterChunk(2, "x", 0, 10, 1, 3, 0, 0, 36))},
@@ -332,6 +331,13 @@ TEST(RIFFRecord, DamagedRecordsFailAndChangeNothing) {
         {"FXUL without FXUH",
          Record(header, Concat({ParameterChunk(0, "gain", -50, 12, 0, -20, 0, 0), wrongFirst}))},
     };
+    {
+        // A record without its data list, as other versions may write it: loads, changes no value.
+        EffectPtr e = NewEffect();
+        EXPECT_EQ(1, LoadRecordBytes(e.get(), headerOnly, "headeronly.fx"));
+        EXPECT_EQ(1, LoadRecordMemory(e.get(), headerOnly));
+        EXPECT_EQ(0.0f, e->GetParameterValueByID(0, nullptr, 0, 0));
+    }
     for (const Case& c : cases) {
         EffectPtr e = NewEffect();
         const int caps = e->GetCapabilities();

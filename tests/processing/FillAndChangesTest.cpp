@@ -66,7 +66,7 @@ TEST(FillState, ReadFromSourceStartsThePullAndRefusesBadBlocks) {
     Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_MONO, 32);
     float data[8] = {};
     EXPECT_EQ(AE_ERR_NULL, p.effect->ReadFromSource(data, -32, &p.source, 0, 5, 5, &CountingFill::Floats));
-    EXPECT_EQ(AE_ERR_NULL, p.effect->ReadFromSource(data, 30, &p.source, 0, 5, 5, &CountingFill::Floats));
+    EXPECT_EQ(AE_ERR_NULL, p.effect->ReadFromSource(data, 3, &p.source, 0, 5, 5, &CountingFill::Floats));
     EXPECT_EQ(AE_ERR_NULL, p.effect->ReadFromSource(nullptr, 32, &p.source, 0, 5, 5, &CountingFill::Floats));
     EXPECT_EQ(AE_ERR_NOTREADY, p.effect->ReadFromSource(data, 32, &p.source, 0, 5, 5, &CountingFill::Floats));
     ASSERT_GE(p.effect->GlobalPlayStart(&p.record), 0);
@@ -77,9 +77,10 @@ TEST(FillState, ReadFromSourceStartsThePullAndRefusesBadBlocks) {
 
 // A source layout wider than the processing layout would need more bytes than the block holds.
 TEST(FillState, SourceWiderThanTheBlockIsRefusedWithoutWritingPastIt) {
-    Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_STEREO, 32, AE_LAYOUT_FLOAT_MONO);
+    Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_STEREO, 32);
+    p.Start(&CountingFill::Floats); // a stereo source into a mono block is refused at the start
+    ASSERT_EQ(AE_OK, p.effect->SetProperty(5, AE_LAYOUT_FLOAT_MONO));
     ASSERT_EQ(AE_OK, p.effect->SetProperty(11, AE_LAYOUT_FLOAT_MONO));
-    p.Start(&CountingFill::Floats);
     float data[16];
     for (float& v : data)
         v = -7.0f;

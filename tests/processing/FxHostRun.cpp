@@ -1,5 +1,6 @@
 #include "FxHostRun.h"
 
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -84,6 +85,11 @@ void WriteWav(const std::string& path, int format, int bits, int channels,
 
 std::vector<unsigned char> ReadData(const std::string& path) {
     const std::vector<unsigned char> all = ReadFileBytes(path);
-    return all.size() > 44 ? std::vector<unsigned char>(all.begin() + 44, all.end())
-                           : std::vector<unsigned char>();
+    auto u32 = [&](size_t at) {
+        return static_cast<size_t>(all[at] | all[at + 1] << 8 | all[at + 2] << 16 | all[at + 3] << 24);
+    };
+    for (size_t at = 12; at + 8 <= all.size(); at += 8 + u32(at + 4) + (u32(at + 4) & 1))
+        if (std::memcmp(&all[at], "data", 4) == 0)
+            return std::vector<unsigned char>(all.begin() + at + 8, all.end());
+    return std::vector<unsigned char>();
 }

@@ -24,5 +24,5 @@ void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t v, int bytes
 // A canonical 44-byte-header WAV at 44100 Hz.
 void WriteWav(const std::string& path, int format, int bits, int channels,
               const std::vector<unsigned char>& data);
-// The sample data behind the 44-byte header.
+// The bytes of the "data" chunk.
 std::vector<unsigned char> ReadData(const std::string& path);

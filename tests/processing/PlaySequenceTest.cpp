@@ -31,7 +31,6 @@ TEST(PlaySequence, ErrorAnswersOfTheProcessingCalls) {
     } cases[] = {
         {0, 1, "empty block"},
         {2, AE_ERR_NULL, "below one sample"},
-        {12, AE_ERR_NULL, "partial stereo frame"},
         {-8, AE_ERR_NULL, "negative length"},
         {INT_MIN, AE_ERR_NULL, "most negative length"},
     };
@@ -41,7 +40,10 @@ TEST(PlaySequence, ErrorAnswersOfTheProcessingCalls) {
         EXPECT_EQ(0, CountingFill::calls) << c.what;
     }
     EXPECT_EQ(AE_ERR_NULL, p.effect->Calc(block.data(), -64, 8, &p.source, nullptr, nullptr));
-    EXPECT_EQ(AE_ERR_NULL, p.effect->Calc(block.data(), 60, 8, &p.source, nullptr, nullptr));
+    EXPECT_EQ(AE_ERR_NULL, p.effect->Calc(block.data(), 6, 6, &p.source, nullptr, nullptr))
+        << "no whole frame";
+    EXPECT_EQ(AE_ERR_TRANSPORT, p.effect->Calc(block.data(), 60, 8, &p.source, nullptr, nullptr))
+        << "Calc has no pull transport";
     EXPECT_EQ(0, p.effect->CalcFloat(data, 64, &p.source, nullptr));
     EXPECT_EQ(2.0f, data[0]);
 }

@@ -1,4 +1,5 @@
 #include "ProcessingTestSupport.h"
+#include "source/audioeffects/effects/Volume.h"
 
 #include <vector>
 
@@ -109,4 +110,31 @@ TEST_F(DelayScenario, FillingPassesTheDryBlocks) {
 TEST_F(DelayScenario, FillingWithoutDryRecordKeepsTheProcessedBlocks) {
     p.effect->SetStateFlags(EFFECT_FILLING_DELAY);
     EXPECT_EQ((std::vector<float>{2.0f, 2.0f, 2.0f}), Run(nullptr));
+}
+
+namespace {
+struct CBufferedVolume : CVolume {
+    explicit CBufferedVolume(const AudioEffectFormat* record) : CVolume(1.0f, 1.0f, record) {}
+    CAEDataBuffer* FirstBuffer() { return m_pDataBuffers ? m_pDataBuffers->GetFirst(0) : nullptr; }
+};
+} // namespace
+
+// Pull mode: after a failed block each input buffer takes the block length of fresh samples.
+TEST(Transport, PullModeRefillsTheBuffersAfterAFailedBlock) {
+    PlayedEffect<CBufferedVolume> p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_MONO, 32);
+    p.Start(&CountingFill::Floats);
+    float data[8];
+    ASSERT_EQ(0, p.effect->CalcFloat(data, 32, &p.source, nullptr));
+    CAEDataBuffer* buffer = p.effect->FirstBuffer();
+    ASSERT_NE(nullptr, buffer);
+    EXPECT_EQ(0, buffer->BufferedBytes()) << "a good block leaves the buffer as it was";
+
+    ASSERT_EQ(AE_ERR_LAYOUT, p.effect->SetProperty(11, 0)); // Process now fails
+    EXPECT_GT(0, p.effect->CalcFloat(data, 32, &p.source, nullptr));
+    EXPECT_EQ(3, CountingFill::calls) << "the block's pull, then the refill";
+    ASSERT_EQ(32, buffer->BufferedBytes());
+    const float* held = reinterpret_cast<const float*>(buffer->Read(32, nullptr));
+    ASSERT_NE(nullptr, held);
+    EXPECT_EQ(17.0f, held[0]) << "fresh samples behind the failed block";
+    EXPECT_EQ(24.0f, held[7]);
 }

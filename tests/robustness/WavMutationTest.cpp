@@ -142,6 +142,26 @@ TEST_F(WavMutation, WrittenAndHandBuiltFilesRead) {
     EXPECT_EQ(40u, audio.samples.size());
 }
 
+// Float files carry the format chunk of non-PCM data (18 bytes, no extension) and a "fact" chunk.
+TEST_F(WavMutation, FloatFilesCarryTheNonPcmFormatChunkAndAFactChunk) {
+    const Bytes bytes = Written(true, 2, path);
+    ASSERT_GE(bytes.size(), 58u);
+    EXPECT_EQ(0, std::memcmp(&bytes[12], "fmt ", 4));
+    EXPECT_EQ(18u, GetU32(bytes, 16));
+    EXPECT_EQ(3u, GetU32(bytes, 20) & 0xFFFF) << "IEEE float";
+    EXPECT_EQ(0u, GetU32(bytes, 36) & 0xFFFF) << "extension size";
+    EXPECT_EQ(0, std::memcmp(&bytes[38], "fact", 4));
+    EXPECT_EQ(4u, GetU32(bytes, 42));
+    EXPECT_EQ(40u, GetU32(bytes, 46)) << "frames";
+    EXPECT_EQ(50u, DataChunk(bytes));
+    EXPECT_EQ(bytes.size() - 8, GetU32(bytes, 4)) << "RIFF size";
+    EXPECT_EQ(bytes.size() - 58, GetU32(bytes, 54)) << "data size";
+
+    const Bytes pcm = Written(false, 2, path);
+    EXPECT_EQ(16u, GetU32(pcm, 16)) << "PCM keeps the 16-byte format chunk";
+    EXPECT_EQ(36u, DataChunk(pcm));
+}
+
 TEST_F(WavMutation, CutSizedAndFlippedFiles) {
     const std::vector<Bytes> goods = {Written(false, 2, source), Written(true, 1, source), HandBuilt()};
     CMutationRandom random(17);

@@ -117,18 +117,29 @@ std::string ReadWav(const std::string& path, WavAudio& audio) {
 std::string WriteWav(const std::string& path, const WavAudio& audio) {
     const int sampleBytes = audio.isFloat ? 4 : 2;
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(audio.samples.size() * sampleBytes);
+    // Non-PCM data: the format chunk carries its extension size (18 bytes) and a "fact" chunk the frame
+    // count.
+    const std::uint32_t formatBytes = audio.isFloat ? 18 : 16;
+    const std::uint32_t factBytes = audio.isFloat ? 8 + 4 : 0;
     std::vector<unsigned char> out;
-    out.reserve(44 + dataBytes);
+    out.reserve(8 + 4 + 8 + formatBytes + factBytes + 8 + dataBytes);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    Put32(out, 36 + dataBytes);
+    Put32(out, 4 + 8 + formatBytes + factBytes + 8 + dataBytes);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(out, 16);
+    Put32(out, formatBytes);
     Put16(out, audio.isFloat ? kFormatFloat : kFormatPcm);
     Put16(out, static_cast<std::uint16_t>(audio.channels));
     Put32(out, static_cast<std::uint32_t>(audio.sampleRate));
     Put32(out, static_cast<std::uint32_t>(audio.sampleRate * audio.channels * sampleBytes));
     Put16(out, static_cast<std::uint16_t>(audio.channels * sampleBytes));
     Put16(out, static_cast<std::uint16_t>(8 * sampleBytes));
+    if (audio.isFloat) {
+        Put16(out, 0); // no extension bytes
+        out.insert(out.end(), {'f', 'a', 'c', 't'});
+        Put32(out, 4);
+        Put32(out,
+              static_cast<std::uint32_t>(audio.channels > 0 ? audio.samples.size() / audio.channels : 0));
+    }
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     Put32(out, dataBytes);
     for (float s : audio.samples) {

@@ -4,6 +4,7 @@
 
 #include "source/audioeffects/chain/AEChannelGrouperChain.h"
 #include "dspdll/services/DspMessageBox.h"
+#include "source/audioeffects/effect/AskPresetFile.h"
 #include "source/audioeffects/effect/EffectDialogs.h"
 #include "source/audioeffects/effect/EffectIds.h"
 #include "dspdll/services/ResString.h"
@@ -351,15 +352,11 @@ bool CAEChannelGrouperChain::ChooseGroupPresetFile(const AudioEffectGroupPresetM
     std::vector<char> filter(description.size() + 2 * extension.size() + 16);
     std::snprintf(filter.data(), filter.size(), "%s (*.%s)|*.%s||", description.c_str(), extension.c_str(),
                   extension.c_str());
-    for (;;) {
-        if (!RunFileDialog(IDS_SETUP_NAME, folder, name, filter.data(), 0, nullptr, nullptr, m_pHost, open))
-            return false;
-        path = GetFileDialogResultPath();
-        if (!open || FileExists(path)) return true;
-        const std::string text = FormatText(
-            LoadResString(IDS_FILE_NOT_EXIST, "The file:\n%s\ndoes not exist."), "\n" + path + "\n");
-        if (ShowTwoReqByIds(text.c_str(), IDS_CANCEL, IDS_NEW_NAME, nullptr, kQuestionFlags)) return false;
-    }
+    const AudioEffectPresetFileRequest request = {m_pHost, open ? 1 : 0, nullptr, true};
+    if (!AskPresetFile(IDS_SETUP_NAME, folder, name, filter.data(), 0, nullptr, nullptr, &request))
+        return false;
+    path = GetFileDialogResultPath();
+    return true;
 }
 
 // Writes the preset into a new file in the same folder and puts it in the old one's place only when

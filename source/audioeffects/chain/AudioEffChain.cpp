@@ -232,6 +232,12 @@ void CAudioEffChain::KeepParked(IAudioEffect* member, bool release) {
     // Held elsewhere too: the list's reference stays with the parked entry until the member is idle.
 }
 
+// A member removed with release that someone else holds and no call is inside: the chain's reference
+// can go at once.
+bool CAudioEffChain::DropsAtOnce(IAudioEffect* member, bool release) {
+    return release && member->GetRefCount() > 1 && member->GetEntryCount() == 0;
+}
+
 int CAudioEffChain::WaitMembersIdle() {
     int held = 0;
     for (IAudioEffect* m = m_members.GetFirstParked(); m;) {
@@ -464,9 +470,14 @@ int CAudioEffChain::RemoveEffect(IAudioEffect* member, bool release) { // 125
             break;
         }
     if (!found) return AE_ERR_NOMEMBER;
-    // Always parked: another thread's cursor may stand on it; freed once global play stops.
-    if (!m_members.RemoveCurrent(true)) return AE_ERR_ARGUMENT; // out of memory: the member stays
-    KeepParked(member, release);
+    // Parked while the chain's reference may be the last one or a call is inside the member; freed once
+    // global play stops. Otherwise the chain's reference goes now (a cursor on the element reads none).
+    const bool dropNow = DropsAtOnce(member, release);
+    if (!m_members.RemoveCurrent(!dropNow)) return AE_ERR_ARGUMENT; // out of memory: the member stays
+    if (dropNow)
+        member->Release(false);
+    else
+        KeepParked(member, release);
     SetStateFlags(EFFECT_CHANGED);
     return AE_OK;
 }
@@ -661,10 +672,15 @@ IAudioEffect* CAudioEffChain::ReplaceEffect(IAudioEffect* oldEffect, IAudioEffec
         takeLayouts();
         newEffect->LocalPlayStart(0);
     }
-    // A released member is always parked: an audio thread may still stand on it.
-    const bool parked = park || release;
+    // A released member is parked unless the host holds it too and no call is inside it.
+    const bool dropNow = !park && DropsAtOnce(oldEffect, release);
+    const bool parked = !dropNow && (park || release);
     if (!m_members.ReplaceCurrent(newEffect, parked)) return nullptr; // out of memory: old stays
     if (parked) KeepParked(oldEffect, release);
+    if (release && !(oldEffect->GetStateFlags() & EFFECT_RELEASE_DEFERRED) &&
+        (oldEffect->GetStateFlags() & EFFECT_LOCAL_PLAYING) && oldEffect->GetEntryCount() == 0)
+        oldEffect->LocalPlayStop();
+    if (dropNow) oldEffect->Release(false);
     SetStateFlags(EFFECT_CHANGED);
     return newEffect;
 }
@@ -1143,10 +1159,9 @@ int CAudioEffChain::SaveRIFF(HMMIO hmmio, bool saveAlternate, int version) { // 
     return result;
 }
 
-// Reads one member record (inside its LIST "AFXE"). *loaded tells whether the record was read well: a
-// member whose effect the factory does not build comes back as none with *loaded true (skipped).
-IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* loaded) {
-    *loaded = false;
+// Reads one member record (inside its LIST "AFXE"): the loaded member, or none when its header is
+// unreadable, the factory does not build its effect or its record fails to load (it is released then).
+IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list) {
     AskRIFFService(m_pHost);
     MMCKINFO chunk = {};
     if (mmioDescend(hmmio, &chunk, list, 0) != MMSYSERR_NOERROR || chunk.ckid != kFXHD ||
@@ -1168,19 +1183,18 @@ IAudioEffect* CAudioEffChain::ReadMember(HMMIO hmmio, MMCKINFO* list, bool* load
         record.flags |= AE_FORMAT_MULTICHANNEL;
     }
     IAudioEffect* member = NewAudioEffect(id, &record, createFlags, m_pHost);
-    if (!member) {
-        *loaded = true;
-        return nullptr;
-    }
+    if (!member) return nullptr;
     member->SetStateFlags(EFFECT_RIFF_LOADING);
     member->SetStoredVersion(header.version);
     member->OnBeforeRIFFLoad();
-    *loaded = member->LoadRIFF(hmmio, list, &header) == 1;
+    const bool loaded = member->LoadRIFF(hmmio, list, &header) == 1;
     member->SetSwitches(static_cast<int>(header.switches), true);
     if (member->HasBehaviour(0) && (header.switches & kSwitchGUIVisible))
         member->SetGUIPos(header.guiX, header.guiY);
     member->ClearStateFlags(EFFECT_RIFF_LOADING);
-    return member;
+    if (loaded) return member;
+    member->Release(false);
+    return nullptr;
 }
 
 int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFHeader* header) { // 111
@@ -1191,7 +1205,9 @@ int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIF
     // As for a plain effect: a damaged record changes nothing. Members join once the whole record is read.
     const LONG streamEnd = RIFFStreamEnd(hmmio);
     MMCKINFO data = {};
-    if (!DescendRIFFDataList(hmmio, *parent, streamEnd, &data)) return 0;
+    const RIFFDataList found = DescendRIFFDataList(hmmio, *parent, streamEnd, &data);
+    if (found == RIFF_DATA_DAMAGED) return 0;
+    if (found == RIFF_DATA_ABSENT) return ApplyLoadedCapabilities(*this, header ? header->capabilities : 0);
     CSettingsSnapshot snapshot;
     std::vector<IAudioEffect*> members;
     bool ok = snapshot.Take(*this);
@@ -1208,7 +1224,10 @@ int CAudioEffChain::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIF
         } else if (child.ckid == FOURCC_LIST && child.fccType == kFXUL) {
             ok = LoadRIFFUserList(hmmio, &child) == 1;
         } else if (child.ckid == FOURCC_LIST && child.fccType == kAFXE) {
-            member = ReadMember(hmmio, &child, &ok);
+            // A member that fails to load is left out and the walk goes on with the next one; a member
+            // record that runs past the stream means the stream itself is damaged.
+            ok = RIFFTreeFits(hmmio, child, streamEnd, 2 * kMaxChainNesting + 2);
+            if (ok) member = ReadMember(hmmio, &child);
         }
         if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) ok = false;
         if (!member) continue;

@@ -116,6 +116,7 @@ protected:
     int HostThreadIndex() const;
     // Gives a parked member its keeper: a deferred close when the chain held the only reference,
     // else one reference of the parked entry.
+    static bool DropsAtOnce(IAudioEffect* member, bool release);
     void KeepParked(IAudioEffect* member, bool release);
 
     CMRList<IAudioEffect> m_members;
@@ -132,7 +133,7 @@ private:
     int IDArrayPosition(int id) const;
     bool HoldsDirectly(IAudioEffect* member);
     IAudioEffect* ParameterTarget(int selector, int occurrence);
-    IAudioEffect* ReadMember(HMMIO hmmio, MMCKINFO* list, bool* loaded);
+    IAudioEffect* ReadMember(HMMIO hmmio, MMCKINFO* list);
     bool PlainMemberUnused(IAudioEffect* member, int flags);
     bool PositionNeighbours(IAudioEffect* anchor, bool after, int* input, int* output);
 };

@@ -804,7 +804,7 @@ protected:
     int m_nGUIAttachValue; // -1 when none
     HWND m_hHostWindow;
     HWND GetGUIWindowHandle() const; // the editor window's handle, or null
-    INT_PTR EditorDialogCommand(long long subCommand, void* p1, void* p2, double x); // command 37
+    INT_PTR EditorDialogCommand(long long subCommand, void* p1, void* p2, int length); // command 37
 
     // partner records
     int ReleasePartnerRecord(AudioEffectPartner* record);
@@ -842,11 +842,24 @@ protected:
     void FreeIDArrays();
 
     // switches and properties
-    bool StereoCountsAsMono() const;                   // switch 0x2000 with the format's mode 3 or monoSource
+    // switch 0x2000 with the format's mode 3 or monoSource
+    bool StereoCountsAsMono() const {
+        return (m_nSwitches & 0x2000) && (m_Format.mode == 3 || m_Format.monoSource);
+    }
+    // Property 11 as the base answers it (without the call through the table, for the signal hooks).
+    int ProcessingLayoutValue() const {
+        return StereoCountsAsMono() ? (m_nProcessLayout & ~AE_LAYOUT_STEREO) : m_nProcessLayout;
+    }
     IAudioHostChangeService* GetChangeService() const; // host service 11, or null
 
     // processing path steps
-    int ProcessPrologue(float* data, int length, CAEChannelBuffer* channels);
+    // The common prologue of the signal hooks; the block without a channel record inline (the usual case).
+    int ProcessPrologue(float* data, int length, CAEChannelBuffer* channels) {
+        if (!channels) return data && length > 0 ? 0 : AE_ERR_LAYOUT;
+        return ChannelBlockPrologue(length, channels);
+    }
+    int ChannelBlockPrologue(int length, CAEChannelBuffer* channels);
+    int SizeDataBuffersForBlock(int channels, int length, int layout, bool keep);
     int PullInput(float* data, int length, CAEChannelBuffer* channels);
     int ReadFromDataBuffers(float* data, int length, CAEChannelBuffer* channels);
     int FetchInput(float* data, int length, CAEChannelBuffer* channels);
@@ -855,6 +868,7 @@ protected:
     int FreeResources();
     int CalcBuffered(float* data, int length, int channelCount, AudioEffectRateRecord* rate,
                      CAEChannelBuffer* channels);
+    bool RefillDataBuffer(CAEDataBuffer* buffer, int length, int& result);
     int CalcBypass(float* data, int length, int channelCount, CAEChannelBuffer* channels);
     int CalcWithDelay(unsigned char* data, int length, int count, AudioEffectFillSource* source,
                       CAEChannelBuffer* channels, CAEChannelBuffer* dryChannels);

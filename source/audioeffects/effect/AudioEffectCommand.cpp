@@ -4,6 +4,7 @@
 #include "source/audioeffects/effect/AudioEffectCommand.h"
 #include "source/audioeffects/parameters/AudioEffectPreset.h"
 #include "source/audioeffects/parameters/AudioParameter.h"
+#include "source/audioeffects/parameters/PresetMenu.h"
 #include "dspdll/services/DllPath.h"
 
 #include <climits>
@@ -188,7 +189,7 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
         return yes;
     case 37:
         if (!(m_nCapabilities & kCapEditorVisible) || !GetGUIWindow()) return 0;
-        return EditorDialogCommand(n, p1, p2, x);
+        return EditorDialogCommand(n, p1, p2, TruncateToInt(x));
     case 38:
         return ModulePathCommand(static_cast<char*>(p1), n);
     case 39:
@@ -248,8 +249,10 @@ INT_PTR CAudioEffect::PresetMenuCommand(void* record) {
     MenuRequestRecord request;
     std::memcpy(&request, record, sizeof request);
     if (std::memcmp(request.tag, "FPM", 4) != 0) return 0;
-    // The preset menu builder belongs to the editor add-on, which this library does not have yet.
-    return 0;
+    return BuildPresetMenu(request.effect, request.otherEffect, request.menu, request.firstId, request.lastId,
+                           request.listIndex, request.listIndex, request.options)
+               ? reinterpret_cast<INT_PTR>(record)
+               : 0;
 }
 
 INT_PTR CAudioEffect::ChainOwnerValueCommand(int n) {
@@ -288,12 +291,5 @@ INT_PTR CAudioEffect::PresetValueCommand(void* p1, void* p2, long long n, double
             return reinterpret_cast<INT_PTR>(this);
         }
     }
-    return 0;
-}
-
-INT_PTR CAudioEffect::EditorSettingsCommand(void* buffer, long long n) {
-    (void)buffer;
-    (void)n;
-    // The settings record belongs to the editor add-on, which this library does not have yet.
     return 0;
 }

@@ -1,9 +1,12 @@
 // Editor-window hooks of the effect: attach, place, show, update and close the editor window.
 #include "source/audioeffects/effect/AudioEffect.h"
 
+#include "source/audioeffects/effect/AFXGUIAddon.h"
 #include "source/audioeffects/effect/AudioEffectGUIRequest.h"
 #include "dspdll/services/IAudioEffectHost.h"
 #include "platform/mfc/Mfc.h"
+
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,11 @@ void KeepInside(RECT& rect, const RECT& bounds) {
     if (rect.top < bounds.top) ::OffsetRect(&rect, 0, bounds.top - rect.top);
     if (rect.right > bounds.right) ::OffsetRect(&rect, bounds.right - rect.right, 0);
     if (rect.bottom > bounds.bottom) ::OffsetRect(&rect, 0, bounds.bottom - rect.bottom);
+}
+
+// The add-on of an editor dialog of this library, or null: a host's CWnd* is only a token, never cast.
+CAFXGUIAddon* AddonOf(CWnd* window) {
+    return AfxIsOwnWindowObject(window) ? dynamic_cast<CAFXGUIAddon*>(window) : nullptr;
 }
 
 } // namespace
@@ -115,11 +123,12 @@ CWnd* CAudioEffect::AttachGUIWindow(CWnd* window, CWnd** slot, int attachValue, 
 int CAudioEffect::UpdateGUI(IAudioEffect* chain) try { // 228
     AFX_MANAGE_ENTRY();
     bool closed = false;
-    std::uint32_t editorOptions = 0; // options 0x10 and 0x20 of the editor's add-on (none here)
+    std::uint32_t editorOptions = 0; // options 0x10 and 0x20 of the editor's add-on
     char hostText[kHostTextSize] = "";
     HWND handle = GetGUIWindowHandle();
     if (handle) {
         SetGUIPosition(AE_POSITION_UNSET, AE_POSITION_UNSET);
+        if (const CAFXGUIAddon* addon = AddonOf(m_pGUIWindow)) editorOptions = addon->GetOptions();
         if (::IsWindowVisible(handle)) {
             if (m_hHostWindow) ::GetWindowTextA(m_hHostWindow, hostText, kHostTextSize);
             ::SendMessage(handle, WM_COMMAND, IDOK, 0);
@@ -266,8 +275,8 @@ void CAudioEffect::HostWindowRequest1() { // 315
             m_pHost->WindowRequest(kWindowRequestPlace, m_hHostWindow, nullptr, 0, false));
 }
 
-// Command 37: the first three sub-commands post to the editor; the rest belong to the editor add-on.
-INT_PTR CAudioEffect::EditorDialogCommand(long long subCommand, void* /*p1*/, void* /*p2*/, double /*x*/) {
+// Command 37: the first three sub-commands post to the editor; the rest go to the editor's add-on.
+INT_PTR CAudioEffect::EditorDialogCommand(long long subCommand, void* p1, void* p2, int length) {
     HWND handle = GetGUIWindowHandle();
     if (!handle) return 0;
     switch (subCommand) {
@@ -281,6 +290,44 @@ INT_PTR CAudioEffect::EditorDialogCommand(long long subCommand, void* /*p1*/, vo
         ::PostMessage(handle, WM_COMMAND, kCommandID210, 0);
         return 0;
     default:
-        return 0; // the add-on operations answer 0 while the editor add-on is missing
+        break;
     }
+    CAFXGUIAddon* addon = AddonOf(m_pGUIWindow);
+    if (!addon) return 0;
+    switch (subCommand) {
+    case 3:
+    case 4:
+        return addon->ButtonCommand(m_pGUIWindow, subCommand);
+    case 20:
+        return addon->ListPresetItems(m_pGUIWindow, static_cast<IAFXTextList*>(p1), static_cast<char*>(p2),
+                                      length);
+    case 40:
+        return addon->ListSecondItems(m_pGUIWindow, static_cast<IAFXTextList*>(p1), static_cast<char*>(p2),
+                                      length);
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 30:
+    case 31:
+    case 35:
+    case 36:
+    case 41:
+    case 42:
+        return addon->ControlCommand(m_pGUIWindow, subCommand, static_cast<const char*>(p1),
+                                     static_cast<char*>(p2), length);
+    default:
+        return 0;
+    }
+}
+
+// Command 46: the add-on's settings record, n bytes when n is 1 to 71, else all of it.
+INT_PTR CAudioEffect::EditorSettingsCommand(void* buffer, long long n) {
+    if (!buffer) return 0;
+    const CAFXGUIAddon* addon = AddonOf(m_pGUIWindow);
+    if (!addon || !GetGUIWindowHandle()) return 0;
+    const size_t bytes =
+        n >= 1 && n < AFX_ADDON_SETTINGS_BYTES ? static_cast<size_t>(n) : sizeof addon->settings;
+    std::memcpy(buffer, addon->settings, bytes);
+    return reinterpret_cast<INT_PTR>(this);
 }

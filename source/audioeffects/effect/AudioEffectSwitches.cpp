@@ -4,8 +4,10 @@
 
 #include "source/audioeffects/lists/CopyString.h"
 #include "source/audioeffects/effect/EffectIds.h"
+#include "dspdll/services/DllPath.h"
 #include "dspdll/services/HostModule.h"
 #include "dspdll/services/IAudioEffectHost.h"
+#include "dspdll/services/TranslateName.h"
 #include "source/audioeffects/lists/MRList.h"
 
 #include <cstdio>
@@ -266,10 +268,6 @@ int CAudioEffect::GetCapabilities() { // 107
 
 // --- properties ---
 
-bool CAudioEffect::StereoCountsAsMono() const {
-    return (m_nSwitches & kSwitchMonoRule) && (m_Format.mode == kFormatModeMonoSource || m_Format.monoSource);
-}
-
 int CAudioEffect::SetProperty(int number, int value) { // 86
     switch (number) {
     case 1:
@@ -336,7 +334,7 @@ int CAudioEffect::GetProperty(int number, int* value) { // 87
         *value = m_nOutputLayout;
         return AE_OK;
     case 11:
-        *value = monoRule ? (m_nProcessLayout & ~AE_LAYOUT_STEREO) : m_nProcessLayout;
+        *value = ProcessingLayoutValue();
         return AE_OK;
     case 12:
         *value = m_pDataBuffers ? m_pDataBuffers->GetCount() : 0;
@@ -391,13 +389,18 @@ const char* CAudioEffect::GetName() { // 20
     return GetEffectName(GetEffectID(false), false);
 }
 
+// The "Language" folder beside the module (a module kept in an "x64" folder looks beside that folder),
+// and the effect's display name as the translation files there give it.
 const char* CAudioEffect::GetLanguageDllPath() { // 21
-    std::string path = GetOwnModulePath();
-    size_t slash = path.find_last_of("\\/");
-    path.erase(slash == std::string::npos ? 0 : slash + 1);
-    path += "Language\\";
+    CVqString folder, file;
+    SplitFolderAndFile(AdjustModuleFolder(GetOwnModulePath().c_str()), folder, file);
+    folder += "Language\\";
+    std::string path = static_cast<const char*>(folder);
     const char* name = GetName();
-    if (name) path += name;
+    if (name && *name) {
+        const std::string lookup = path + name;
+        path += static_cast<const char*>(TranslateName(lookup.c_str(), 0, false, false));
+    }
     m_strLanguagePath = path;
     return m_strLanguagePath.c_str();
 }

@@ -66,9 +66,10 @@ void ApplyRecord(IAudioEffect* effect, AudioEffectFormat* record, int kind) {
         effect->SetStateFlags(EFFECT_IDLE_WHILE_BYPASSED);
 }
 
-// Multichannel records: a chain marks itself capable, other effects need the capability and a grouper.
-IAudioEffect* WrapMultichannel(IAudioEffect* effect, int id, AudioEffectFormat* record, int flags,
-                               IAudioEffectHost* host) {
+} // namespace
+
+IAudioEffect* WrapMultichannelEffect(IAudioEffect* effect, int id, AudioEffectFormat* record, int flags,
+                                     IAudioEffectHost* host) {
     if (id == AE_ID_CHAIN) {
         effect->SetCapabilities(AE_CAP_MULTICHANNEL);
         return effect;
@@ -112,8 +113,6 @@ IAudioEffect* WrapMultichannel(IAudioEffect* effect, int id, AudioEffectFormat* 
     return grouper;
 }
 
-} // namespace
-
 IAudioEffect* CreateAudioEffect(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host,
                                 int* unhandled) {
     if (unhandled) *unhandled = 0;
@@ -132,7 +131,7 @@ IAudioEffect* CreateAudioEffect(int id, AudioEffectFormat* record, int flags, IA
         if (record) {
             if (record->channels > 0 && id == AE_ID_CHAIN) effect->SetChainChannels(record->channels);
             if (record->flags & AE_FORMAT_MULTICHANNEL)
-                effect = WrapMultichannel(effect, id, record, flags, host);
+                effect = WrapMultichannelEffect(effect, id, record, flags, host);
         }
     }
     if (record && record->ownerWord != ownerWordAtEntry) record->ownerWord = ownerWordAtEntry;

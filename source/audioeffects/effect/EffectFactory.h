@@ -22,6 +22,12 @@ IAudioEffect* CreateAudioEffect(int id, AudioEffectFormat* record, int flags, IA
 IAudioEffect* NewAudioEffect(int id, AudioEffectFormat* record, int flags, IAudioEffectHost* host,
                              int* unhandled = nullptr);
 
+// The factory's step for a multichannel record: a chain marks itself capable; an effect with the
+// multichannel capability becomes the member of a channel grouper for its id (unless flags say
+// otherwise), which is answered instead; an effect without it is released (null) unless it is a grouper.
+IAudioEffect* WrapMultichannelEffect(IAudioEffect* effect, int id, AudioEffectFormat* record, int flags,
+                                     IAudioEffectHost* host);
+
 // Chain and grouper constructors (their own units).
 IAudioEffect* CreateEffectChain(AudioEffectFormat* record);
 IAudioEffect* CreateChannelGrouperChain(int effectId, AudioEffectFormat* record);

@@ -232,8 +232,7 @@ int CVolume::Process(float* data, int length, CAEChannelBuffer* channels) { // 2
     const int check = ProcessPrologue(data, length, channels);
     if (check < 0) return check;
     if (!IsReady()) return AE_OK;
-    int layout = 0;
-    GetProperty(11, &layout);
+    const int layout = ProcessingLayoutValue();
     if (layout == 0) return AE_ERR_ARGUMENT;
     const float gainLeft = m_fProcessGainLeft;
     const float gainRight = m_fProcessGainRight;

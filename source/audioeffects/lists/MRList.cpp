@@ -230,6 +230,21 @@ void* CMRListBase::GetNextData(int t) {
     return StepFromCursor(t, true);
 }
 
+// Lock enters the list's section only when the list locks while iterating; otherwise take it here.
+void* CMRListBase::GetFirstHeldData(int t) {
+    if (!m_bLockWhileIterating) return GetFirstData(t);
+    t = ResolveThread(t);
+    if (m_nCount <= 0 || m_head.m_pNext == &m_head) return nullptr;
+    CMRListElem* e = m_head.m_pNext;
+    SetCursor(t, e);
+    return e->m_pData;
+}
+
+void* CMRListBase::GetNextHeldData(int t) {
+    if (!m_bLockWhileIterating) return GetNextData(t);
+    return StepFromCursor(ResolveThread(t), true);
+}
+
 void* CMRListBase::GetPrevData(int t) {
     t = ResolveThread(t);
     ScopedSection guard(&m_lock, ReadNeedsLock(t));

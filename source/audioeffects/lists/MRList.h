@@ -51,6 +51,9 @@ public:
     void* GetNextData(int t = -1);
     void* GetPrevData(int t = -1);
     void* GetCurrentData(int t = -1);
+    // The same steps while the caller holds the list through Lock: the lock is not taken again.
+    void* GetFirstHeldData(int t = -1);
+    void* GetNextHeldData(int t = -1);
 
     // False when out of memory; the list is unchanged then.
     bool AddHeadData(void* data);
@@ -122,6 +125,8 @@ public:
     T* GetFirst(int t = -1) { return static_cast<T*>(GetFirstData(t)); }
     T* GetLast(int t = -1) { return static_cast<T*>(GetLastData(t)); }
     T* GetNext(int t = -1) { return static_cast<T*>(GetNextData(t)); }
+    T* GetFirstHeld(int t = -1) { return static_cast<T*>(GetFirstHeldData(t)); }
+    T* GetNextHeld(int t = -1) { return static_cast<T*>(GetNextHeldData(t)); }
     T* GetPrev(int t = -1) { return static_cast<T*>(GetPrevData(t)); }
     T* GetCurrent(int t = -1) { return static_cast<T*>(GetCurrentData(t)); }
     bool AddHead(T* p) { return AddHeadData(p); }

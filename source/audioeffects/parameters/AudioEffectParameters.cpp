@@ -317,7 +317,7 @@ float CAudioEffect::GetControlValue(int n) { // 66
 }
 
 int CAudioEffect::GetControlScale(int n, float* min, float* max, float* value) { // 67
-    if (n < 0 || n > 1) return 0;
+    if (n > 1) return 0; // a negative n gets the common scale; GetControlParameterID tells its parameter
     if (min) *min = 0.0f;
     if (max) *max = kControlScaleMax;
     if (!value) return 1;

@@ -310,10 +310,12 @@ int CAudioEffect::MarkPresetByMask(int mask, int listIndex) { // 285
     if (!list) return -1;
     int found = -1;
     list->Lock();
+    for (AudioEffectPreset* p = list->GetFirst(); p; p = list->GetNext())
+        if (p->current) {
+            p->current = 0; // the current preset's mark only
+            break;
+        }
     int position = 0;
-    for (AudioEffectPreset* p = list->GetFirst(); p; p = list->GetNext(), ++position)
-        p->current = 0;
-    position = 0;
     for (AudioEffectPreset* p = list->GetFirst(); p; p = list->GetNext(), ++position) {
         if ((static_cast<std::uint16_t>(p->mask) & mask) != 0) {
             p->current = 1;

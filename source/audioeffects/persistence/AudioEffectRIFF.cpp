@@ -279,10 +279,13 @@ int CAudioEffect::LoadRIFF(HMMIO hmmio, MMCKINFO* parent, const AudioEffectRIFFH
     if (!parent || !hmmio) return 0;
     AskRIFFService(m_pHost);
 
-    // A record without its data, or one that runs past its list or the stream, changes nothing.
+    // A record that runs past its list or the stream changes nothing; one without data (as other versions
+    // may write) only brings its capabilities.
     const LONG streamEnd = RIFFStreamEnd(hmmio);
     MMCKINFO data = {};
-    if (!DescendRIFFDataList(hmmio, *parent, streamEnd, &data)) return 0;
+    const RIFFDataList found = DescendRIFFDataList(hmmio, *parent, streamEnd, &data);
+    if (found == RIFF_DATA_DAMAGED) return 0;
+    if (found == RIFF_DATA_ABSENT) return ApplyLoadedCapabilities(*this, header ? header->capabilities : 0);
     CSettingsSnapshot snapshot;
     if (!snapshot.Take(*this)) return 0;
     bool ok = true;

@@ -36,16 +36,35 @@ bool RIFFChunkFits(const MMCKINFO& chunk, const MMCKINFO& parent, LONG streamEnd
     return streamEnd < 0 || DataEnd(chunk) <= streamEnd;
 }
 
-bool DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data) {
+namespace {
+bool ChildrenFit(HMMIO hmmio, const MMCKINFO& list, LONG streamEnd, int depth) {
+    MMCKINFO child = {};
+    while (mmioDescend(hmmio, &child, &list, 0) == MMSYSERR_NOERROR) {
+        if (!RIFFChunkFits(child, list, streamEnd)) return false;
+        if (child.ckid == FOURCC_LIST && (depth <= 0 || !ChildrenFit(hmmio, child, streamEnd, depth - 1)))
+            return false;
+        if (mmioAscend(hmmio, &child, 0) != MMSYSERR_NOERROR) return false;
+    }
+    return true;
+}
+} // namespace
+
+bool RIFFTreeFits(HMMIO hmmio, const MMCKINFO& list, LONG streamEnd, int maxDepth) {
+    const bool fits = ChildrenFit(hmmio, list, streamEnd, maxDepth);
+    mmioSeek(hmmio, static_cast<LONG>(list.dwDataOffset + sizeof(FOURCC)), SEEK_SET);
+    return fits;
+}
+
+RIFFDataList DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data) {
     // A record that claims more than the stream holds was cut or damaged, whatever its data list says.
-    if (streamEnd >= 0 && DataEnd(record) > streamEnd) return false;
+    if (streamEnd >= 0 && DataEnd(record) > streamEnd) return RIFF_DATA_DAMAGED;
     MMCKINFO parent = record;
     while (mmioDescend(hmmio, data, &parent, 0) == MMSYSERR_NOERROR) {
-        if (!RIFFChunkFits(*data, record, streamEnd)) return false;
-        if (data->ckid == FOURCC_LIST && data->fccType == kAFXD) return true;
-        if (mmioAscend(hmmio, data, 0) != MMSYSERR_NOERROR) return false;
+        if (!RIFFChunkFits(*data, record, streamEnd)) return RIFF_DATA_DAMAGED;
+        if (data->ckid == FOURCC_LIST && data->fccType == kAFXD) return RIFF_DATA_FOUND;
+        if (mmioAscend(hmmio, data, 0) != MMSYSERR_NOERROR) return RIFF_DATA_DAMAGED;
     }
-    return false;
+    return RIFF_DATA_ABSENT;
 }
 
 bool CSettingsSnapshot::Take(CAudioEffect& effect) {

@@ -27,9 +27,14 @@ LONG RIFFStreamEnd(HMMIO hmmio);
 // True when the chunk's data lies inside its parent's data and, with streamEnd >= 0, inside the stream.
 bool RIFFChunkFits(const MMCKINFO& chunk, const MMCKINFO& parent, LONG streamEnd);
 
-// Descends into the record's LIST "AFXD", skipping other chunks before it; false when the record has none,
-// runs past the stream itself, or a chunk runs past the record or the stream.
-bool DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data);
+// True when every chunk inside the list, at any depth up to maxDepth lists, lies inside its parent and,
+// with streamEnd >= 0, inside the stream. The stream is put back at the list's first child.
+bool RIFFTreeFits(HMMIO hmmio, const MMCKINFO& list, LONG streamEnd, int maxDepth);
+
+enum RIFFDataList { RIFF_DATA_FOUND, RIFF_DATA_ABSENT, RIFF_DATA_DAMAGED };
+// Descends into the record's LIST "AFXD", skipping other chunks before it. Absent when the record has
+// none; damaged when the record runs past the stream or a chunk runs past the record or the stream.
+RIFFDataList DescendRIFFDataList(HMMIO hmmio, const MMCKINFO& record, LONG streamEnd, MMCKINFO* data);
 
 // Puts the record's stored capability bits in place of the effect's own, keeping those that loading
 // keeps; 1 when they took, 1 as well when nothing was stored.

@@ -94,7 +94,7 @@ template <class F> void ForEachDataBuffer(CMRList<CAEDataBuffer>* list, F f) {
     if (!list) return;
     CAEDataBufferListLock lock(list);
     int i = 0;
-    for (CAEDataBuffer* b = list->GetFirst(0); b; b = list->GetNext(0))
+    for (CAEDataBuffer* b = list->GetFirstHeld(0); b; b = list->GetNextHeld(0))
         f(b, i++);
 }
 

@@ -13,32 +13,21 @@ bool IsLayout(int layout) {
 }
 } // namespace
 
-int LayoutFrameBytes(int layout) {
-    switch (layout) {
-    case AE_LAYOUT_SHORT_MONO:
-        return 2;
-    case AE_LAYOUT_FLOAT_MONO:
-    case AE_LAYOUT_SHORT_STEREO:
-        return 4;
-    case AE_LAYOUT_FLOAT_STEREO:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 int ConvertLayoutLength(int bytes, int from, int to) {
     int a = LayoutFrameBytes(from), b = LayoutFrameBytes(to);
     if (!a || !b) return 0;
     return static_cast<int>(static_cast<long long>(bytes) / a * b);
 }
 
+bool CanConvertLayout(int from, int to) {
+    return IsLayout(from) && IsLayout(to) && !((from & AE_LAYOUT_FLOAT) && !(to & AE_LAYOUT_FLOAT)) &&
+           !((from & AE_LAYOUT_STEREO) && !(to & AE_LAYOUT_STEREO));
+}
+
 int ConvertLayoutInPlace(void* data, int frames, int from, int to) {
     if (!IsLayout(to) || !IsLayout(from)) return AE_ERR_LAYOUT;
+    if (!CanConvertLayout(from, to)) return AE_ERR_FAILED;
     if (from == to || frames <= 0 || !data) return 0;
-    if (((from & AE_LAYOUT_FLOAT) && !(to & AE_LAYOUT_FLOAT)) ||
-        ((from & AE_LAYOUT_STEREO) && !(to & AE_LAYOUT_STEREO)))
-        return AE_ERR_FAILED;
     auto* s16 = static_cast<std::int16_t*>(data);
     auto* f32 = static_cast<float*>(data);
     // From the end, so that nothing is overwritten before it is read.

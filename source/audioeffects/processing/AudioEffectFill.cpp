@@ -230,8 +230,10 @@ int CAudioEffect::PullFromFillFunction(float* buffer, int length) {
 
 int CAudioEffect::ReadFromSource(float* buffer, int length, AudioEffectFillSource* source, long long position,
                                  int inputLayout, int outputLayout, AudioEffectFillFunc function) { // 204
-    const int unit = LayoutFrameBytes(outputLayout) ? LayoutFrameBytes(outputLayout) : 1;
-    if (!buffer || length <= 0 || length % unit != 0) return AE_ERR_NULL;
+    if (!buffer || length <= 0) return AE_ERR_NULL;
+    // Whole sample frames of the output layout; the bytes of a partial frame behind them stay as they are.
+    if (const int unit = LayoutFrameBytes(outputLayout)) length -= length % unit;
+    if (length == 0) return AE_ERR_NULL;
     if ((m_dwStateFlags & EFFECT_LOCAL_PLAYING) && m_nStartPosition >= 0) {
         const int fb = LayoutFrameBytes(ReadLayout(kOutputLayoutProperty));
         const long long expected = m_nStartPosition + (fb ? m_nProcessedBytes / fb : 0);

@@ -54,6 +54,11 @@ long long FramesOf(long long bytes, int layout) {
     return fb ? bytes / fb : bytes;
 }
 
+// The bytes of the whole units a block holds (units are 1, 2, 4 or 8 bytes: a mask, not a division).
+int WholeFrames(int bytes, int unit) {
+    return bytes & ~(unit - 1);
+}
+
 bool RateChangesBlock(const AudioEffectRateRecord& rate) {
     return rate.consumeAll || std::fabs(rate.ratio - 1.0) >= kRateTolerance ||
            std::fabs(static_cast<double>(rate.offset)) >= kRateTolerance;
@@ -139,6 +144,23 @@ int CAudioEffect::GetBlockFrames() { // 116
 
 int CAudioEffect::PrepareBlock(int channels, int length, int layout, bool keep) { // 119
     if (length < 0) return 0;
+    // The usual case once per block: no mono rule, no delay to make room for and buffers already sized.
+    if (!(m_nSwitches & kSwitchMonoRule) && m_nLastRunDelay <= 0 && !m_Format.prepareOnPlay &&
+        m_pDataBuffers &&
+        m_pDataBuffers->GetCount() == (channels < 1                 ? 1
+                                       : channels > AE_MAX_CHANNELS ? AE_MAX_CHANNELS
+                                                                    : channels)) {
+        const int block = m_Format.blockBytes > length ? m_Format.blockBytes : length;
+        if (block <= INT_MAX / 4 && m_nDataBufferCapacity >= block) {
+            m_Format.blockBytes = block;
+            return m_pDataBuffers->GetCount();
+        }
+    }
+    return SizeDataBuffersForBlock(channels, length, layout, keep);
+}
+
+// PrepareBlock's general path.
+int CAudioEffect::SizeDataBuffersForBlock(int channels, int length, int layout, bool keep) {
     if (int output = ReadLayout(kOutputLayoutProperty)) layout = output;
     if ((m_nSwitches & kSwitchMonoRule) && (m_Format.mode == 3 || m_Format.monoSource)) {
         layout &= ~AE_LAYOUT_STEREO;
@@ -167,7 +189,7 @@ int CAudioEffect::PrepareBlock(int channels, int length, int layout, bool keep) 
     if (channels > AE_MAX_CHANNELS) channels = AE_MAX_CHANNELS;
     long long capacity = length + extra;
     if (capacity > INT_MAX / 4) return 0;
-    // Buffers of that count and size already: nothing to set up (the usual case once per block).
+    // Buffers of that count and size already: nothing to set up.
     if (m_pDataBuffers && m_pDataBuffers->GetCount() == channels && m_nDataBufferCapacity >= capacity)
         return channels;
     return SetupDataBuffers(channels, static_cast<int>(capacity), false, length);
@@ -262,8 +284,8 @@ int CAudioEffect::LocalPlayStart(int flags) { // 188
     int result = 0;
     if (GetTransport() == static_cast<int>(AE_TRANSPORT_INPLACE) && input != output)
         result = AE_ERR_FAILED;
-    else if (input && output && (input & AE_LAYOUT_FLOAT) && !(output & AE_LAYOUT_FLOAT))
-        result = AE_ERR_FAILED;
+    else if (input && output && !CanConvertLayout(input, output))
+        result = AE_ERR_FAILED; // float into 16-bit, or stereo into mono
     else if (!input || !output)
         result = AE_ERR_LAYOUT;
     if (result == 0 && !(m_dwStateFlags & EFFECT_HAS_ASYNCH_FILL_FUNC)) {
@@ -389,19 +411,14 @@ void CAudioEffect::FreeProcessingResources() {
 
 // --- input steps ---
 
-int CAudioEffect::ProcessPrologue(float* data, int length, CAEChannelBuffer* channels) {
-    int count = 0;
-    int valid = length;
-    if (channels) {
-        int kind = GetEffectKind();
-        if (kind != AE_KIND_WRAPPER && kind != AE_KIND_CHAIN && kind != AE_KIND_GROUPER &&
-            !(m_nCapabilities & kCapMultichannelBlocks))
-            return AE_ERR_FAILED;
-        count = channels->GetChannelCount();
-        valid = channels->GetValidLength();
-    } else {
-        count = data ? 1 : 0;
-    }
+// A channel record needs a wrapper, chain or grouper, or the multichannel-block capability.
+int CAudioEffect::ChannelBlockPrologue(int length, CAEChannelBuffer* channels) {
+    const int kind = GetEffectKind();
+    if (kind != AE_KIND_WRAPPER && kind != AE_KIND_CHAIN && kind != AE_KIND_GROUPER &&
+        !(m_nCapabilities & kCapMultichannelBlocks))
+        return AE_ERR_FAILED;
+    const int count = channels->GetChannelCount();
+    const int valid = channels->GetValidLength();
     return count > 0 && length > 0 && valid >= length ? 0 : AE_ERR_LAYOUT;
 }
 
@@ -557,15 +574,35 @@ int CAudioEffect::CalcBuffered(float* data, int length, int /*channelCount*/, Au
             b->Consume(-1, nullptr, 1);
             return;
         }
+        if (result < 0 || transport != static_cast<int>(AE_TRANSPORT_FLOAT) || index != 0) {
+            if (IsBufferedTransport(transport)) {
+                if (flags & AE_DATABUFFER_SHORT) result = AE_ERR_SHORTINPUT;
+            } else if (!RefillDataBuffer(b, length, result)) {
+                return; // a failed pull: the buffer neither commits nor consumes
+            }
+        }
         // A block pulled straight from the fill function leaves the buffers as they were.
-        if ((result < 0 || transport != static_cast<int>(AE_TRANSPORT_FLOAT) || index != 0) &&
-            IsBufferedTransport(transport) && (flags & AE_DATABUFFER_SHORT))
-            result = AE_ERR_SHORTINPUT;
         if (result >= 0) b->Consume(length, rate, alignment);
     });
     m_nProcessedBytes += length;
     SetState((m_dwStateFlags & EFFECT_RELEASE_DEFERRED) ? EFFECT_CLOSED : saved);
     return result;
+}
+
+// Pull mode after a failed block or one read ahead: the buffer takes the block length of fresh samples.
+// False when the pull failed (the area is zeroed and not committed); result becomes -2 without an area.
+bool CAudioEffect::RefillDataBuffer(CAEDataBuffer* buffer, int length, int& result) {
+    unsigned char* area = buffer->GetWriteBuffer(length, 0, m_pHost);
+    if (!area || buffer->FreeBytes() < length) {
+        result = AE_ERR_ARGUMENT;
+        return true;
+    }
+    if (PullFromFillFunction(reinterpret_cast<float*>(area), length) < 0) {
+        std::memset(area, 0, static_cast<size_t>(length));
+        return false;
+    }
+    buffer->CommitWrite(area, length);
+    return true;
 }
 
 int CAudioEffect::CalcBypass(float* data, int length, int channelCount, CAEChannelBuffer* channels) {
@@ -631,8 +668,11 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
         channelCount = channels->GetChannelCount();
     }
     if (length == 0) return 1;
+    if (length < 4) return AE_ERR_NULL;
     const int outputLayout = ReadLayout(kOutputLayoutProperty);
-    if (length < 4 || (length & (BlockUnit(outputLayout, channels != nullptr) - 1)) != 0) return AE_ERR_NULL;
+    // Whole sample frames are processed; the bytes of a partial frame behind them stay as they are.
+    length = WholeFrames(length, BlockUnit(outputLayout, channels != nullptr));
+    if (length == 0) return channelCount == 0 ? AE_ERR_NULL : 1;
     const int transport = GetTransport();
     if (transport == static_cast<int>(AE_TRANSPORT_FLOAT) || !(transport & 0xE0))
         PrepareBlock(channelCount, length, 0, false);
@@ -667,6 +707,12 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
     // The block in the processing layout; it never outgrows the caller's block.
     int blockLength = length;
     const int processLayout = ReadLayout(kProcessLayoutProperty);
+    // A pull whose samples cannot become the host's layout (stereo into mono, float into 16-bit) is
+    // refused before anything is read.
+    const int inputLayout = ReadLayout(kInputLayoutProperty);
+    if (result == 0 && inputLayout && outputLayout && !CanConvertLayout(inputLayout, outputLayout))
+        result = AE_ERR_FAILED;
+    const bool refused = result == AE_ERR_FAILED;
     if (kind != AE_KIND_CHAIN && kind != AE_KIND_GROUPER && processLayout && outputLayout &&
         processLayout != outputLayout) {
         blockLength = ConvertLayoutLength(length, outputLayout, processLayout);
@@ -677,7 +723,7 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
     if (process && result == 0) {
         AudioEffectRateRecord rate = {1.0f, 0.0f, 0, {0, 0, 0}};
         result = CalcBuffered(data, blockLength, channelCount, &rate, channels);
-    } else if (blockLength > 0) {
+    } else if (blockLength > 0 && !refused) {
         int bypass = CalcBypass(data, blockLength, channelCount, channels);
         if (result == 0 && bypass < 0) result = bypass;
     }
@@ -690,9 +736,13 @@ int CAudioEffect::CalcFloat(float* data, int length, AudioEffectFillSource* sour
         if (now && now != outputLayout) {
             // The widened block stays within the caller's block whatever layout the effect ended on.
             const long long frames = std::min(FramesOf(blockLength, now), FramesOf(length, outputLayout));
-            ConvertLayoutInPlace(data, static_cast<int>(frames), now, outputLayout);
+            if (ConvertLayoutInPlace(data, static_cast<int>(frames), now, outputLayout) < 0)
+                result = AE_ERR_FAILED;
         }
     }
+    // The host always receives defined samples: a failed pull leaves silence, not what was read.
+    if (result < 0 && data && transport == static_cast<int>(AE_TRANSPORT_FLOAT))
+        std::memset(data, 0, static_cast<size_t>(length));
     m_nLastBlockBytes += length;
     if (channels) {
         long long moved = channels->GetOffset() - startOffset;
@@ -845,8 +895,10 @@ int CAudioEffect::Calc(unsigned char* data, int length, int count, AudioEffectFi
     const int unit = BlockUnit(ReadLayout(kInputLayoutProperty), channels != nullptr);
     if (count < 0 || count > length)
         count = length; // a negative count means the whole block, and no count reaches past it
-    if (((length | count) & (unit - 1)) != 0) // units are powers of two
-        return AE_ERR_NULL;
+    // Whole sample frames are processed; the bytes of a partial frame behind them stay as they are.
+    length = WholeFrames(length, unit);
+    count = WholeFrames(count, unit);
+    if (length == 0) return AE_ERR_NULL; // not one whole frame
     if (m_nState != EFFECT_OPENED && m_nState != EFFECT_CALC_ASYNCH) return AE_ERR_ARGUMENT;
     if (!(m_dwStateFlags & EFFECT_GLOBAL_PLAYING)) return AE_ERR_NOTREADY;
     if (!(m_dwStateFlags & EFFECT_LOCAL_PLAYING)) {

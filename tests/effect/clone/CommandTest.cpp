@@ -4,6 +4,8 @@
 #include "source/audioeffects/parameters/AudioParameter.h"
 #include "source/audioeffects/effect/EffectIds.h"
 
+#include "dspdll/services/DllInstance.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -117,12 +119,19 @@ TEST_F(Commands, ModulePathAndFamilyTag) {
     char buffer[300];
     EXPECT_EQ(0, Run(38, 260));
     EXPECT_EQ(0, Run(38, 0, 0.0, buffer));
-    INT_PTR answer = Run(38, sizeof buffer, 0.0, buffer);
-    if (answer) {
-        EXPECT_EQ(reinterpret_cast<INT_PTR>(buffer), answer);
-        EXPECT_NE('\0', buffer[0]);
-    } else {
+    {
+        // The test program stands in for the library module.
+        const HINSTANCE previous = GetDllInstanceHandle();
+        SetDllInstanceHandle(::GetModuleHandleA(nullptr));
+        char expected[300] = {};
+        ASSERT_NE(0u, ::GetModuleFileNameA(nullptr, expected, sizeof expected));
+        EXPECT_EQ(reinterpret_cast<INT_PTR>(buffer), Run(38, sizeof buffer, 0.0, buffer));
+        EXPECT_STREQ(expected, buffer);
+        SetDllInstanceHandle(nullptr);
+        std::memset(buffer, 'x', sizeof buffer);
+        EXPECT_EQ(0, Run(38, sizeof buffer, 0.0, buffer));
         EXPECT_STREQ("", buffer) << "no module handle: empty text, answer 0";
+        SetDllInstanceHandle(previous);
     }
 
     std::memset(buffer, 'x', sizeof buffer);

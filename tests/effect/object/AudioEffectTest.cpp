@@ -14,7 +14,16 @@ class CTestEffect : public CAudioEffect {
 public:
     CTestEffect() : CAudioEffect(0, 3, nullptr) {}
     ~CTestEffect() override { ++g_destroyed; }
+    using CAudioEffect::m_nDelay;
+    using CAudioEffect::m_nDelayBytes;
+    using CAudioEffect::m_nExtraDelay;
+    using CAudioEffect::m_nLastRunDelay;
+    using CAudioEffect::m_nLayoutValue;
+    using CAudioEffect::m_nQueryResult;
     using CAudioEffect::m_nRefCount;
+    using CAudioEffect::m_nReservedDelay;
+    using CAudioEffect::m_nSecondDelay;
+    using CAudioEffect::m_nSecondDelayBytes;
     void AddRef() { InterlockedIncrement(&m_nRefCount); }
 };
 
@@ -25,11 +34,35 @@ TEST(EffectObject, ConstructionDefaults) {
     EXPECT_EQ(1, e->GetRefCount());
     EXPECT_EQ(EFFECT_OPENED, e->GetState());
     EXPECT_EQ(EFFECT_DEFAULT, e->GetStateFlags());
-    const AudioEffectFormat* f = e->GetFormat();
-    if (f) { // the format accessor may still be neutral
-        EXPECT_EQ(44100, f->sampleRate);
-        EXPECT_EQ(1u, f->ownerWord);
+    EXPECT_EQ(3 | 0x1800, e->GetCapabilities()) << "the given capabilities with 0x1800";
+    EXPECT_EQ(3, e->GetEffectID(false));
+    for (int layout : {4, 5, 11}) {
+        int value = -1;
+        e->GetProperty(layout, &value);
+        EXPECT_EQ(0, value) << "layout property " << layout;
     }
+    for (int delay :
+         {e->m_nDelay, e->m_nDelayBytes, e->m_nExtraDelay, e->m_nReservedDelay, e->m_nLastRunDelay,
+          e->m_nSecondDelay, e->m_nSecondDelayBytes, e->m_nLayoutValue, e->m_nQueryResult})
+        EXPECT_EQ(-4, delay);
+    EXPECT_EQ(0, e->GetPosition(0));
+    EXPECT_EQ(0, e->GetPosition(1));
+    EXPECT_EQ(-1, e->GetPosition(2)) << "start position";
+    EXPECT_EQ(-1, e->GetPosition(7)) << "last block";
+    int x = 0, y = 0;
+    e->GetGUIPos(&x, &y);
+    EXPECT_EQ(AE_POSITION_UNSET, x);
+    EXPECT_EQ(AE_POSITION_UNSET, y);
+    const AudioEffectFormat* f = e->GetFormat();
+    ASSERT_NE(nullptr, f);
+    EXPECT_EQ(0x10u, f->flags);
+    EXPECT_EQ(-1, f->blockBytes);
+    EXPECT_EQ(-1, f->maxBlockBytes);
+    EXPECT_EQ(44100, f->sampleRate);
+    EXPECT_EQ(0, f->channels);
+    EXPECT_EQ(-1, f->mode);
+    EXPECT_EQ(1u, f->ownerWord);
+    EXPECT_EQ(nullptr, e->GetHost());
     e->Release(false);
 }
 

@@ -292,4 +292,14 @@ TEST_F(Switches, LanguagePathSitsBesideTheModule) {
     folder.erase(folder.find_last_of('\\') + 1);
     effect.SetEffectID(AE_ID_VOLUME, false);
     EXPECT_EQ(folder + "Language\\Volume", std::string(effect.GetLanguageDllPath()));
+
+    // The display name as the translation file of the folder gives it.
+    const std::string language = folder + "Language";
+    const std::string ini = language + "\\translation.ini";
+    const bool made = ::CreateDirectoryA(language.c_str(), nullptr) != FALSE;
+    ASSERT_TRUE(::WritePrivateProfileStringA("Volume", "name", "Lautstaerke", ini.c_str()));
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+    EXPECT_EQ(language + "\\Lautstaerke", std::string(effect.GetLanguageDllPath()));
+    ::DeleteFileA(ini.c_str());
+    if (made) ::RemoveDirectoryA(language.c_str());
 }

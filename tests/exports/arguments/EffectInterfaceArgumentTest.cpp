@@ -343,7 +343,7 @@ Table ParameterCalls() {
          [](CArgumentCase& c) {
              for (int n : kHostileInts) {
                  EXPECT_EQ(-1.0f, c.effect->GetControlValue(n)) << n;
-                 EXPECT_EQ(0, c.effect->GetControlScale(n, nullptr, nullptr, nullptr)) << n;
+                 EXPECT_EQ(n < 0 ? 1 : 0, c.effect->GetControlScale(n, nullptr, nullptr, nullptr)) << n;
              }
              for (int n : {0, 1})
                  c.effect->GetControlScale(n, nullptr, nullptr, nullptr);
