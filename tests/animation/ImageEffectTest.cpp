@@ -435,7 +435,11 @@ TEST_F(SparkleTest, TexturesAreSharedAndFreedWithTheLastEffect) {
 TEST(ImageEffectPicture, StripOfTheStepsOfEveryKind) {
     DrivenClock clock;
     std::srand(3);
-    const Picture picture = Gradient(48, 32);
+    // The gradient with a dark grid, so that the lens shows.
+    Picture picture = Gradient(48, 32);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (x % 6 == 0 || y % 6 == 0) picture.Set(x, y, 30, 30, 30);
     const int levels[] = {0, 64, 128, 192, 224, 255};
     const std::function<CGUIAnimation*()> kinds[] = {
         [] { return new CFCAnimation; },       [] { return new CFisheyeAnimation; },
@@ -443,9 +447,11 @@ TEST(ImageEffectPicture, StripOfTheStepsOfEveryKind) {
         [] { return new CStarAnimation; },     [] { return new CLightSatAnimation; },
         [] { return new CLightHueAnimation; },
     };
-    const int cell = 52;
-    const int stripWidth = cell * 6;
-    const int stripHeight = 36 * 7;
+    const int scale = 3;
+    const int cellWidth = (picture.width + 2) * scale;
+    const int cellHeight = (picture.height + 2) * scale;
+    const int stripWidth = cellWidth * 6;
+    const int stripHeight = cellHeight * 7;
     std::vector<uint32_t> strip(static_cast<size_t>(stripWidth) * stripHeight, 0xFF404040);
     int row = 0;
     for (const auto& make : kinds) {
@@ -455,7 +461,8 @@ TEST(ImageEffectPicture, StripOfTheStepsOfEveryKind) {
         int column = 0;
         for (int level : levels) {
             animation->Step(level, 100);
-            AppendFrame(strip, stripWidth, column++ * cell + 2, row * 36 + 2, buffers.output);
+            AppendFrame(strip, stripWidth, column++ * cellWidth + scale, row * cellHeight + scale,
+                        buffers.output, scale);
         }
         ++row;
     }

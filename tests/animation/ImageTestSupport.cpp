@@ -107,10 +107,11 @@ bool SaveArgb(const std::vector<uint32_t>& argb, int width, int height, const st
     return saved;
 }
 
-void AppendFrame(std::vector<uint32_t>& strip, int stripWidth, int x0, int y0, const Picture& frame) {
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x) {
-            const unsigned char* p = frame.At(x, y);
+void AppendFrame(std::vector<uint32_t>& strip, int stripWidth, int x0, int y0, const Picture& frame,
+                 int scale) {
+    for (int y = 0; y < frame.height * scale; ++y)
+        for (int x = 0; x < frame.width * scale; ++x) {
+            const unsigned char* p = frame.At(x / scale, y / scale);
             strip[static_cast<size_t>(y0 + y) * stripWidth + x0 + x] =
                 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
         }

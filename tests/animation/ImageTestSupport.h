@@ -57,5 +57,6 @@ private:
 // Writes 0xAARRGGBB pixels (row 0 at the top) with GDI+'s encoder ("image/png" or "image/jpeg").
 bool SaveArgb(const std::vector<uint32_t>& argb, int width, int height, const std::string& path,
               const wchar_t* mimeType);
-// Appends the picture to a strip of frames side by side.
-void AppendFrame(std::vector<uint32_t>& strip, int stripWidth, int x0, int y0, const Picture& frame);
+// Copies the picture, each pixel as scale x scale pixels, into a strip of frames at (x0, y0).
+void AppendFrame(std::vector<uint32_t>& strip, int stripWidth, int x0, int y0, const Picture& frame,
+                 int scale);
