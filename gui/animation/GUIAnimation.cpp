@@ -103,8 +103,8 @@ bool CGUIAnimation::IsFullyShown() {
 }
 
 // Ramp up over the duration, then a triangle pulse between 255 and the low level with period twice the
-// duration; after Stop a fall from the stop level at 255 per duration. 64-bit products, so that a long
-// pulse does not wrap; a duration of 0 is a step.
+// duration; after Stop a fall from the stop level at 255 per duration. 64-bit products, so that long
+// durations do not wrap; a duration of 0 is a step (full at once, empty at once after Stop).
 int CGUIAnimation::GetLevel() {
     const uint64_t elapsed = Now() - m_startTime;
     const uint64_t d = m_duration;

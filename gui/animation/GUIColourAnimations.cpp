@@ -29,6 +29,8 @@ void CColourShiftAnimation::Prepare() {
             p[2] = Clamped(p[2] + m_saturationChange);
         }
     }
+    // The conversion writes three channels: a fourth (alpha) comes from the plain picture.
+    std::memcpy(m_effect->imageData, m_plain->imageData, static_cast<size_t>(ImageBytes()));
     iplHLS2RGB(m_output, m_effect);
     std::memcpy(m_output->colorModel, "RGB", 4);
 }

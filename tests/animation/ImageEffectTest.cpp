@@ -21,7 +21,8 @@ struct Buffers {
     Picture effect;
     Picture plain;
     explicit Buffers(const Picture& picture)
-        : output(picture), effect(picture.width, picture.height), plain(picture.width, picture.height) {}
+        : output(picture), effect(picture.width, picture.height, picture.bytesPerPixel * 8),
+          plain(picture.width, picture.height, picture.bytesPerPixel * 8) {}
     void Start(CGUIAnimation& animation, unsigned duration = 500, int first = 0, int second = 0) {
         animation.Start(output.bytes.data(), effect.bytes.data(), plain.bytes.data(), output.width,
                         output.height, duration, first, second, output.bytesPerPixel * 8);
@@ -189,6 +190,58 @@ TEST(ImageEffectStep, EveryKindBlendsItsEffectImageByTheLevel) {
                                             Blend(picture.At(x, y)[ch], buffers.effect.At(x, y)[ch], level)));
             EXPECT_EQ(0, worst) << level;
         }
+    }
+}
+
+TEST(ImageEffectStep, ThirtyTwoBitPicturesAndMissingBuffers) {
+    DrivenClock clock;
+    Picture picture(5, 3, 32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            picture.Set(x, y, static_cast<unsigned char>(50 * x), 90,
+                        static_cast<unsigned char>(200 - 60 * y));
+            picture.At(x, y)[3] = 0x7F;
+        }
+    {
+        Buffers buffers(picture);
+        CHueSatAnimation hue;
+        buffers.Start(hue, 500, 360, 0);
+        EXPECT_LE(MaxDifference(buffers.effect, picture), 5);
+        EXPECT_FALSE(hue.Step(255, 100));
+        EXPECT_EQ(Blend(picture.At(4, 2)[1], buffers.effect.At(4, 2)[1], 255), buffers.output.At(4, 2)[1]);
+        EXPECT_EQ(Blend(0x7F, 0x7F, 255), buffers.output.At(4, 2)[3]); // the picture's alpha is kept
+    }
+    {
+        Buffers buffers(picture);
+        CStarAnimation star;
+        buffers.Start(star);
+        EXPECT_FALSE(star.Step(255, 100));
+    }
+    // Null buffers or a size of 0: nothing is drawn and nothing breaks.
+    struct Case {
+        bool buffers;
+        int width, height;
+    };
+    for (const Case& c : {Case{false, 5, 3}, Case{true, 0, 3}, Case{true, 5, -3}}) {
+        Buffers buffers(picture);
+        const std::vector<unsigned char> before = buffers.output.bytes;
+        std::vector<std::unique_ptr<CGUIAnimation>> all;
+        all.emplace_back(new CFCAnimation);
+        all.emplace_back(new CFisheyeAnimation);
+        all.emplace_back(new CContourAnimation);
+        all.emplace_back(new CLightHueAnimation);
+        all.emplace_back(new CStarAnimation);
+        all.emplace_back(new CSparkleAnimation);
+        all.emplace_back(new CBlitAnimation);
+        for (auto& animation : all) {
+            unsigned char* output = c.buffers ? buffers.output.bytes.data() : nullptr;
+            animation->Start(output, c.buffers ? buffers.effect.bytes.data() : nullptr,
+                             c.buffers ? buffers.plain.bytes.data() : nullptr, c.width, c.height, 500, 0, 0,
+                             32);
+            animation->Step(255, 100);
+            animation->OnTimer();
+        }
+        EXPECT_EQ(before, buffers.output.bytes);
     }
 }
 

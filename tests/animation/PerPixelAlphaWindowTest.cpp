@@ -16,6 +16,7 @@ struct LayeredUpdate {
     COLORREF key;
     BLENDFUNCTION blend;
     DWORD flags;
+    BOOL result = FALSE; // what the system answered
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
@@ -54,8 +55,9 @@ BOOL WINAPI CaptureUpdate(HWND window, HDC screen, POINT* destination, SIZE* siz
         for (int y = 0; y < u.height; ++y)
             for (int x = 0; x < u.width; ++x)
                 u.pixels.push_back(PixelOf(bits, u.width, u.height, x, y));
+    u.result = g_system(window, screen, destination, size, source, sourcePoint, key, blend, flags);
     g_updates.push_back(u);
-    return g_system(window, screen, destination, size, source, sourcePoint, key, blend, flags);
+    return u.result;
 }
 
 // The window with its UpdateLayeredWindow call recorded on the way to the system.
@@ -165,6 +167,7 @@ TEST(PerPixelAlphaWindow, UpdatesWithTheWindowRectangleAndTheStoredOpacity) {
     EXPECT_EQ(254, u.blend.SourceConstantAlpha);
     EXPECT_EQ(AC_SRC_ALPHA, u.blend.AlphaFormat);
     EXPECT_EQ(DWORD(ULW_ALPHA), u.flags);
+    EXPECT_TRUE(u.result);
     EXPECT_EQ(0x80402010u, u.At(3, 2));
     CRect rect;
     window.GetWindowRect(&rect);
