@@ -87,7 +87,7 @@ void CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
         if (layer.IsValid() && layer.GetHDC() && dc.Attach(layer.GetHDC())) {
             bool useKey = false;
             PerPixelListeners::FireEach([&](IVQ_PerPixelAlphaWindowListener* listener) {
-                listener->OnPerPixelAlphaWindowPaint(dc, clientRect, useKey);
+                listener->OnPerPixelAlphaWindowPaint(&dc, &clientRect, &useKey);
             });
             if (useKey) {
                 // Keyed, premultiplied and composited over black at constant alpha 255 in place: over
@@ -100,7 +100,7 @@ void CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
                 }
             }
             PerPixelListeners::FireEach([&](IVQ_PerPixelAlphaWindowListener* listener) {
-                listener->OnPerPixelAlphaWindowPainted(dc, clientRect);
+                listener->OnPerPixelAlphaWindowPainted(&dc, &clientRect);
             });
             // A position change while the listeners drew makes this layer stale: the next pass draws
             // the new one. The place is read now, so that the update does not move the window back.

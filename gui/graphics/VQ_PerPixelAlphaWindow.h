@@ -7,11 +7,11 @@
 class IVQ_PerPixelAlphaWindowListener {
 public:
     virtual ~IVQ_PerPixelAlphaWindowListener() {}
-    // Draws premultiplied 32-bit pixels, or plain colours with the key colour where the window is to be
-    // transparent after setting useKey.
-    virtual void OnPerPixelAlphaWindowPaint(CDC& dc, const CRect& clientRect, bool& useKey) = 0;
+    // Draws premultiplied 32-bit pixels into the layer, or plain colours with the key colour where the
+    // window is to be transparent after setting *useKey.
+    virtual void OnPerPixelAlphaWindowPaint(CDC* dc, RECT* clientRect, bool* useKey) = 0;
     // Draws over the finished layer; nothing drawn here is keyed or premultiplied.
-    virtual void OnPerPixelAlphaWindowPainted(CDC& dc, const CRect& clientRect) = 0;
+    virtual void OnPerPixelAlphaWindowPainted(CDC* dc, RECT* clientRect) = 0;
 };
 
 class CVQ_PerPixelAlphaWindow : public CVQ_LayeredWindow,

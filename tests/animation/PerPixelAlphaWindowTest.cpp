@@ -73,25 +73,25 @@ public:
 // Paints by a function on the layer's pixels; counts how deep its paint calls nest.
 class Painter : public IVQ_PerPixelAlphaWindowListener {
 public:
-    void OnPerPixelAlphaWindowPaint(CDC& dc, const CRect& rect, bool& useKey) override {
+    void OnPerPixelAlphaWindowPaint(CDC* dc, RECT* rect, bool* useKey) override {
         ++depth;
         maxDepth = std::max(maxDepth, depth);
         ++paints;
         int width = 0, height = 0;
-        if (uint32_t* bits = SectionPixels(dc.GetSafeHdc(), &width, &height)) {
-            EXPECT_EQ(rect.Width(), width);
-            EXPECT_EQ(rect.Height(), height);
+        if (uint32_t* bits = SectionPixels(dc->GetSafeHdc(), &width, &height)) {
+            EXPECT_EQ(rect->right - rect->left, width);
+            EXPECT_EQ(rect->bottom - rect->top, height);
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
                     PixelOf(bits, width, height, x, y) = colour(x, y);
         }
-        useKey = keyed;
+        *useKey = keyed;
         if (duringPaint) duringPaint();
         --depth;
     }
-    void OnPerPixelAlphaWindowPainted(CDC& dc, const CRect&) override {
+    void OnPerPixelAlphaWindowPainted(CDC* dc, RECT*) override {
         int width = 0, height = 0;
-        if (uint32_t* bits = SectionPixels(dc.GetSafeHdc(), &width, &height))
+        if (uint32_t* bits = SectionPixels(dc->GetSafeHdc(), &width, &height))
             PixelOf(bits, width, height, 0, 0) = afterwards;
     }
 
