@@ -1,5 +1,7 @@
 #include "ImageTestSupport.h"
 
+#include "tests/support/ImageEncoders.h"
+
 #include "gui/animation/GUIAnimation.h"
 #include "platform/WinCommon.h"
 #include "platform/WinGdiPlus.h"
@@ -45,27 +47,6 @@ void RemoveTree(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
-platform_gdiplus::SessionToken& EncoderSession() {
-    static platform_gdiplus::SessionToken session;
-    session.Start();
-    return session;
-}
-
-bool FindEncoder(const wchar_t* mimeType, CLSID* clsid) {
-    UINT count = 0;
-    UINT size = 0;
-    if (DllExports::GdipGetImageEncodersSize(&count, &size) != Ok || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    ImageCodecInfo* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
-    if (DllExports::GdipGetImageEncoders(count, size, codecs) != Ok) return false;
-    for (UINT i = 0; i < count; ++i)
-        if (std::wcscmp(codecs[i].MimeType, mimeType) == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    return false;
-}
-
 } // namespace
 
 DrivenClock::DrivenClock() {
@@ -93,9 +74,8 @@ TempFolder::~TempFolder() {
 
 bool SaveArgb(const std::vector<uint32_t>& argb, int width, int height, const std::string& path,
               const wchar_t* mimeType) {
-    if (!EncoderSession().IsStarted()) return false;
     CLSID encoder;
-    if (!FindEncoder(mimeType, &encoder)) return false;
+    if (!FindImageEncoder(mimeType, &encoder)) return false;
     std::vector<uint32_t> pixels = argb;
     GpBitmap* bitmap = nullptr;
     if (DllExports::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppARGB,

@@ -1,5 +1,7 @@
 #include "GraphicsTestSupport.h"
 
+#include "tests/support/ImageEncoders.h"
+
 #include "platform/WinGdiPlus.h"
 
 #include <cstring>
@@ -9,27 +11,6 @@
 using namespace Gdiplus;
 
 namespace {
-
-platform_gdiplus::SessionToken& EncoderSession() {
-    static platform_gdiplus::SessionToken session;
-    session.Start();
-    return session;
-}
-
-bool FindEncoder(const wchar_t* mimeType, CLSID* clsid) {
-    UINT count = 0;
-    UINT size = 0;
-    if (DllExports::GdipGetImageEncodersSize(&count, &size) != Ok || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    ImageCodecInfo* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
-    if (DllExports::GdipGetImageEncoders(count, size, codecs) != Ok) return false;
-    for (UINT i = 0; i < count; ++i)
-        if (wcscmp(codecs[i].MimeType, mimeType) == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    return false;
-}
 
 void Put16(Bytes& b, uint32_t v) {
     b.push_back(static_cast<uint8_t>(v));
@@ -82,9 +63,8 @@ void TestPicture::Fill(int left, int top, int right, int bottom, uint32_t colour
 }
 
 bool SavePicture(const TestPicture& picture, const std::string& path, const wchar_t* mimeType) {
-    if (!EncoderSession().IsStarted()) return false;
     CLSID encoder;
-    if (!FindEncoder(mimeType, &encoder)) return false;
+    if (!FindImageEncoder(mimeType, &encoder)) return false;
     GpBitmap* bitmap = nullptr;
     std::vector<uint32_t> pixels = picture.argb;
     if (DllExports::GdipCreateBitmapFromScan0(picture.width, picture.height, picture.width * 4,

@@ -1,5 +1,7 @@
 #include "tests/support/DrawingTestSupport.h"
 
+#include "tests/support/ImageEncoders.h"
+
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "platform/WinGdiPlus.h"
 
@@ -47,32 +49,13 @@ void Canvas::Fill(COLORREF colour, BYTE alpha) {
             SetPixelRaw(x, y, colour, alpha);
 }
 
-namespace {
-
-bool FindPngEncoder(CLSID* clsid) {
-    UINT count = 0, size = 0;
-    if (gp::GdipGetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (gp::GdipGetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
-    for (UINT i = 0; i < count; ++i)
-        if (codecs[i].MimeType &&
-            std::wcscmp(reinterpret_cast<const wchar_t*>(codecs[i].MimeType), L"image/png") == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    return false;
-}
-
-} // namespace
-
 std::string Canvas::SavePng(const char* name) {
     vqlibs::graphics::EnsureGdiplusStarted();
     ::GdiFlush();
     const char* folder = std::getenv("BUILD_BIN_DIR");
     std::string path = folder ? std::string("Z:") + folder + "/" + name : std::string(name);
     CLSID png;
-    if (!FindPngEncoder(&png)) return std::string();
+    if (!FindImageEncoder(L"image/png", &png)) return std::string();
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (gp::GdipCreateBitmapFromScan0(m_width, m_height, m_width * 4, PixelFormat32bppRGB,
                                       reinterpret_cast<BYTE*>(m_bits), &bitmap) != Gdiplus::Ok)
