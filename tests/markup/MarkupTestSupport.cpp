@@ -1,6 +1,6 @@
 #include "MarkupTestSupport.h"
 
-#include <gdiplus.h>
+#include "tools/skin/FontGenerator.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,28 +67,9 @@ int MemoryPicture::CountPixels(const std::function<bool(int, int, int)>& match) 
 }
 
 bool MemoryPicture::SavePng(const std::string& path) const {
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
-    bool saved = false;
-    {
-        ::GdiFlush();
-        Gdiplus::Bitmap bitmap(m_width, m_height, m_width * 4, PixelFormat32bppRGB,
-                               reinterpret_cast<BYTE*>(m_bits));
-        UINT count = 0;
-        UINT size = 0;
-        Gdiplus::GetImageEncodersSize(&count, &size);
-        std::vector<BYTE> buffer(size);
-        auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-        Gdiplus::GetImageEncoders(count, size, encoders);
-        for (UINT i = 0; i < count; ++i)
-            if (std::wstring(encoders[i].MimeType) == L"image/png") {
-                std::wstring wide(path.begin(), path.end());
-                saved = bitmap.Save(wide.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
-            }
-    }
-    Gdiplus::GdiplusShutdown(token);
-    return saved;
+    ::GdiFlush();
+    return skingen::WritePicture32(path, reinterpret_cast<const BYTE*>(m_bits), m_width, m_height,
+                                   m_width * 4, skingen::eFontPng);
 }
 
 SIZE FakeRenderTarget::drawText(const std::string& text, const EntityFormat&, RECT& rect, int& descent,
