@@ -74,16 +74,9 @@ bool CVQTexFontMapper::Load(const char* name) {
     return true;
 }
 
-bool CVQTexFontMapper::CutGlyphs(const CVQ_DIBBase& loaded) {
-    // Glyphs are tinted from 24-bit pixels; other depths are converted once here.
-    CVQ_DIB converted;
-    const CVQ_DIBBase* image = &loaded;
-    if (loaded.GetBitCount() != 24) {
-        if (!CopyAs24Bit(loaded, &converted)) return false;
-        image = &converted;
-    }
-    const int imageWidth = image->GetWidth();
-    m_glyphHeight = std::abs(image->GetHeight());
+bool CVQTexFontMapper::CutGlyphs(const CVQ_DIBBase& image) {
+    const int imageWidth = image.GetWidth();
+    m_glyphHeight = std::abs(image.GetHeight());
     long long x = 0;
     for (int code = m_lowest; code <= m_highest; ++code) {
         const int width = m_widths[code];
@@ -93,7 +86,7 @@ bool CVQTexFontMapper::CutGlyphs(const CVQ_DIBBase& loaded) {
         if (width > 0 && x < imageWidth) {
             const RECT part = {static_cast<LONG>(x), 0,
                                static_cast<LONG>(std::min<long long>(x + width, imageWidth)), m_glyphHeight};
-            if (!m_glyphs[code].CopyFrom(image, &part)) return false;
+            if (!m_glyphs[code].CopyFrom(&image, &part)) return false;
         }
         x += width;
     }

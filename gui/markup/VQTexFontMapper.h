@@ -61,8 +61,6 @@ public:
 
 private:
     void Reset();
-    // A 24-bit copy of the whole source; false for an empty source.
-    static bool CopyAs24Bit(const CVQ_DIBBase& source, CVQ_DIB* target);
     bool ReadGlyphLine(const std::string& line);
     bool CutGlyphs(const CVQ_DIBBase& image);
     // The colour a glyph pixel at (x, y) of the memory picture blends over.

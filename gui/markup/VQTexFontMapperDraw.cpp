@@ -52,15 +52,14 @@ BYTE Tint(BYTE base, BYTE text, float ink) {
     return static_cast<BYTE>(static_cast<float>(base) * (1.0f - ink) + static_cast<float>(text) * ink);
 }
 
-} // namespace
-
-bool CVQTexFontMapper::CopyAs24Bit(const CVQ_DIBBase& source, CVQ_DIB* target) {
-    if (source.IsEmpty()) return false;
-    if (source.GetBitCount() == 24) return target->CopyFrom(&source, nullptr);
+// A 24-bit copy of an image of another depth.
+bool ConvertTo24Bit(const CVQ_DIBBase& source, CVQ_DIB* target) {
     if (!target->Create(source.GetWidth(), std::abs(source.GetHeight()), 24, 0)) return false;
     source.PasteInto(target, 0, 0);
     return true;
 }
+
+} // namespace
 
 bool CVQTexFontMapper::CaptureBackground(HDC dc, RECT rect) {
     m_background.RecreateFromDC(dc, &rect);
@@ -132,7 +131,7 @@ void CVQTexFontMapper::DrawGlyph(HDC dc, const CVQ_DIBBase& glyph, int x, int y,
     CVQ_DIB source;
     const CVQ_DIBBase* from = &glyph;
     if (glyph.GetBitCount() != 24) {
-        if (!CopyAs24Bit(glyph, &source)) return;
+        if (!ConvertTo24Bit(glyph, &source)) return;
         from = &source;
     }
     const RECT whole = {0, 0, from->GetWidth(), std::abs(from->GetHeight())};

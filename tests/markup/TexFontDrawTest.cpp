@@ -53,6 +53,35 @@ std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The strip as an 8-bit BMP with a grey colour table (the blue channel gives the grey).
+void WriteGreyBmp(const GlyphStrip& strip, const std::string& path) {
+    const int width = strip.Width();
+    const int stride = (width + 3) & ~3;
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = strip.height;
+    info.biPlanes = 1;
+    info.biBitCount = 8;
+    info.biClrUsed = 256;
+    std::string bytes(sizeof(BITMAPFILEHEADER), '\0');
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof(info));
+    for (int i = 0; i < 256; ++i)
+        bytes.append({static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), 0});
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = static_cast<DWORD>(bytes.size());
+    for (int y = strip.height - 1; y >= 0; --y) {
+        std::string row(static_cast<size_t>(stride), '\0');
+        for (int x = 0; x < width; ++x)
+            row[static_cast<size_t>(x)] = static_cast<char>(const_cast<GlyphStrip&>(strip).Pixel(x, y)[0]);
+        bytes += row;
+    }
+    file.bfSize = static_cast<DWORD>(bytes.size());
+    bytes.replace(0, sizeof(file), reinterpret_cast<const char*>(&file), sizeof(file));
+    WriteText(path, bytes);
+}
+
 bool Draw(CVQTexFontMapper& font, MemoryPicture& picture, int x, int y, const std::string& text, int height) {
     return font.DrawText(picture.GetHDC(), x, y, reinterpret_cast<const unsigned char*>(text.data()),
                          static_cast<int>(text.size()), height);
@@ -181,6 +210,7 @@ protected:
             BYTE* grey = strip.Pixel(2, y);
             grey[0] = grey[1] = grey[2] = 64;
         }
+        this->strip = strip;
         name = WriteFont(strip, "tint");
         ASSERT_TRUE(font.Load(name.c_str()));
         font.SetTextColor(kText);
@@ -190,6 +220,19 @@ protected:
 
     static constexpr COLORREF kText = RGB(10, 50, 250);
     static constexpr COLORREF kBackground = RGB(200, 100, 0);
+    void ExpectTinted(const MemoryPicture& picture) const {
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_EQ(kText, picture.Pixel(0, y));
+            EXPECT_EQ(kBackground, picture.Pixel(1, y));
+            // Grey 64 is three quarters ink.
+            const COLORREF grey = picture.Pixel(2, y);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(0.25 * Channel(kBackground, i) + 0.75 * Channel(kText, i), Channel(grey, i), 1.0)
+                    << i;
+        }
+    }
+
+    GlyphStrip strip;
     std::string name;
     CVQTexFontMapper font;
 };
@@ -197,15 +240,17 @@ protected:
 TEST_F(TexFontTint, WhiteGivesTheBackgroundAndBlackTheTextColour) {
     MemoryPicture picture(3, 4);
     ASSERT_TRUE(Draw(font, picture, 0, 0, "A", 4));
-    for (int y = 0; y < 4; ++y) {
-        EXPECT_EQ(kText, picture.Pixel(0, y));
-        EXPECT_EQ(kBackground, picture.Pixel(1, y));
-        // Grey 64 is three quarters ink.
-        const COLORREF grey = picture.Pixel(2, y);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(0.25 * Channel(kBackground, i) + 0.75 * Channel(kText, i), Channel(grey, i), 1.0)
-                << i;
-    }
+    ExpectTinted(picture);
+
+    // A glyph strip kept with a colour table tints the same.
+    WriteGreyBmp(strip, name + ".bmp");
+    CVQTexFontMapper grey;
+    ASSERT_TRUE(grey.Load(name.c_str()));
+    grey.SetTextColor(kText);
+    grey.SetBackgroundColor(kBackground);
+    MemoryPicture greyPicture(3, 4);
+    ASSERT_TRUE(Draw(grey, greyPicture, 0, 0, "A", 4));
+    ExpectTinted(greyPicture);
 }
 
 // Over a captured background, white shows the background pixel at its own place and black the text
