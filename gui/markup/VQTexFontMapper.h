@@ -43,7 +43,9 @@ public:
     void SetTextColor(COLORREF color) { m_textColor = color; }
     void SetBackgroundColor(COLORREF color) { m_backgroundColor = color; }
     void SetBackgroundMode(int flags) { m_backgroundMode = flags; }
-    // Copies the DC's rectangle as the background glyphs blend over in eBlendOverCapture mode.
+    // Copies the DC's rectangle as the background glyphs blend over in eBlendOverCapture mode: a glyph
+    // pixel takes the captured pixel at its own offset from the text's top-left, and the background
+    // colour where that offset lies outside the capture.
     bool CaptureBackground(HDC dc, RECT rect);
 
     // Draws the bytes at (x, y), scaled to the height; bytes outside the font's codes are skipped.

@@ -74,7 +74,7 @@ void WriteGreyBmp(const GlyphStrip& strip, const std::string& path) {
     for (int y = strip.height - 1; y >= 0; --y) {
         std::string row(static_cast<size_t>(stride), '\0');
         for (int x = 0; x < width; ++x)
-            row[static_cast<size_t>(x)] = static_cast<char>(const_cast<GlyphStrip&>(strip).Pixel(x, y)[0]);
+            row[static_cast<size_t>(x)] = static_cast<char>(strip.Pixel(x, y)[0]);
         bytes += row;
     }
     file.bfSize = static_cast<DWORD>(bytes.size());
@@ -138,9 +138,15 @@ TEST(TexFontMapper, LoadsImageWithItsDescription) {
 TEST(TexFontMapper, RefusesImagesItCannotDecodeAndNamesTooLong) {
     const GlyphStrip strip = WhiteStrip('A', {3}, 6);
     const std::string font = WriteFont(strip, "undecodable");
+    CVQTexFontMapper reloaded;
+    ASSERT_TRUE(reloaded.Load(font.c_str()));
     WriteText(font + ".bmp", "BM not a picture");
-    CVQTexFontMapper undecodable;
-    EXPECT_FALSE(undecodable.Load(font.c_str()));
+    // A failed load leaves nothing of the font before.
+    EXPECT_FALSE(reloaded.Load(font.c_str()));
+    EXPECT_FALSE(reloaded.IsLoaded());
+    EXPECT_EQ(0, reloaded.GetGlyphWidth('A'));
+    MemoryPicture drawn(8, 8);
+    EXPECT_FALSE(Draw(reloaded, drawn, 0, 0, "A", 6));
     RemoveFont(font);
 
     // Image and description names fit in 255 characters: the longest name is 235.
@@ -155,8 +161,6 @@ TEST(TexFontMapper, RefusesImagesItCannotDecodeAndNamesTooLong) {
     }
     CVQTexFontMapper none;
     EXPECT_FALSE(none.Load(nullptr));
-    MemoryPicture picture(8, 8);
-    EXPECT_FALSE(Draw(none, picture, 0, 0, "A", 8));
 }
 
 // The drawn block is as wide as the scaled widths (halves away from zero) and as high as asked.

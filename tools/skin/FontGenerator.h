@@ -21,6 +21,7 @@ struct GlyphStrip {
     // Makes a white strip of the widths and height.
     void Reset(int first, const std::vector<int>& glyphWidths, int stripHeight);
     BYTE* Pixel(int x, int y) { return &pixels[static_cast<size_t>(y) * Stride() + x * 3]; }
+    const BYTE* Pixel(int x, int y) const { return &pixels[static_cast<size_t>(y) * Stride() + x * 3]; }
 };
 
 struct FontStyle {
