@@ -1,91 +1,94 @@
 #include "gui/markup/VQTexFontMapper.h"
 
-#include <cctype>
-#include <climits>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+// An open C file, closed on every path.
+class OpenCFile {
+public:
+    OpenCFile() = default;
+    ~OpenCFile() { Close(); }
+    OpenCFile(const OpenCFile&) = delete;
+    OpenCFile& operator=(const OpenCFile&) = delete;
+    FILE* Get() const { return m_file; }
+    bool Open(const std::string& path, const char* mode) {
+        Close();
+        m_file = std::fopen(path.c_str(), mode);
+        return m_file != nullptr;
+    }
+    void Close() {
+        if (m_file) std::fclose(m_file);
+        m_file = nullptr;
+    }
 
-// One integer as the "%i\n" scan reads it (decimal, 0x hexadecimal or 0 octal, white space around).
-bool ScanInteger(const std::string& text, size_t& at, long& value) {
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    const char* start = text.c_str() + at;
-    char* end = nullptr;
-    value = std::strtol(start, &end, 0);
-    if (end == start) return false;
-    at += static_cast<size_t>(end - start);
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    return true;
-}
-
-// The decimal number that begins two characters after the mark; 0 when the line ends before it.
-long NumberAfter(const std::string& line, size_t mark) {
-    if (mark + 2 >= line.size()) return 0;
-    return std::strtol(line.c_str() + mark + 2, nullptr, 10);
-}
+private:
+    FILE* m_file = nullptr;
+};
 
 } // namespace
 
-CVQTexFontMapper::CVQTexFontMapper() : m_lowest(kCodes - 1), m_highest(0), m_glyphHeight(0) {
+CVQTexFontMapper::CVQTexFontMapper()
+    : m_lowest(kCodes - 1), m_highest(0), m_glyphHeight(0), m_textColor(RGB(0, 0, 0)),
+      m_backgroundColor(RGB(255, 255, 255)), m_backgroundMode(0), m_captured{0, 0, 0, 0}, m_loaded(false),
+      m_capturedWidth(0), m_capturedHeight(0) {
     std::memset(m_widths, 0, sizeof(m_widths));
 }
 
-bool CVQTexFontMapper::ReadDescription(FILE* file) {
-    if (!file) return false;
-    std::string text;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) {
-        text.append(buffer, got);
-        if (text.size() > static_cast<size_t>(kMaxDescriptionSize)) return false;
-    }
-    return ReadDescription(text);
+CVQTexFontMapper::~CVQTexFontMapper() = default;
+
+void CVQTexFontMapper::Reset() {
+    std::memset(m_widths, 0, sizeof(m_widths));
+    for (CVQ_DIB& glyph : m_glyphs)
+        glyph.Free();
+    m_lowest = kCodes - 1;
+    m_highest = 0;
+    m_glyphHeight = 0;
+    m_loaded = false;
 }
 
-bool CVQTexFontMapper::ReadDescription(const std::string& text) {
-    // A text with a NUL inside is no description.
-    if (text.find('\0') != std::string::npos || text.size() > static_cast<size_t>(kMaxDescriptionSize))
-        return false;
-    size_t headerEnd = text.find('\n');
-    if (headerEnd == std::string::npos) headerEnd = text.size();
-    if (headerEnd + 1 > kMaxHeaderLine) return false;
-    size_t at = headerEnd < text.size() ? headerEnd + 1 : headerEnd;
-
-    long numbers[4];
-    for (long& n : numbers)
-        if (!ScanInteger(text, at, n)) return false;
-    m_glyphHeight = static_cast<int>(numbers[3]);
-
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        const bool lastLine = end == std::string::npos;
-        if (lastLine) end = text.size();
-        // Line end included, a line longer than the reader's limit is refused, not split.
-        if (end - at + (lastLine ? 0 : 1) > kMaxGlyphLine) return false;
-        if (!ReadGlyphLine(text.substr(at, end - at))) return false;
-        at = lastLine ? end : end + 1;
+bool CVQTexFontMapper::Load(const char* name) {
+    Reset();
+    if (!name || std::strlen(name) > kMaxFontName) return false;
+    std::string imagePath = std::string(name) + ".bmp";
+    OpenCFile probe;
+    if (!probe.Open(imagePath, "rb")) {
+        imagePath = std::string(name) + ".png";
+        if (!probe.Open(imagePath, "rb")) return false;
     }
+    OpenCFile description;
+    const bool opened = description.Open(imagePath + ".description.txt", "rt");
+    probe.Close();
+    if (!opened) return false;
+    const bool read = ReadDescription(description.Get());
+    description.Close();
+    CVQ_DIB image;
+    if (!read || !image.Load(imagePath.c_str(), 0) || !CutGlyphs(image)) {
+        Reset();
+        return false;
+    }
+    m_loaded = true;
     return true;
 }
 
-bool CVQTexFontMapper::ReadGlyphLine(const std::string& line) {
-    const size_t dot = line.find('.');
-    if (dot == std::string::npos) return false;
-    const long code = NumberAfter(line, dot);
-    if (code == 0) return false;
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos) return false;
-    if (code < 0 || code >= kCodes) return true;
-    const long width = NumberAfter(line, colon);
-    if (width < 0 || width > INT_MAX) return false;
-    m_widths[code] = static_cast<int>(width);
-    if (code < m_lowest) m_lowest = static_cast<int>(code);
-    if (code > m_highest) m_highest = static_cast<int>(code);
+bool CVQTexFontMapper::CutGlyphs(const CVQ_DIBBase& image) {
+    const int imageWidth = image.GetWidth();
+    m_glyphHeight = std::abs(image.GetHeight());
+    long long x = 0;
+    for (int code = m_lowest; code <= m_highest; ++code) {
+        const int width = m_widths[code];
+        // A glyph wider than the whole image is a broken description.
+        if (width > imageWidth) return false;
+        // Glyphs running past the image are cut at its edge; those beyond it stay empty.
+        if (width > 0 && x < imageWidth) {
+            const RECT part = {static_cast<LONG>(x), 0,
+                               static_cast<LONG>(std::min<long long>(x + width, imageWidth)), m_glyphHeight};
+            if (!m_glyphs[code].CopyFrom(&image, &part)) return false;
+        }
+        x += width;
+    }
     return true;
 }

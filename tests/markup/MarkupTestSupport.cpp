@@ -1,8 +1,6 @@
 #include "MarkupTestSupport.h"
 
-#include "tests/support/ImageEncoders.h"
-
-#include <gdiplus.h>
+#include "tools/skin/FontGenerator.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,13 +67,9 @@ int MemoryPicture::CountPixels(const std::function<bool(int, int, int)>& match) 
 }
 
 bool MemoryPicture::SavePng(const std::string& path) const {
-    CLSID png;
-    if (!FindImageEncoder(L"image/png", &png)) return false;
     ::GdiFlush();
-    Gdiplus::Bitmap bitmap(m_width, m_height, m_width * 4, PixelFormat32bppRGB,
-                           reinterpret_cast<BYTE*>(m_bits));
-    std::wstring wide(path.begin(), path.end());
-    return bitmap.Save(wide.c_str(), &png, nullptr) == Gdiplus::Ok;
+    return skingen::WritePicture32(path, reinterpret_cast<const BYTE*>(m_bits), m_width, m_height,
+                                   m_width * 4, skingen::eFontPng);
 }
 
 SIZE FakeRenderTarget::drawText(const std::string& text, const EntityFormat&, RECT& rect, int& descent,
