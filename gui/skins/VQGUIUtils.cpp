@@ -4,6 +4,9 @@
 #include "gui/core/VQPlacement.h"
 
 #include "gui/core/VQIniReaderCache.h"
+#include "gui/core/VQTextException.h"
+#include "gui/core/VQTimerObject.h"
+#include "gui/graphics/VQ_DIBList.h"
 #include "gui/skins/VQStringAndIntTable.h"
 
 #include <io.h>
@@ -14,6 +17,8 @@
 namespace {
 
 CVQStringAndIntTable* g_stringAndIntTable = nullptr;
+CVQ_DIBList* g_dibList = nullptr;
+CVQTimerObject* g_timerObject = nullptr;
 
 VqOSAL::VqPath Candidate(const VqOSAL::VqPath& folder, const char* fileName) {
     VqOSAL::VqPath candidate(folder);
@@ -31,12 +36,24 @@ bool Exists(const VqOSAL::VqPath& path) {
 CVQGUIUtils::CVQGUIUtils() {
     if (CreateIniReaderCache()) SetIniReaderCacheBudget(kIniReaderCacheMinBudget);
     if (!g_stringAndIntTable) g_stringAndIntTable = new CVQStringAndIntTable;
+    if (!g_dibList) g_dibList = new CVQ_DIBList;
+    if (!g_timerObject) {
+        try {
+            g_timerObject = new CVQTimerObject;
+        } catch (const CVQTextException&) {
+            // Another instance exists: the library runs without its own.
+        }
+    }
 }
 
 CVQGUIUtils::~CVQGUIUtils() {
+    delete g_dibList;
+    g_dibList = nullptr;
     delete g_stringAndIntTable;
     g_stringAndIntTable = nullptr;
     FreeIniReaderCache();
+    delete g_timerObject;
+    g_timerObject = nullptr;
 }
 
 // Built by the load-time initialisers, after the string pools; holds no window or GDI object.
@@ -44,6 +61,14 @@ CVQGUIUtils g_guiUtils;
 
 const CVQStringAndIntTable* GetStringAndIntTable() {
     return g_stringAndIntTable;
+}
+
+CVQ_DIBList* GetSharedDIBList() {
+    return g_dibList;
+}
+
+CVQTimerObject* GetTimerObject() {
+    return g_timerObject;
 }
 
 void FindFileInFolders(VqOSAL::VqPath& path, const char* baseFolder, const char* fileName,

@@ -7,10 +7,13 @@
 #include <vector>
 
 class CVQStringAndIntTable;
+class CVQTimerObject;
+class CVQ_DIBList;
 class CVQ_ControlBase;
 
 // The one static instance builds the shared singletons at load (the INI reader cache with its budget,
-// then the name-to-value table) and frees them at unload in the reverse concern order.
+// the name-to-value table, the shared bitmap list, the timer object) and frees them at unload: the
+// bitmap list, the table, the cache, the timer object.
 class CVQGUIUtils {
 public:
     CVQGUIUtils();
@@ -21,6 +24,9 @@ public:
 
 // The name-to-value table of skin files; null outside the library's lifetime.
 const CVQStringAndIntTable* GetStringAndIntTable();
+// The bitmap file list that skins share, and the library's timer object; null outside the lifetime.
+CVQ_DIBList* GetSharedDIBList();
+CVQTimerObject* GetTimerObject();
 
 // The path of a skin file: fileName in baseFolder when it exists there, else in the first search folder
 // that holds it (each search folder path ends with a backslash), else the last candidate tried.

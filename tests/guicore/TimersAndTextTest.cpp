@@ -3,6 +3,7 @@
 #include "gui/core/VQHighPerformanceTimer.h"
 #include "gui/core/VQTextException.h"
 #include "gui/core/VQTimerObject.h"
+#include "gui/skins/VQGUIUtils.h"
 
 #include <cstring>
 #include <string>
@@ -19,21 +20,19 @@ TEST(HighPerformanceTimer, EachCallMeasuresSinceThePreviousOne) {
     EXPECT_LT(timer.GetElapsed(), elapsed);
 }
 
-TEST(TimerObject, OnlyOneInstanceAtATime) {
-    ASSERT_EQ(0u, CVQTimerObject::GetInstanceCount());
-    {
-        CVQTimerObject first;
-        EXPECT_TRUE(CVQTimerObject::HasTimerMap());
-        try {
-            CVQTimerObject second;
-            ADD_FAILURE() << "a second instance was made";
-        } catch (const CVQTextException& e) {
-            EXPECT_EQ("CVQTimerObject::CVQTimerObject (): More than one instance requested. \n", e.GetText());
-        }
-        EXPECT_EQ(1u, CVQTimerObject::GetInstanceCount());
+TEST(TimerObject, TheLibraryHoldsTheOnlyInstance) {
+    // The GUI utilities made it at load.
+    ASSERT_NE(nullptr, GetTimerObject());
+    EXPECT_EQ(1u, CVQTimerObject::GetInstanceCount());
+    EXPECT_TRUE(CVQTimerObject::HasTimerMap());
+    try {
+        CVQTimerObject second;
+        ADD_FAILURE() << "a second instance was made";
+    } catch (const CVQTextException& e) {
+        EXPECT_EQ("CVQTimerObject::CVQTimerObject (): More than one instance requested. \n", e.GetText());
     }
-    EXPECT_EQ(0u, CVQTimerObject::GetInstanceCount());
-    EXPECT_FALSE(CVQTimerObject::HasTimerMap());
+    EXPECT_EQ(1u, CVQTimerObject::GetInstanceCount());
+    EXPECT_NE(nullptr, GetSharedDIBList());
 }
 
 TEST(TextException, FormatsAndCutsItsText) {
