@@ -5,6 +5,8 @@
 #include "gui/graphics/VQMsimg32.h"
 #include "gui/graphics/VQ_DIB.h"
 
+#include <algorithm>
+
 namespace {
 
 const COLORREF kKey = RGB(255, 0, 255);
@@ -244,6 +246,29 @@ TEST(DIBDraw, DrawSkinOfAStripDrawsOnlyTheStrip) {
     ExpectPatternAt(canvas, 0, 0, 0, 12, 4, 4, "top-left corner");
     ExpectPatternAt(canvas, 16, 46, 8, 20, 4, 4, "bottom-right corner");
     EXPECT_EQ(0, CountUnder(canvas));
+}
+
+TEST(DIBDraw, SkinFramePicture) {
+    // A framed button face with rounded key corners, drawn keyed at three sizes for a look.
+    CVQ_DIB skin;
+    MakeImage(skin, 24, 24, 24, false, [](int x, int y) {
+        const int d = std::min(std::min(x, 23 - x), std::min(y, 23 - y));
+        if (std::min(x, 23 - x) + std::min(y, 23 - y) < 3) return kKey;
+        if (d < 2) return RGB(30, 40, 120);
+        if (d < 4) return RGB(90, 110, 200);
+        return RGB(200, 210, 240 - 3 * y);
+    });
+    tagsVQGUIGenericOptions o;
+    o.borders = {6, 6, 6, 6};
+    o.center = VQDIB_IMG_STRETCH;
+    Canvas canvas(220, 100, RGB(250, 250, 250));
+    const RECT places[] = {{4, 4, 28, 28}, {36, 4, 216, 44}, {36, 52, 100, 96}};
+    for (const RECT& r : places)
+        skin.DrawSkinKeyed(canvas.Cdc(), &r, &o);
+    EXPECT_EQ(RGB(250, 250, 250), canvas.Pixel(36, 4)) << "a key corner";
+    EXPECT_EQ(RGB(30, 40, 120), canvas.Pixel(120, 4)) << "the stretched top edge";
+    EXPECT_EQ(RGB(30, 40, 120), canvas.Pixel(215, 20));
+    EXPECT_FALSE(canvas.SavePng("dib_drawskin_frames.png").empty());
 }
 
 TEST(DIBDraw, DrawSkinExBuildsTheOptions) {
