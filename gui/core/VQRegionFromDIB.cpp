@@ -69,6 +69,23 @@ void AppendRowRuns(const Shape& shape, int y, POINT origin, std::vector<RECT>& r
     }
 }
 
+// Rows whose runs repeat the band above them join that band: fewer rectangles, the same region.
+void JoinBand(std::vector<RECT>& runs, size_t& bandStart, size_t rowStart) {
+    const size_t band = rowStart - bandStart;
+    const size_t row = runs.size() - rowStart;
+    bool same = band == row && band != 0 && runs[bandStart].bottom == runs[rowStart].top;
+    for (size_t i = 0; same && i < row; ++i)
+        same = runs[bandStart + i].left == runs[rowStart + i].left &&
+               runs[bandStart + i].right == runs[rowStart + i].right;
+    if (!same) {
+        bandStart = rowStart;
+        return;
+    }
+    for (size_t i = 0; i < band; ++i)
+        runs[bandStart + i].bottom = runs[rowStart].bottom;
+    runs.resize(rowStart);
+}
+
 HRGN RegionOfRects(const std::vector<RECT>& rects) {
     const size_t bytes = sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT);
     std::vector<BYTE> buffer;
@@ -128,9 +145,13 @@ HRGN CreateRegionFromPixels(const VQPixels32& pixels, POINT origin, const RECT& 
                             COLORREF tolerance) {
     const Shape shape(pixels, borders, key, tolerance);
     std::vector<RECT> runs;
+    size_t bandStart = 0;
     try {
-        for (int y = 0; y < pixels.height; ++y)
+        for (int y = 0; y < pixels.height; ++y) {
+            const size_t rowStart = runs.size();
             AppendRowRuns(shape, y, origin, runs);
+            JoinBand(runs, bandStart, rowStart);
+        }
     } catch (const std::bad_alloc&) {
         return NULL;
     }

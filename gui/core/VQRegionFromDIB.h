@@ -18,7 +18,8 @@ bool CreateRegionFromDIB(CRgn* region, const RECT* dstRect, const RECT* borders,
                          const tagsVQGUIGenericOptions* options, COLORREF key, COLORREF tolerance);
 
 // The shape of a picture by the rules above, its pixel (0, 0) at origin: built from one RGNDATA of
-// row runs with ExtCreateRegion. Null when the region cannot be made.
+// row runs (rows that repeat the runs above join their band) with ExtCreateRegion. Null when the region
+// cannot be made.
 HRGN CreateRegionFromPixels(const vqlibs::graphics::VQPixels32& pixels, POINT origin, const RECT& borders,
                             COLORREF key, COLORREF tolerance);
 // The same shape combined one run at a time (strips by rows and columns): the slow reference form.
