@@ -111,6 +111,14 @@ TEST(DIBDraw, DrawKeyedLeavesOutExactlyTheKey) {
         }
         EXPECT_EQ(Pattern(4, 0), canvas.Pixel(6, 1));
         EXPECT_EQ(kUnder, canvas.Pixel(2, 3)) << "nothing below the image";
+
+        // Partly off the device: the visible part lands in place.
+        canvas.Fill(kUnder);
+        image.DrawKeyed(canvas.Cdc(), -2, -1);
+        EXPECT_EQ(row[2], canvas.Pixel(0, 0)) << bitCount << "-bit";
+        EXPECT_EQ(row[4], canvas.Pixel(2, 0));
+        EXPECT_EQ(kUnder, canvas.Pixel(3, 0));
+        EXPECT_EQ(kUnder, canvas.Pixel(0, 1));
     }
 }
 
@@ -334,4 +342,21 @@ TEST(DIBDraw, RenderContextFormsMarkTheContextByTheImagesAlpha) {
         rc.DetachDC();
         c.draw(opaque, nullptr, &dst, &o); // nothing
     }
+}
+
+TEST(DIBDraw, PremultipliedSkinKeepsItsAlphaThroughTheLayer) {
+    CVQ_DIB skin;
+    MakeImage(skin, 12, 12, 32, false, [](int, int) { return RGB(0, 120, 0); });
+    SetImagePixel(skin, 0, 0, RGB(0, 0, 0), 0);      // a transparent corner
+    SetImagePixel(skin, 11, 11, RGB(60, 0, 0), 128); // half-covered red 120
+    skin.m_dwFlags |= CVQ_DIBBase::ePremultiplied;
+    tagsVQGUIGenericOptions o;
+    o.borders = {4, 4, 4, 4};
+    o.center = VQDIB_IMG_STRETCH;
+    Canvas canvas(40, 20, RGB(0, 0, 200));
+    const RECT dst = {0, 0, 40, 20};
+    skin.DrawSkin(canvas.Cdc(), &dst, &o);
+    EXPECT_EQ(RGB(0, 0, 200), canvas.Pixel(0, 0));
+    EXPECT_TRUE(ColoursNear(RGB(60, 0, 100), canvas.Pixel(39, 19), 1));
+    EXPECT_EQ(RGB(0, 120, 0), canvas.Pixel(20, 10));
 }
