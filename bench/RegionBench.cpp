@@ -1,5 +1,5 @@
-// Window regions from a 400x300 skin with a ragged edge: one RGNDATA through ExtCreateRegion against one
-// CombineRgn per run, on the same pixels, and the whole CreateRegionFromDIB (drawing included).
+// Window regions from a 400x300 skin with a ragged edge: RGNDATA pieces through ExtCreateRegion against
+// one CombineRgn per run, on the same pixels, and the whole CreateRegionFromDIB (drawing included).
 #include "gui/core/VQRegionFromDIB.h"
 #include "gui/graphics/VQGenericOptions.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -77,7 +77,7 @@ void Measure(int rows) {
         const double byRuns = Milliseconds([&] {
             ::DeleteObject(CreateRegionFromPixelsRunByRun(pixels, origin, borders, kKey, kTolerance));
         });
-        std::printf("  borders %2ld: one RGNDATA %8.3f ms, run by run %8.3f ms, %6.1fx faster; equal: %s;"
+        std::printf("  borders %2ld: RGNDATA pieces %8.3f ms, run by run %8.3f ms, %6.1fx faster; equal: %s;"
                     " %lu rectangles\n",
                     borders.left, one, byRuns, byRuns / one, same ? "yes" : "NO",
                     static_cast<unsigned long>(rects));

@@ -86,25 +86,62 @@ void JoinBand(std::vector<RECT>& runs, size_t& bandStart, size_t rowStart) {
     runs.resize(rowStart);
 }
 
-HRGN RegionOfRects(const std::vector<RECT>& rects) {
-    const size_t bytes = sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT);
-    std::vector<BYTE> buffer;
-    try {
-        buffer.resize(bytes);
-    } catch (const std::bad_alloc&) {
-        return NULL;
-    }
+// Rectangles per ExtCreateRegion call. Some implementations add the rectangles of one call to the
+// region one at a time, which grows with the square of their number: long lists go in pieces that are
+// then merged pairwise.
+const size_t kRectsPerPiece = 64;
+
+// One RGNDATA of up to kRectsPerPiece rectangles in buffer, made into a region.
+HRGN RegionOfPiece(const RECT* rects, size_t count, std::vector<BYTE>& buffer) {
     RGNDATA* data = reinterpret_cast<RGNDATA*>(buffer.data());
     data->rdh.dwSize = sizeof(RGNDATAHEADER);
     data->rdh.iType = RDH_RECTANGLES;
-    data->rdh.nCount = static_cast<DWORD>(rects.size());
-    data->rdh.nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
+    data->rdh.nCount = static_cast<DWORD>(count);
+    data->rdh.nRgnSize = static_cast<DWORD>(count * sizeof(RECT));
     RECT bound = {0, 0, 0, 0};
-    for (const RECT& r : rects)
-        ::UnionRect(&bound, &bound, &r);
+    for (size_t i = 0; i < count; ++i)
+        ::UnionRect(&bound, &bound, &rects[i]);
     data->rdh.rcBound = bound;
-    if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rects.size() * sizeof(RECT));
-    return ::ExtCreateRegion(NULL, static_cast<DWORD>(bytes), data);
+    if (count != 0) std::memcpy(data->Buffer, rects, count * sizeof(RECT));
+    return ::ExtCreateRegion(NULL, static_cast<DWORD>(sizeof(RGNDATAHEADER) + count * sizeof(RECT)), data);
+}
+
+void DeleteRegions(std::vector<HRGN>& regions) {
+    for (HRGN r : regions)
+        if (r != NULL) ::DeleteObject(r);
+    regions.clear();
+}
+
+HRGN RegionOfRects(const std::vector<RECT>& rects) {
+    std::vector<BYTE> buffer;
+    std::vector<HRGN> pieces;
+    try {
+        buffer.resize(sizeof(RGNDATAHEADER) + kRectsPerPiece * sizeof(RECT));
+        pieces.reserve(rects.size() / kRectsPerPiece + 1);
+    } catch (const std::bad_alloc&) {
+        return NULL;
+    }
+    size_t first = 0;
+    do {
+        const size_t count = rects.size() - first < kRectsPerPiece ? rects.size() - first : kRectsPerPiece;
+        HRGN piece = RegionOfPiece(rects.data() + first, count, buffer);
+        if (piece == NULL) {
+            DeleteRegions(pieces);
+            return NULL;
+        }
+        pieces.push_back(piece);
+        first += count;
+    } while (first < rects.size());
+    for (size_t step = 1; step < pieces.size(); step *= 2)
+        for (size_t i = 0; i + step < pieces.size(); i += 2 * step) {
+            if (::CombineRgn(pieces[i], pieces[i], pieces[i + step], RGN_OR) == ERROR) {
+                DeleteRegions(pieces);
+                return NULL;
+            }
+            ::DeleteObject(pieces[i + step]);
+            pieces[i + step] = NULL;
+        }
+    return pieces[0];
 }
 
 // Adds r to the region (one CombineRgn).

@@ -17,9 +17,9 @@ struct tagsVQGUIGenericOptions;
 bool CreateRegionFromDIB(CRgn* region, const RECT* dstRect, const RECT* borders, CVQ_DIBBase* dib,
                          const tagsVQGUIGenericOptions* options, COLORREF key, COLORREF tolerance);
 
-// The shape of a picture by the rules above, its pixel (0, 0) at origin: built from one RGNDATA of
-// row runs (rows that repeat the runs above join their band) with ExtCreateRegion. Null when the region
-// cannot be made.
+// The shape of a picture by the rules above, its pixel (0, 0) at origin, from row runs read in memory
+// (rows that repeat the runs above join their band): ExtCreateRegion of RGNDATA pieces of 64 rectangles,
+// merged pairwise. Null when the region cannot be made.
 HRGN CreateRegionFromPixels(const vqlibs::graphics::VQPixels32& pixels, POINT origin, const RECT& borders,
                             COLORREF key, COLORREF tolerance);
 // The same shape combined one run at a time (strips by rows and columns): the slow reference form.

@@ -4,6 +4,8 @@
 #include "gui/graphics/VQGenericOptions.h"
 #include "gui/graphics/VQ_DIB.h"
 
+#include <algorithm>
+
 namespace {
 
 const COLORREF kKey = RGB(255, 0, 255);
@@ -30,19 +32,24 @@ TEST(RegionFromDIB, EqualsTheRegionBuiltRunByRun) {
     struct Case {
         RECT dst;
         RECT borders;
-        bool stretched;
+        UINT mode; // 0: drawn 1:1
     };
     const Case cases[] = {
-        {{0, 0, 30, 20}, {0, 0, 0, 0}, false},   {{5, 7, 35, 27}, {0, 0, 0, 0}, false},
-        {{5, 7, 35, 27}, {3, 2, 4, 5}, false},   {{0, 0, 30, 20}, {0, 6, 0, 0}, false},
-        {{0, 0, 30, 20}, {40, 0, 0, 30}, false}, {{-4, 2, 86, 42}, {6, 5, 6, 5}, true},
-        {{0, 0, 86, 42}, {0, 0, 0, 0}, true},
+        {{0, 0, 30, 20}, {0, 0, 0, 0}, 0},
+        {{5, 7, 35, 27}, {0, 0, 0, 0}, 0},
+        {{5, 7, 35, 27}, {3, 2, 4, 5}, 0},
+        {{0, 0, 30, 20}, {0, 6, 0, 0}, 0},
+        {{0, 0, 30, 20}, {40, 0, 0, 30}, 0},
+        {{-4, 2, 86, 42}, {6, 5, 6, 5}, VQDIB_IMG_STRETCH},
+        {{0, 0, 86, 42}, {0, 0, 0, 0}, VQDIB_IMG_STRETCH},
+        {{0, 0, 160, 90}, {0, 0, 0, 0}, VQDIB_IMG_TILEX | VQDIB_IMG_TILEY},
     };
+    size_t rectangles = 0;
     for (const Case& c : cases) {
         tagsVQGUIGenericOptions o;
-        if (c.stretched) {
+        if (c.mode != 0) {
             o.borders = {5, 5, 5, 5};
-            o.center = VQDIB_IMG_STRETCH;
+            o.center = static_cast<WORD>(c.mode);
         }
         CRgn region;
         ASSERT_TRUE(CreateRegionFromDIB(&region, &c.dst, &c.borders, &skin, &o, kKey, kTolerance));
@@ -60,7 +67,10 @@ TEST(RegionFromDIB, EqualsTheRegionBuiltRunByRun) {
             << c.dst.left << ", " << c.dst.top << " borders " << c.borders.left << ", " << c.borders.top;
         RECT box = {};
         EXPECT_NE(NULLREGION, region.GetRgnBox(&box));
+        rectangles =
+            std::max(rectangles, (::GetRegionData(region, 0, NULL) - sizeof(RGNDATAHEADER)) / sizeof(RECT));
     }
+    EXPECT_GT(rectangles, 2 * 64u) << "regions are made in pieces of 64 rectangles: several are merged";
 }
 
 TEST(RegionFromDIB, KeyPixelsWithinTheToleranceAreLeftOut) {
