@@ -2,11 +2,14 @@
 #include "gui/graphics/DIB.h"
 
 #include "gui/graphics/VQ_DIB.h"
+#include "gui/graphics/VQ_DIBPixels.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+const COLORREF kColourKey = 0xFF00FF;
 
 // A 24-bit top-down picture composed in memory and put on a DC with one call.
 struct Picture24 {
@@ -30,24 +33,6 @@ struct Picture24 {
         BITMAPINFO info = Header();
         SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                           static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-    }
-    // The DC's pixels under (x, y), read through a DIB section; false when they cannot be read.
-    bool Take(HDC dc, int x, int y) {
-        BITMAPINFO info = Header();
-        void* bits = nullptr;
-        HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HDC memory = section ? CreateCompatibleDC(dc) : nullptr;
-        bool taken = false;
-        if (memory) {
-            HGDIOBJ old = SelectObject(memory, section);
-            taken = BitBlt(memory, 0, 0, width, height, dc, x, y, SRCCOPY) != 0;
-            GdiFlush();
-            if (taken) std::copy_n(static_cast<const BYTE*>(bits), pixels.size(), pixels.begin());
-            SelectObject(memory, old);
-            DeleteDC(memory);
-        }
-        if (section) DeleteObject(section);
-        return taken;
     }
 };
 
@@ -97,23 +82,17 @@ void CDIB::DrawKeyed(CDC* pDC, int x, int y, int alpha) {
         Draw(pDC, x, y);
         return;
     }
-    alpha = alpha > 255 ? 255 : alpha;
-    Picture24 picture(GetWidth(), abs(GetHeight()));
-    if (!picture.Take(pDC->GetSafeHdc(), x, y)) return;
+    const BYTE weight = static_cast<BYTE>(alpha > 255 ? 255 : alpha);
     CVQ_DIB view;
     view.AttachUnowned(m_pHeader, m_pBits);
-    for (int row = 0; row < picture.height; ++row) {
-        const BYTE* source = view.GetScanLine(row);
-        for (int column = 0; column < picture.width; ++column, source += 3) {
-            if (source[0] == 0xFF && source[1] == 0x00 && source[2] == 0xFF) continue;
-            BYTE* target = picture.Pixel(column, row);
-            for (int c = 0; c < 3; ++c)
-                target[c] = alpha == 255
-                                ? source[c]
-                                : static_cast<BYTE>((target[c] * (255 - alpha) + source[c] * alpha) >> 8);
-        }
-    }
-    picture.Put(pDC->GetSafeHdc(), x, y);
+    using namespace vqlibs::graphics;
+    ComposeOnto(pDC->GetSafeHdc(), x, y, DIBWhole24(view),
+                [weight](const VQPixels24& s, const VQPixels32& d) {
+                    if (weight == 255)
+                        ComposeKeyed(s, d, kColourKey);
+                    else
+                        ComposeKeyedBlend(s, d, kColourKey, weight);
+                });
 }
 
 void CDIB::DrawGrey(CDC* pDC, int x, int y) {

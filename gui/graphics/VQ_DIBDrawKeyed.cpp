@@ -2,7 +2,7 @@
 #include "gui/graphics/VQ_DIB.h"
 
 #include "gui/graphics/VQMsimg32.h"
-#include "gui/graphics/VQPixelCompose.h"
+#include "gui/graphics/VQ_DIBPixels.h"
 
 using namespace vqlibs::graphics;
 
@@ -18,29 +18,6 @@ bool Is24Bit(const CVQ_DIBBase& image) {
     return !image.IsEmpty() && image.GetBitCount() == 24;
 }
 
-// The w x h part at (srcX, srcY) (counted from the top) of a 24-bit image that holds it.
-VQPixels24 PartOf(const CVQ_DIBBase& image, int srcX, int srcY, int w, int h) {
-    const int height = image.GetHeight();
-    const bool bottomUp = height > 0;
-    const int stride = image.GetStride();
-    // Row 0 of the part is image row srcY; a bottom-up part's last row in memory is its top.
-    const int firstStored = bottomUp ? height - srcY - h : srcY;
-    BYTE* bits = image.m_pBits + static_cast<ptrdiff_t>(firstStored) * stride + srcX * 3;
-    return {bits, w, h, stride, bottomUp};
-}
-
-VQPixels24 WholeOf(const CVQ_DIBBase& image) {
-    return PartOf(image, 0, 0, image.GetWidth(), abs(image.GetHeight()));
-}
-
-// Reads the device under (x, y), lets compose write the source's pixels into it, blits it back once.
-template <class Compose> void ComposeOnto(HDC dc, int x, int y, const VQPixels24& source, Compose compose) {
-    CVQComposeSurface surface(dc, x, y, source.width, source.height);
-    if (!surface.IsReady()) return;
-    compose(source, surface.Pixels());
-    surface.Commit();
-}
-
 } // namespace
 
 void CVQ_DIBBase::DrawKeyed(CDC* dc, int x, int y) {
@@ -50,7 +27,7 @@ void CVQ_DIBBase::DrawKeyed(CDC* dc, int x, int y) {
         DrawWholePlain(hdc, x, y);
         return;
     }
-    ComposeOnto(hdc, x, y, WholeOf(*this),
+    ComposeOnto(hdc, x, y, DIBWhole24(*this),
                 [](const VQPixels24& s, const VQPixels32& d) { ComposeKeyed(s, d, kColourKey); });
 }
 
@@ -66,7 +43,7 @@ void CVQ_DIBBase::DrawTransparent(CDC* dc, int x, int y, int srcX, int srcY, int
         return;
     }
     if (w > GetWidth() - srcX || h > abs(GetHeight()) - srcY || w == 0 || h == 0) return;
-    ComposeOnto(hdc, x, y, PartOf(*this, srcX, srcY, w, h),
+    ComposeOnto(hdc, x, y, DIBPart24(*this, srcX, srcY, w, h),
                 [key](const VQPixels24& s, const VQPixels32& d) { ComposeKeyed(s, d, key); });
 }
 
@@ -80,12 +57,12 @@ void CVQ_DIBBase::DrawKeyedTolerance(CDC* dc, int x, int y, COLORREF key, int to
     const unsigned limit = tolerance > 0 ? static_cast<unsigned>(tolerance) : 0u;
     const VQTransparentBltProc transparentBlt = perPixel ? nullptr : GetTransparentBltProc();
     if (transparentBlt == nullptr) {
-        ComposeOnto(hdc, x, y, WholeOf(*this), [key, limit](const VQPixels24& s, const VQPixels32& d) {
+        ComposeOnto(hdc, x, y, DIBWhole24(*this), [key, limit](const VQPixels24& s, const VQPixels32& d) {
             ComposeBeyondTolerance(s, d, key, limit);
         });
         return;
     }
-    SnapNearKey(WholeOf(*this), key, limit);
+    SnapNearKey(DIBWhole24(*this), key, limit);
     const int width = GetWidth();
     const int height = abs(GetHeight());
     HDC memory = ::CreateCompatibleDC(hdc);
@@ -104,10 +81,10 @@ void CVQ_DIBBase::DrawToHDC(HDC dc, int x, int y, COLORREF key, BYTE alpha) {
     if (!Is24Bit(*this) || dc == NULL || alpha == 0) return;
     // Image row r lands at y + 1 + r.
     if (alpha == 255)
-        ComposeOnto(dc, x, y + 1, WholeOf(*this),
+        ComposeOnto(dc, x, y + 1, DIBWhole24(*this),
                     [key](const VQPixels24& s, const VQPixels32& d) { ComposeKeyed(s, d, key); });
     else
-        ComposeOnto(dc, x, y + 1, WholeOf(*this), [key, alpha](const VQPixels24& s, const VQPixels32& d) {
+        ComposeOnto(dc, x, y + 1, DIBWhole24(*this), [key, alpha](const VQPixels24& s, const VQPixels32& d) {
             ComposeKeyedBlend(s, d, key, alpha);
         });
 }
@@ -119,6 +96,6 @@ void CVQ_DIBBase::DrawGrey(CDC* dc, int x, int y, float factor) {
         DrawWholePlain(hdc, x, y);
         return;
     }
-    ComposeOnto(hdc, x, y, WholeOf(*this),
+    ComposeOnto(hdc, x, y, DIBWhole24(*this),
                 [factor](const VQPixels24& s, const VQPixels32& d) { ComposeGrey(s, d, factor); });
 }
