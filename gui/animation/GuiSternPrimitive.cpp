@@ -65,14 +65,13 @@ int CGuiSternPrimitive::Pixel(int dx, int dy) const {
 }
 
 int CGuiSternPrimitive::Intensity(float r, float theta) const {
-    if (m_points <= 0 || m_size <= 0) return 0;
+    if (m_points <= 0 || m_size <= 0 || !std::isfinite(m_phase)) return 0;
     const float spacing = kTwoPi / m_points;
     // The first ray angle above theta, whatever the phase.
-    float next = m_phase;
-    while (next - spacing > theta)
-        next -= spacing;
-    while (theta >= next)
-        next += spacing;
+    float behind = std::fmod(theta - m_phase, spacing);
+    if (behind < 0) behind += spacing;
+    float next = theta - behind + spacing;
+    if (next <= theta) next += spacing;
     const float u = r / m_size;
     const float a1 = (spacing + theta - next) * r / m_size;
     const float a2 = (next - theta) * r / m_size;

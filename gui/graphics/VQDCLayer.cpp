@@ -97,7 +97,7 @@ CVQDCLayer::CVQDCLayer(HDC dc, const BITMAPINFOHEADER* header) : m_state(new VQD
     if (header == NULL) return;
     BuildDibSection(dc, header);
     m_state->rect = {0, 0, header->biWidth, header->biHeight < 0 ? -header->biHeight : header->biHeight};
-    m_state->valid = true;
+    m_state->valid = m_state->dc != NULL;
 }
 
 CVQDCLayer::CVQDCLayer(HDC dc, const RECT* rect, bool copy) : m_state(new VQDCLayerState) {
@@ -161,7 +161,7 @@ void CVQDCLayer::BuildFromDC(HDC dc, const RECT* rect, BYTE alpha, bool copy) {
     s.alpha = alpha;
     s.xOffset = 0;
     s.yOffset = 0;
-    s.valid = true;
+    s.valid = s.dc != NULL;
 }
 
 void CVQDCLayer::BuildFromDIB(HDC dc, CVQ_DIBBase* image) {
@@ -184,7 +184,7 @@ void CVQDCLayer::BuildFromDIB(HDC dc, CVQ_DIBBase* image) {
     s.alpha = 255;
     s.xOffset = 0;
     s.yOffset = 0;
-    s.valid = true;
+    s.valid = s.dc != NULL;
 }
 
 void CVQDCLayer::RecreateFromDIB(HDC dc, CVQ_DIBBase* image) {

@@ -52,6 +52,6 @@ bool CVQ_DIBBase::PremultiplyAlpha(BITMAPINFO* header, BYTE* bits) {
 bool CVQ_DIBBase::Premultiply() {
     if (IsEmpty() || IsPremultiplied()) return false;
     if (!PremultiplyAlpha(m_pHeader, m_pBits)) return false;
-    m_dwFlags |= ePremultiplied;
+    m_dwFlags |= ePremultiplied | eCachedBitmapStale;
     return true;
 }

@@ -109,6 +109,7 @@ void CVQ_DIBBase::PasteInto(CVQ_DIBBase* target, int x, int y) const {
     for (int i = 0; i < rows; ++i)
         std::memcpy(target->GetScanLine(y + i) + x * bytesPerPixel, from->GetScanLine(i), rowBytes);
     if (target->GetBitCount() == 32) target->m_dwFlags |= m_dwFlags & ePremultiplied;
+    target->m_dwFlags |= eCachedBitmapStale;
 }
 
 void CVQ_DIBBase::PasteScaledPart(CVQ_DIBBase* target, const CVQ_DIBBase* source, const RECT* sourceRect,

@@ -62,7 +62,7 @@ void CVQ_DIBBase::DrawKeyedTolerance(CDC* dc, int x, int y, COLORREF key, int to
         });
         return;
     }
-    SnapNearKey(DIBWhole24(*this), key, limit);
+    if (SnapNearKey(DIBWhole24(*this), key, limit) > 0) m_dwFlags |= eCachedBitmapStale;
     const int width = GetWidth();
     const int height = abs(GetHeight());
     HDC memory = ::CreateCompatibleDC(hdc);

@@ -84,7 +84,7 @@ bool CVQ_DIBLoaderFromGDIPlus::Load(DIBDescriptor& descriptor) {
     descriptor.bits = static_cast<BYTE*>(AllocCountedMemory(bytes));
     const int stride = GetDIBStride(static_cast<int>(width), bitCount);
     const long long lockedStride = locked.Data().Stride;
-    const int rowBytes = static_cast<int>(width) * bitCount / 8;
+    const long long rowBytes = static_cast<long long>(width) * (bitCount / 8);
     if (!descriptor.header || !descriptor.bits ||
         (lockedStride < 0 ? -lockedStride : lockedStride) < rowBytes) {
         descriptor.Free();

@@ -12,8 +12,10 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
+// Byte images of the same channel count over distinct pixels (an operation reads its source while it
+// writes the destination).
 bool SameChannels(const IplImage* a, const IplImage* b) {
-    return IsByteImage(a) && IsByteImage(b) && a->nChannels == b->nChannels;
+    return IsByteImage(a) && IsByteImage(b) && a->nChannels == b->nChannels && a->imageData != b->imageData;
 }
 
 // Area average of the source span [x0, x1) x [y0, y1) (source pixel units).
