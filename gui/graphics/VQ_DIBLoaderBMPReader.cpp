@@ -71,7 +71,12 @@ EBMPReadResult ReadBMP(IDIBByteSource& source, const BMPMemory& memory, BITMAPIN
     // Bottom-up images of a size that fits; a colour count the 256-entry block can hold.
     const int colours = GetDIBColorTableSize(reinterpret_cast<const BITMAPINFO*>(&info));
     size_t imageBytes = 0;
-    if (info.biHeight <= 0 || colours < 0 ||
+    // Uncompressed pixels only; 16- and 32-bit images may name their channel masks, which come first.
+    const bool masks =
+        !core && info.biCompression == BI_BITFIELDS && (info.biBitCount == 16 || info.biBitCount == 32);
+    if (info.biCompression != BI_RGB && !masks) return eBMPBadLayout;
+    const int maskEntries = masks ? 3 : 0;
+    if (info.biHeight <= 0 || colours < 0 || colours + maskEntries > 256 ||
         !GetDIBImageBytes(info.biWidth, info.biHeight, info.biBitCount, &imageBytes))
         return eBMPBadLayout;
     info.biSizeImage = static_cast<DWORD>(imageBytes);
@@ -81,7 +86,9 @@ EBMPReadResult ReadBMP(IDIBByteSource& source, const BMPMemory& memory, BITMAPIN
     if (!blocks.header) return eBMPNoHeaderMemory;
     std::memset(blocks.header, 0, kDIBHeaderBlockBytes);
     blocks.header->bmiHeader = info;
-    result = ReadColourTable(source, core, colours, blocks.header->bmiColors);
+    if (masks && !source.ReadAll(blocks.header->bmiColors, maskEntries * sizeof(RGBQUAD)))
+        return eBMPShortColourTable;
+    result = ReadColourTable(source, core, colours, blocks.header->bmiColors + maskEntries);
     if (result != eBMPOk) return result;
     blocks.header->bmiHeader.biClrUsed = static_cast<DWORD>(colours);
 
