@@ -158,6 +158,16 @@ private:
 template <class Step> void CVQ_ListenerAccu::Walk(UINT* guardWord, UINT eventBit, Step step) {
     SetGuard(guardWord, eventBit, true);
     CLifeGuard life(*this);
+    // Clears the guard however the walk ends (a listener may throw), unless the list is gone.
+    struct GuardClear {
+        CVQ_ListenerAccu* list;
+        const CLifeGuard& life;
+        UINT* word;
+        UINT bit;
+        ~GuardClear() {
+            if (!life.Destroyed()) list->SetGuard(word, bit, false);
+        }
+    } clear{this, life, guardWord, eventBit};
     std::vector<CVQ_Listener*> done;
     while (CVQ_Listener* entry = NextToCall(done)) {
         done.push_back(entry);
@@ -167,7 +177,6 @@ template <class Step> void CVQ_ListenerAccu::Walk(UINT* guardWord, UINT eventBit
         if (life.Destroyed()) return;
         if (!goOn) break;
     }
-    SetGuard(guardWord, eventBit, false);
 }
 
 template <class Iface, class Rule, class Call>

@@ -40,6 +40,8 @@ XMLReaderLease::~XMLReaderLease() {
         CSingleLock lock(&ReadersLock(), TRUE);
         auto it = Readers().find(m_threadId);
         if (it == Readers().end() || --it->second.leases > 0) return;
+        // The parser and its COM start belong to their thread: another thread leaves them for it.
+        if (::GetCurrentThreadId() != m_threadId) return;
         released = std::move(it->second.reader);
         Readers().erase(it);
     }
@@ -52,11 +54,17 @@ XMLReader& XMLReaderLease::Reader() {
         CSingleLock lock(&ReadersLock(), TRUE);
         reader = Readers()[m_threadId].reader.get();
     }
-    if (reader) return *reader;
+    if (reader && ::GetCurrentThreadId() == m_threadId) return *reader;
+    // Another thread uses its own parser (COM objects belong to their apartment's thread).
+    const DWORD thread = ::GetCurrentThreadId();
+    if (thread != m_threadId) {
+        CSingleLock lock(&ReadersLock(), TRUE);
+        if (XMLReader* own = Readers()[thread].reader.get()) return *own;
+    }
     // Made outside the lock: COM start-up may pump messages.
     std::unique_ptr<XMLReader> made(new XMLReader());
     CSingleLock lock(&ReadersLock(), TRUE);
-    ThreadReader& entry = Readers()[m_threadId];
+    ThreadReader& entry = Readers()[thread];
     if (!entry.reader) entry.reader = std::move(made);
     return *entry.reader;
 }

@@ -144,6 +144,10 @@ BOOL CDialogTemplate::SetTemplate(const DLGTEMPLATE* pTemplate, UINT cb) {
     HGLOBAL copy = ::GlobalAlloc(GMEM_MOVEABLE, layout.size);
     if (copy == NULL) return FALSE;
     void* p = ::GlobalLock(copy);
+    if (p == NULL) {
+        ::GlobalFree(copy);
+        return FALSE;
+    }
     memcpy(p, pTemplate, layout.size);
     ::GlobalUnlock(copy);
     m_hTemplate = copy;

@@ -6,6 +6,7 @@
 #include "source/audioeffects/parameters/AudioParameter.h"
 #include "source/audioeffects/parameters/PresetMenu.h"
 #include "dspdll/services/DllPath.h"
+#include "platform/mfc/MfcEntry.h"
 
 #include <climits>
 #include <cmath>
@@ -189,11 +190,11 @@ INT_PTR CAudioEffect::Command(int code, void* p1, void* p2, long long n, double 
         return yes;
     case 37:
         if (!(m_nCapabilities & kCapEditorVisible) || !GetGUIWindow()) return 0;
-        return EditorDialogCommand(n, p1, p2, TruncateToInt(x));
+        return AfxGuardedEntry<INT_PTR>(0, [&] { return EditorDialogCommand(n, p1, p2, TruncateToInt(x)); });
     case 38:
         return ModulePathCommand(static_cast<char*>(p1), n);
     case 39:
-        return PresetMenuCommand(p1);
+        return AfxGuardedEntry<INT_PTR>(0, [&] { return PresetMenuCommand(p1); });
     case 40:
         return reinterpret_cast<INT_PTR>(GetCurrentPresetSubMenu(n32));
     case 41:
