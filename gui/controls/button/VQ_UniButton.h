@@ -29,9 +29,9 @@ class CVQ_UniButton : public CVQMemoryRCDrawer<CVQ_SimpleControl>,
                       public CVQ_DropDownContainerOpener {
     DECLARE_DYNAMIC(CVQ_UniButton)
 public:
-    static const UINT_PTR kRepeatTimer = 64;
-    static const int kFirstRepeatInterval = 160;
-    static const int kDefaultEffectDuration = 500;
+    static constexpr UINT_PTR kRepeatTimer = 64;
+    static constexpr int kFirstRepeatInterval = 160;
+    static constexpr int kDefaultEffectDuration = 500;
 
     CVQ_UniButton();
     ~CVQ_UniButton() override;
