@@ -13,8 +13,7 @@ namespace {
 #define VQ_WINDOWS_NAMES(X)                                                                                                                \
     X(SRCCOPY)                                                                                                                             \
     X(ANTIALIASED_QUALITY)                                                                                                                 \
-    X(DEFAULT_QUALITY)                                                                                                                     \
-    X(DRAFT_QUALITY) X(NONANTIALIASED_QUALITY) X(PROOF_QUALITY) X(CLEARTYPE_QUALITY) X(                                                    \
+    X(DEFAULT_QUALITY) X(DRAFT_QUALITY) X(NONANTIALIASED_QUALITY) X(PROOF_QUALITY) X(CLEARTYPE_QUALITY) X(                                 \
         CLEARTYPE_NATURAL_QUALITY) X(DEFAULT_PITCH) X(FIXED_PITCH) X(VARIABLE_PITCH) X(FF_DECORATIVE)                                      \
         X(FF_DONTCARE) X(FF_MODERN) X(FF_ROMAN) X(FF_SCRIPT) X(FF_SWISS) X(DT_BOTTOM) X(DT_CENTER) X(                                      \
             DT_END_ELLIPSIS) X(DT_PATH_ELLIPSIS) X(DT_WORD_ELLIPSIS) X(DT_EXPANDTABS) X(DT_LEFT)                                           \
