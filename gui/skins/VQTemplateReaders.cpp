@@ -42,6 +42,13 @@ bool CVQTemplateKeyReader::Names(const std::string& key, unsigned* field) const 
     return true;
 }
 
+bool CVQTemplateKeyReader::Names(const std::string& key, unsigned long* field) const {
+    unsigned value = 0;
+    if (!Names(key, &value)) return false;
+    *field = value;
+    return true;
+}
+
 bool CVQTemplateKeyReader::Names16(const std::string& key, WORD* field) const {
     unsigned value = 0;
     if (!Names(key, &value)) return false;
@@ -126,13 +133,7 @@ bool ReadGenericOptions(tagsVQGUIGenericOptions* options, CVQIniFileReader* read
     const CVQTemplateKeyReader keys(reader, section, nullptr);
     const std::string p = std::string(prefix) + ".";
     bool any = false;
-    auto names = [&](const char* key, DWORD* field) {
-        unsigned value = 0;
-        if (keys.Names(p + key, &value)) {
-            *field = value;
-            any = true;
-        }
-    };
+    auto names = [&](const char* key, DWORD* field) { any |= keys.Names(p + key, field); };
     any |= keys.Names16(p + "type", &options->type);
     names("flags", &options->flags);
     any |= keys.Rect(p + "source", &options->source);

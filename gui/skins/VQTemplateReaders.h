@@ -13,6 +13,12 @@ class CVQ_DIBBase;
 class CVQTextFormat;
 class CVQMultipleTextFormat;
 
+// An image and the rectangle of the skin it shows.
+struct VQImageSlot {
+    CVQ_DIBBase* dib = nullptr;
+    RECT placement = {0, 0, 0, 0};
+};
+
 // Frames first to last, with cycles (0: no limit); hold keeps the frame from returning from the last
 // frame to the first; interval in milliseconds.
 struct VQIconAnimation {
@@ -37,6 +43,7 @@ public:
     bool Text(const std::string& key, std::string* value, size_t maxChars = 511) const;
     // Names joined by vertical bars: a present key replaces the field.
     bool Names(const std::string& key, unsigned* field) const;
+    bool Names(const std::string& key, unsigned long* field) const;
     bool Names16(const std::string& key, WORD* field) const;
     bool Names16(const std::string& key, SHORT* field) const;
     // GetInt with the field as default.
