@@ -1,8 +1,9 @@
-// Nine-grid skin drawing beside a plain stretch of the same source to the same size, and the in-memory
-// pixel composition beside a plain BitBlt and beside one GDI call per pixel.
+// Nine-grid skin drawing beside a plain stretch of the same source to the same size, the in-memory
+// pixel composition and the image's own drawers beside a plain BitBlt and beside one GDI call per pixel.
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQPixelCompose.h"
+#include "gui/graphics/VQ_DIB.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +113,97 @@ void ComposeAgainstPlain(const char* what, Surface& target, const VQPixels24& sr
                 composed / blit, composed / plain);
 }
 
+// A CDC on a surface for the image's drawers.
+struct SurfaceDC {
+    explicit SurfaceDC(Surface& surface) { dc.Attach(surface.dc); }
+    ~SurfaceDC() { dc.Detach(); }
+    CDC dc;
+};
+
+void FillImage(CVQ_DIB& image, int w, int h, int bitCount) {
+    image.Create(w, h, bitCount, 0);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = image.GetScanLine(y);
+        for (int x = 0; x < w * bitCount / 8; ++x)
+            row[x] = static_cast<BYTE>(x * 7 + y * 13);
+        if (bitCount == 24)
+            for (int x = 0; x < w; x += 5)
+                row[3 * x] = 255, row[3 * x + 1] = 0, row[3 * x + 2] = 255;
+    }
+}
+
+void DrawSkinAgainstStretch(Surface& skinSurface, CVQ_DIB& skin, int w, int h) {
+    Surface target(w, h);
+    SurfaceDC dc(target);
+    tagsVQGUIGenericOptions o;
+    o.borders = {12, 12, 12, 12};
+    o.center = VQDIB_IMG_STRETCH;
+    const RECT dst = {0, 0, w, h};
+    const double plain = Microseconds([&] {
+        ::SetStretchBltMode(target.dc, HALFTONE);
+        ::StretchBlt(target.dc, 0, 0, w, h, skinSurface.dc, 0, 0, 64, 64, SRCCOPY);
+    });
+    const double drawn = Microseconds([&] { skin.DrawSkin(&dc.dc, &dst, &o); });
+    char what[64];
+    std::snprintf(what, sizeof what, "CVQ_DIB::DrawSkin 64x64 -> %dx%d", w, h);
+    Row(what, drawn, plain, "of StretchBlt HALFTONE, same sizes");
+}
+
+// The image's per-pixel drawers of a 300x24 image beside a BitBlt and a StretchBlt of that size.
+void ImageDrawers() {
+    CVQ_DIB image;
+    FillImage(image, 300, 24, 24);
+    Surface target(300, 24);
+    Surface source(300, 24);
+    SurfaceDC dc(target);
+    const double blit = Microseconds([&] { ::BitBlt(target.dc, 0, 0, 300, 24, source.dc, 0, 0, SRCCOPY); });
+    const double stretch = Microseconds([&] {
+        ::SetStretchBltMode(target.dc, HALFTONE);
+        ::StretchBlt(target.dc, 0, 0, 300, 24, source.dc, 0, 0, 300, 24, SRCCOPY);
+    });
+    std::printf("%-44s %9.1f us\n", "BitBlt 300x24", blit);
+    std::printf("%-44s %9.1f us\n", "StretchBlt HALFTONE 300x24", stretch);
+    struct Drawer {
+        const char* what;
+        void (*draw)(CVQ_DIB&, CDC*);
+    };
+    const Drawer drawers[] = {
+        {"Draw (StretchDIBits)", [](CVQ_DIB& i, CDC* d) { i.Draw(d, 0, 0, SRCCOPY, 255); }},
+        {"DrawKeyed", [](CVQ_DIB& i, CDC* d) { i.DrawKeyed(d, 0, 0); }},
+        {"DrawGrey (factor -1)", [](CVQ_DIB& i, CDC* d) { i.DrawGrey(d, 0, 0, -1.0f); }},
+        {"DrawTransparent (whole)",
+         [](CVQ_DIB& i, CDC* d) { i.DrawTransparent(d, 0, 0, 0, 0, -1, -1, 0xFF00FF); }},
+        {"DrawKeyedTolerance 3, per pixel",
+         [](CVQ_DIB& i, CDC* d) { i.DrawKeyedTolerance(d, 0, 0, 0xFF00FF, 3, true); }},
+        {"DrawKeyedTolerance 3, TransparentBlt",
+         [](CVQ_DIB& i, CDC* d) { i.DrawKeyedTolerance(d, 0, 0, 0xFF00FF, 3, false); }},
+        {"DrawToHDC alpha 128",
+         [](CVQ_DIB& i, CDC* d) { i.DrawToHDC(d->GetSafeHdc(), 0, 0, 0xFF00FF, 128); }},
+    };
+    for (const Drawer& d : drawers) {
+        const double us = Microseconds([&] { d.draw(image, &dc.dc); });
+        std::printf("%-44s %9.1f us   %6.2fx of a BitBlt, %5.2fx of the StretchBlt\n", d.what, us, us / blit,
+                    us / stretch);
+    }
+
+    // Alpha drawing of a premultiplied 300x24 image: the section made per draw, or kept.
+    CVQ_DIB alpha;
+    FillImage(alpha, 300, 24, 32);
+    alpha.Premultiply();
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const double alphaBlend =
+        Microseconds([&] { ::AlphaBlend(target.dc, 0, 0, 300, 24, source.dc, 0, 0, 300, 24, blend); });
+    std::printf("%-44s %9.1f us   %6.2fx of the StretchBlt\n", "AlphaBlend 300x24 of a ready section",
+                alphaBlend, alphaBlend / stretch);
+    for (bool keep : {false, true}) {
+        alpha.m_bKeepCachedBitmap = keep;
+        const double us = Microseconds([&] { alpha.DrawAlpha(&dc.dc, 0, 0, 300, 24, 0, 0, 300, 24, 255); });
+        std::printf("%-44s %9.1f us   %6.2fx of the StretchBlt, %5.2fx of AlphaBlend\n",
+                    keep ? "DrawAlpha, section kept" : "DrawAlpha, section made per draw", us, us / stretch,
+                    us / alphaBlend);
+    }
+}
+
 } // namespace
 
 int main() {
@@ -149,5 +241,17 @@ int main() {
                 ::SetPixel(target.dc, x, y, RGB(x, y, 0));
     });
     Row("for comparison: SetPixel per pixel", perPixel, blit, "of a BitBlt");
+
+    std::printf("\nThe image's own drawers\n");
+    CVQ_DIB skinImage;
+    skinImage.Create(64, 64, 24, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            BYTE* p = skinImage.GetScanLine(y) + 3 * x;
+            p[0] = 0x80, p[1] = static_cast<BYTE>(y * 4), p[2] = static_cast<BYTE>(x * 4);
+        }
+    DrawSkinAgainstStretch(skin, skinImage, 400, 300);
+    DrawSkinAgainstStretch(skin, skinImage, 40, 300);
+    ImageDrawers();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "gui/graphics/VQPixelCompose.h"
 
+#include <cstring>
 #include <new>
 
 namespace vqlibs {
@@ -11,8 +12,23 @@ DWORD Bgr(const BYTE* p) {
     return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16);
 }
 
+// The key as a pixel value: 0x00RRGGBB.
+DWORD KeyPixel(COLORREF key) {
+    return (static_cast<DWORD>(GetRValue(key)) << 16) | (static_cast<DWORD>(GetGValue(key)) << 8) |
+           GetBValue(key);
+}
+
 bool IsKey(const BYTE* bgr, COLORREF key) {
-    return bgr[2] == GetRValue(key) && bgr[1] == GetGValue(key) && bgr[0] == GetBValue(key);
+    return Bgr(bgr) == KeyPixel(key);
+}
+
+unsigned Distance(DWORD pixel, DWORD key) {
+    unsigned sum = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((key >> shift) & 0xFF);
+        sum += static_cast<unsigned>(d * d);
+    }
+    return sum;
 }
 
 BYTE ClampToByte(float v) {
@@ -21,62 +37,70 @@ BYTE ClampToByte(float v) {
     return static_cast<BYTE>(v);
 }
 
-// Calls paint(srcPixel, dstPixel) over the common area of the two pictures.
+// Calls paint(srcPixel, dstPixel) over the common area of the two pictures; the source pixel comes as
+// 0x00RRGGBB. All but a row's last pixel are read four bytes at a time.
 template <class Paint> void ForEachPixel(const VQPixels24& src, const VQPixels32& dst, Paint paint) {
     const int w = src.width < dst.width ? src.width : dst.width;
     const int h = src.height < dst.height ? src.height : dst.height;
+    if (w <= 0) return;
     for (int y = 0; y < h; ++y) {
         const BYTE* s = src.Row(y);
         DWORD* d = dst.Row(y);
-        for (int x = 0; x < w; ++x, s += 3, ++d)
-            paint(s, *d);
+        for (int x = 0; x < w - 1; ++x) {
+            DWORD v;
+            std::memcpy(&v, s + 3 * x, 4);
+            paint(v & 0xFFFFFFu, d[x]);
+        }
+        paint(Bgr(s + 3 * (w - 1)), d[w - 1]);
     }
 }
 
 } // namespace
 
 unsigned KeyDistance(const BYTE* bgr, COLORREF key) {
-    const int dr = static_cast<int>(GetRValue(key)) - bgr[2];
-    const int dg = static_cast<int>(GetGValue(key)) - bgr[1];
-    const int db = static_cast<int>(GetBValue(key)) - bgr[0];
-    return static_cast<unsigned>(dr * dr + dg * dg + db * db);
+    return Distance(Bgr(bgr), KeyPixel(key));
 }
 
 void ComposeKeyed(const VQPixels24& src, const VQPixels32& dst, COLORREF key) {
-    ForEachPixel(src, dst, [key](const BYTE* s, DWORD& d) {
-        if (!IsKey(s, key)) d = Bgr(s);
-    });
+    const DWORD k = KeyPixel(key);
+    ForEachPixel(src, dst, [k](DWORD s, DWORD& d) { d = s == k ? d : s; });
 }
 
 void ComposeBeyondTolerance(const VQPixels24& src, const VQPixels32& dst, COLORREF key, unsigned tolerance) {
-    ForEachPixel(src, dst, [key, tolerance](const BYTE* s, DWORD& d) {
-        if (KeyDistance(s, key) > tolerance) d = Bgr(s);
-    });
+    const DWORD k = KeyPixel(key);
+    ForEachPixel(src, dst, [k, tolerance](DWORD s, DWORD& d) { d = Distance(s, k) > tolerance ? s : d; });
 }
 
 void ComposeKeyedBlend(const VQPixels24& src, const VQPixels32& dst, COLORREF key, BYTE alpha) {
+    const DWORD k = KeyPixel(key);
     const unsigned a = alpha;
-    ForEachPixel(src, dst, [key, a](const BYTE* s, DWORD& d) {
-        if (IsKey(s, key)) return;
+    ForEachPixel(src, dst, [k, a](DWORD s, DWORD& d) {
+        if (s == k) return;
         DWORD out = 0;
-        for (int c = 0; c < 3; ++c) {
-            const unsigned under = (d >> (8 * c)) & 0xFF;
-            out |= static_cast<DWORD>(((under * (255 - a) + s[c] * a) >> 8) & 0xFF) << (8 * c);
+        for (int shift = 0; shift < 24; shift += 8) {
+            const unsigned under = (d >> shift) & 0xFF;
+            const unsigned over = (s >> shift) & 0xFF;
+            out |= (((under * (255 - a) + over * a) >> 8) & 0xFF) << shift;
         }
         d = out;
     });
 }
 
 void ComposeGrey(const VQPixels24& src, const VQPixels32& dst, float factor) {
-    ForEachPixel(src, dst, [factor](const BYTE* s, DWORD& d) {
-        const int g = (s[0] + s[1] + s[2]) / 3;
-        if (factor <= -1.0f) {
-            d = static_cast<DWORD>(g) * 0x010101u;
-            return;
-        }
+    if (factor <= -1.0f) {
+        ForEachPixel(src, dst, [](DWORD s, DWORD& d) {
+            const DWORD g = ((s & 0xFF) + ((s >> 8) & 0xFF) + ((s >> 16) & 0xFF)) / 3;
+            d = g * 0x010101u;
+        });
+        return;
+    }
+    ForEachPixel(src, dst, [factor](DWORD s, DWORD& d) {
+        const int g = static_cast<int>(((s & 0xFF) + ((s >> 8) & 0xFF) + ((s >> 16) & 0xFF)) / 3);
         DWORD out = 0;
-        for (int c = 0; c < 3; ++c)
-            out |= static_cast<DWORD>(ClampToByte((s[c] + g * factor) / (factor + 1.0f))) << (8 * c);
+        for (int shift = 0; shift < 24; shift += 8) {
+            const float c = static_cast<float>((s >> shift) & 0xFF);
+            out |= static_cast<DWORD>(ClampToByte((c + g * factor) / (factor + 1.0f))) << shift;
+        }
         d = out;
     });
 }
@@ -101,17 +125,6 @@ void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alph
     const double keep = 1.0 - a;
     for (size_t i = 0; i < count; ++i)
         dst[i] = static_cast<BYTE>(dst[i] * keep + src[i] * static_cast<double>(a));
-}
-
-void CoverageToPremultiplied(const VQPixels32& pixels, BYTE red, BYTE green, BYTE blue) {
-    for (int y = 0; y < pixels.height; ++y) {
-        DWORD* p = pixels.Row(y);
-        for (int x = 0; x < pixels.width; ++x, ++p) {
-            const DWORD v = *p;
-            const unsigned a = ((v & 0xFF) + ((v >> 8) & 0xFF) + ((v >> 16) & 0xFF)) / 3;
-            *p = (a << 24) | ((red * a / 255) << 16) | ((green * a / 255) << 8) | (blue * a / 255);
-        }
-    }
 }
 
 struct VQComposeScratch {
