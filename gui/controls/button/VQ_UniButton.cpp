@@ -1,5 +1,6 @@
 #include "gui/controls/button/VQ_UniButton.h"
 
+#include "gui/animation/GUIAnimation.h"
 #include "gui/core/IVQMemoryRCDrawingHandler.h"
 
 #include <cmath>

@@ -13,6 +13,7 @@
 #include <memory>
 
 struct UniButtonOptions;
+class CGUIAnimation;
 
 // Messages to the notify window.
 #define VQB_MSG_QUERYDROP 0x9000
@@ -80,11 +81,14 @@ public:
 
     // Colour mode: the chosen colour, or -1 when the dialog was cancelled.
     int ChooseColor(CWnd* parent);
-    // Image effects: stored; no effect plays in this library.
+    // Image effects: the effect object is made, but no effect plays in this library.
     void SetAnimation(int kind, int duration, int parameter1, int parameter2, bool pauseOnHover);
     bool SetAnimationDIBIndexes(short index, short highlightIndex);
+    // Makes the effect object once a standard picture exists and effects are on.
+    void CreateAnimation();
     int GetAnimationKind() const { return m_nEffectKind; }
     int GetAnimationDuration() const { return m_nEffectDuration; }
+    CGUIAnimation* GetAnimation() const { return m_pEffect.get(); }
 
     // The press, release and auto-repeat steps, also for the keyboard and windowless input.
     void AbortPress();
@@ -183,7 +187,7 @@ private:
     CPoint ClientCentre() const;
     // Routes a message of the own window to the drawing manager when drawn windowless.
     bool RouteWindowless(int kind, int button, UINT keyFlags, CPoint point);
-    void CreateAnimation();
+    static CGUIAnimation* MakeEffect(int kind);
 
     UINT_PTR m_nRepeatTimer = 0;
     int m_nRepeatInterval = kFirstRepeatInterval;
@@ -198,6 +202,7 @@ private:
         void operator()(void* block) const { FreeCountedMemory(block); }
     };
     std::unique_ptr<void, CountedFree> m_effectBuffers[2];
+    std::unique_ptr<CGUIAnimation> m_pEffect;
     CPoint m_lastMousePoint;
     std::unique_ptr<CVQ_UniButtonGUIBase> m_pLook;
     UINT m_nHandledKeys = VQB_HANDLE_DEFAULT;

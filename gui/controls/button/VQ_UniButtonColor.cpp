@@ -1,5 +1,9 @@
 #include "gui/controls/button/VQ_UniButton.h"
 
+#include "gui/animation/GUIColourAnimations.h"
+#include "gui/animation/GUIImageAnimations.h"
+#include "gui/animation/SparkleAnimation.h"
+#include "gui/animation/StarAnimation.h"
 #include "gui/graphics/CountedMemory.h"
 
 #include <cstdlib>
@@ -34,14 +38,31 @@ bool CVQ_UniButton::SetAnimationDIBIndexes(short index, short highlightIndex) {
     return true;
 }
 
-// The work buffers of an effect on the standard picture; the effect objects themselves are not part of
-// this library yet, so nothing plays.
+CGUIAnimation* CVQ_UniButton::MakeEffect(int kind) {
+    switch (kind) {
+    case 1: return new CFCAnimation;
+    case 3: return new CSparkleAnimation(1);
+    case 4: return new CSparkleAnimation(2);
+    case 5: return new CSparkleAnimation(3);
+    case 6: return new CContourAnimation;
+    case 7: return new CHueSatAnimation;
+    case 8: return new CStarAnimation;
+    case 9: return new CLightSatAnimation;
+    case 10: return new CLightHueAnimation;
+    case 11: return new CBlitAnimation;
+    default: return new CFisheyeAnimation;
+    }
+}
+
+// The effect object and its work buffers on the standard picture; the effect never plays in this
+// library (its switch stays off).
 void CVQ_UniButton::CreateAnimation() {
-    for (auto& buffer : m_effectBuffers) buffer.reset();
+    m_pEffect.reset();
     if (!m_pLook || (GetOptions() & VQB_ANIMATION_CTRL) == 0) return;
     const SmartPointer<CVQ_DIB> standard = m_pLook->GetStateDIB(VQB_DIB_STANDARD);
     if (!standard || standard->IsEmpty()) return;
     const size_t bytes = static_cast<size_t>(standard->GetStride()) * std::abs(standard->GetHeight());
     for (auto& buffer : m_effectBuffers) buffer.reset(AllocCountedMemory(bytes));
+    m_pEffect.reset(MakeEffect(m_nEffectKind));
     m_bEffectCreated = 1;
 }

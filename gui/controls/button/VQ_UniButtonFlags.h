@@ -2,6 +2,8 @@
 // options, picture kinds, border and marker styles, state bits.
 #pragma once
 
+#include "gui/skins/VQButtonTemplates.h"
+
 // Behaviour flags (the control's options).
 #define VQB_FLG_NONE 0x0u
 #define VQB_STATUS 0x1u
@@ -65,40 +67,16 @@
 #define VQB_HANDLE_DEFAULT 0x7u
 #define VQB_HANDLE_COMPATIBLE 0x0u
 
-// Creation options of a template record.
+// Creation options of a template record; the skin records define the others.
 #define VQB_OPT_NONE 0x0u
 #define VQB_OPT_SUBCLASS 0x1u
 #define VQB_OPT_CREATE 0x2u
-#define VQB_OPT_STYLEEX 0x4u
 #define VQB_OPT_MOVEWINDOW 0x8u
-#define VQB_OPT_PREGENERIC 0x10u
-#define VQB_OPT_PREGENERICSTRUCT 0x20u
-#define VQB_OPT_SETFONT 0x40u
-#define VQB_OPT_TEXTOFFSET 0x80u
-#define VQB_OPT_MINTEXTEXT 0x100u
-#define VQB_OPT_MAXTEXTEXT 0x200u
 #define VQB_OPT_INIT 0x400u
-#define VQB_OPT_TEXTCOLOR 0x800u
 #define VQB_OPT_MOUSEOVERSTATE 0x1000u
 #define VQB_OPT_SETDISABLED 0x2000u
-#define VQB_OPT_SECONDDIB 0x4000u
-#define VQB_OPT_THIRDDIB 0x8000u
-#define VQB_OPT_MARKERDIB 0x10000u
 #define VQB_OPT_BORDERSTYLE 0x20000u
-#define VQB_OPT_BORDERSTYLESTRUCT 0x40000u
-#define VQB_OPT_SETMARKER 0x80000u
-#define VQB_OPT_DISABLEDDIBS 0x100000u
-#define VQB_OPT_ANIMATIONDIBS 0x200000u
-#define VQB_OPT_HANDLEKEYS 0x400000u
-#define VQB_OPT_TEXTFORMAT 0x800000u
-#define VQB_OPT_SETANIMATION 0x1000000u
-#define VQB_OPT_MARKUPTEXTFORMAT 0x2000000u
-#define VQB_OPT_SETICONDIB 0x4000000u
-#define VQB_OPT_SETICONOFFSET 0x8000000u
-#define VQB_OPT_SETICONINDEX 0x10000000u
-#define VQB_OPT_SETICONANIMATION 0x20000000u
 #define VQB_OPT_STARTICONANIMATION 0x40000000u
-#define VQB_OPT_MOUSEOVERDIBS 0x80000000u
 
 // Picture kinds.
 #define VQB_DIB_INVALID (-1)
