@@ -14,7 +14,8 @@ typedef CVQ_ListenerAccu::CLifeGuard LifeGuard;
 template <class Drawer> bool OfferDrawer(Drawer* control, IVQMemoryRCDrawingHandler* handler) {
     bool registered = false;
     tagsVQMemoryRCDrawingInfo info = {0, 0};
-    if (handler != nullptr && handler->QueryMemoryRCDrawing(&info)) registered = handler->RegisterDrawer(control);
+    if (handler != nullptr && handler->QueryMemoryRCDrawing(&info))
+        registered = handler->RegisterDrawer(control);
     if (control->GetDrawingMode() == Drawer::kModeUndecided) {
         tagsVQMemoryRCDrawingInfo managed = {0, 0};
         control->QueryManaged(&managed);
@@ -47,13 +48,15 @@ void CVQ_UniButton::CreateLook() {
     DestroyLook();
     m_pLook.reset(new CVQ_UniButtonGUIBase);
     CVQPropertyChangedListenerAccu::AddListener(static_cast<CVQPropertyChangedListener*>(m_pLook.get()), 0);
-    m_pLook->CVQ_UniButtonGUIBaseListenerAccu::AddListener(static_cast<CVQ_UniButtonGUIBaseListener*>(this), 0);
+    m_pLook->CVQ_UniButtonGUIBaseListenerAccu::AddListener(static_cast<CVQ_UniButtonGUIBaseListener*>(this),
+                                                           0);
 }
 
 void CVQ_UniButton::DestroyLook() {
     if (!m_pLook) return;
     CVQPropertyChangedListenerAccu::RemoveListener(static_cast<CVQPropertyChangedListener*>(m_pLook.get()));
-    m_pLook->CVQ_UniButtonGUIBaseListenerAccu::RemoveListener(static_cast<CVQ_UniButtonGUIBaseListener*>(this));
+    m_pLook->CVQ_UniButtonGUIBaseListenerAccu::RemoveListener(
+        static_cast<CVQ_UniButtonGUIBaseListener*>(this));
     m_pLook.reset();
 }
 
@@ -143,15 +146,32 @@ bool CVQ_UniButton::SetColor(COLORREF color, UINT selector, bool redraw) {
     if (!m_pLook) return false;
     int slot = -1;
     switch (selector) {
-    case VQB_COLOR_TEXT: slot = VQB_CLR_TEXT; break;
-    case VQB_COLOR_HILITE: slot = VQB_CLR_HILITE; break;
-    case VQB_COLOR_DISABLED: slot = VQB_CLR_DISABLED; break;
-    case VQB_COLOR_PRESSED: slot = VQB_CLR_PRESSED; break;
-    case VQB_COLOR_MOUSEOVER: slot = VQB_CLR_MOUSEOVER; break;
-    case VQB_COLOR_BACKGROUND: slot = VQB_CLR_BACKGROUND; break;
-    case VQB_COLOR_FRAME: slot = VQB_CLR_FRAME; break;
-    case VQB_COLOR_MARKER: slot = VQB_CLR_MARKER; break;
-    default: break;
+    case VQB_COLOR_TEXT:
+        slot = VQB_CLR_TEXT;
+        break;
+    case VQB_COLOR_HILITE:
+        slot = VQB_CLR_HILITE;
+        break;
+    case VQB_COLOR_DISABLED:
+        slot = VQB_CLR_DISABLED;
+        break;
+    case VQB_COLOR_PRESSED:
+        slot = VQB_CLR_PRESSED;
+        break;
+    case VQB_COLOR_MOUSEOVER:
+        slot = VQB_CLR_MOUSEOVER;
+        break;
+    case VQB_COLOR_BACKGROUND:
+        slot = VQB_CLR_BACKGROUND;
+        break;
+    case VQB_COLOR_FRAME:
+        slot = VQB_CLR_FRAME;
+        break;
+    case VQB_COLOR_MARKER:
+        slot = VQB_CLR_MARKER;
+        break;
+    default:
+        break;
     }
     if (slot >= 0) m_pLook->SetColor(slot, OpaqueColor(color));
     if (redraw) Redraw(FALSE);
@@ -196,12 +216,21 @@ bool CVQ_UniButton::SetStateFont(const LOGFONTA* font, WORD state, bool redraw) 
     if (font == nullptr || !m_pLook) return false;
     SmartPointer<LOGFONTA> shared(new LOGFONTA(*font));
     switch (state) {
-    case 1: m_pLook->SetStateFont(VQB_FONT_NORMAL, shared); break;
-    case 2: m_pLook->SetStateFont(VQB_FONT_PRESSED, shared); break;
-    case 4: m_pLook->SetStateFont(VQB_FONT_DISABLED, shared); break;
-    case 8: m_pLook->SetStateFont(VQB_FONT_HIGHLIGHT, shared); break;
+    case 1:
+        m_pLook->SetStateFont(VQB_FONT_NORMAL, shared);
+        break;
+    case 2:
+        m_pLook->SetStateFont(VQB_FONT_PRESSED, shared);
+        break;
+    case 4:
+        m_pLook->SetStateFont(VQB_FONT_DISABLED, shared);
+        break;
+    case 8:
+        m_pLook->SetStateFont(VQB_FONT_HIGHLIGHT, shared);
+        break;
     default:
-        for (int slot = VQB_FONT_NORMAL; slot <= VQB_FONT_HIGHLIGHT; ++slot) m_pLook->SetStateFont(slot, shared);
+        for (int slot = VQB_FONT_NORMAL; slot <= VQB_FONT_HIGHLIGHT; ++slot)
+            m_pLook->SetStateFont(slot, shared);
         break;
     }
     if (redraw) Redraw(FALSE);
@@ -272,8 +301,8 @@ void CVQ_UniButton::SetMarker(COLORREF color, const RECT* rect, UINT style) {
             const int top = client.top + (client.bottom - client.top - h) / 2;
             marker = CVQRect<int>(left, top, left + w, top + h);
         } else if (markerStyle & VQB_MST_MARGINS) {
-            marker = CVQRect<int>(client.left + rect->left, client.top + rect->top, client.right - rect->right,
-                                  client.bottom - rect->bottom);
+            marker = CVQRect<int>(client.left + rect->left, client.top + rect->top,
+                                  client.right - rect->right, client.bottom - rect->bottom);
         }
         m_pLook->SetMarkerRect(marker);
     }

@@ -41,9 +41,9 @@ public:
 
     // Creation and configuration.
     BOOL CreateFromTemplate(CWnd* parent, UINT id, UniButtonOptions* options);
-    void Init(UINT id, CVQ_DIBBase* standard, CVQ_DIBBase* pressed, const char* text, UINT flags, CVQ_DIBBase* second,
-              CVQ_DIBBase* third, CVQ_DIBBase* disabled, const RECT* source, CVQ_DIBBase* mask, const POINT* maskOrigin,
-              UINT extendedFlags, bool created);
+    void Init(UINT id, CVQ_DIBBase* standard, CVQ_DIBBase* pressed, const char* text, UINT flags,
+              CVQ_DIBBase* second, CVQ_DIBBase* third, CVQ_DIBBase* disabled, const RECT* source,
+              CVQ_DIBBase* mask, const POINT* maskOrigin, UINT extendedFlags, bool created);
     void InitControl(UINT id, const char* text, UINT flags, UINT extendedFlags);
 
     // Owners' operations; without look they do nothing and answer false or 0.

@@ -31,7 +31,8 @@ void CVQ_UniButton::SetAnimation(int kind, int duration, int parameter1, int par
 }
 
 bool CVQ_UniButton::SetAnimationDIBIndexes(short index, short highlightIndex) {
-    if ((index != -1 && !GetStateDIBByIndex(index)) || (highlightIndex != -1 && !GetStateDIBByIndex(highlightIndex)))
+    if ((index != -1 && !GetStateDIBByIndex(index)) ||
+        (highlightIndex != -1 && !GetStateDIBByIndex(highlightIndex)))
         return false;
     m_nEffectIndex = index;
     m_nEffectHighlightIndex = highlightIndex;
@@ -40,17 +41,28 @@ bool CVQ_UniButton::SetAnimationDIBIndexes(short index, short highlightIndex) {
 
 CGUIAnimation* CVQ_UniButton::MakeEffect(int kind) {
     switch (kind) {
-    case 1: return new CFCAnimation;
-    case 3: return new CSparkleAnimation(1);
-    case 4: return new CSparkleAnimation(2);
-    case 5: return new CSparkleAnimation(3);
-    case 6: return new CContourAnimation;
-    case 7: return new CHueSatAnimation;
-    case 8: return new CStarAnimation;
-    case 9: return new CLightSatAnimation;
-    case 10: return new CLightHueAnimation;
-    case 11: return new CBlitAnimation;
-    default: return new CFisheyeAnimation;
+    case 1:
+        return new CFCAnimation;
+    case 3:
+        return new CSparkleAnimation(1);
+    case 4:
+        return new CSparkleAnimation(2);
+    case 5:
+        return new CSparkleAnimation(3);
+    case 6:
+        return new CContourAnimation;
+    case 7:
+        return new CHueSatAnimation;
+    case 8:
+        return new CStarAnimation;
+    case 9:
+        return new CLightSatAnimation;
+    case 10:
+        return new CLightHueAnimation;
+    case 11:
+        return new CBlitAnimation;
+    default:
+        return new CFisheyeAnimation;
     }
 }
 
@@ -62,7 +74,8 @@ void CVQ_UniButton::CreateAnimation() {
     const SmartPointer<CVQ_DIB> standard = m_pLook->GetStateDIB(VQB_DIB_STANDARD);
     if (!standard || standard->IsEmpty()) return;
     const size_t bytes = static_cast<size_t>(standard->GetStride()) * std::abs(standard->GetHeight());
-    for (auto& buffer : m_effectBuffers) buffer.reset(AllocCountedMemory(bytes));
+    for (auto& buffer : m_effectBuffers)
+        buffer.reset(AllocCountedMemory(bytes));
     m_pEffect.reset(MakeEffect(m_nEffectKind));
     m_bEffectCreated = 1;
 }

@@ -32,9 +32,11 @@ CVQ_UniButtonLookState::CVQ_UniButtonLookState()
     LOGFONTA base;
     GetDefaultFont(&base);
     base.lfHeight = defaultFontHeight;
-    for (auto& font : fonts) font = SmartPointer<LOGFONTA>(new LOGFONTA(base));
+    for (auto& font : fonts)
+        font = SmartPointer<LOGFONTA>(new LOGFONTA(base));
     border = tagsVQBBorderStyle{VQB_BST_DOTTED, 2, {0, 0, 0, 0}, 6, 6, 0, 0};
-    for (RECT& source : sources) source = RECT{0, 0, 0, 0};
+    for (RECT& source : sources)
+        source = RECT{0, 0, 0, 0};
     tagsVQGUIGenericOptions& g = *generic;
     g.type = VQB_GENERIC_HORIZONTAL;
     g.borders = RECT{10, 0, 10, 0};
@@ -106,7 +108,8 @@ int CVQ_UniButtonGUIBase::GetAdvancedTextMode() const {
 void CVQ_UniButtonGUIBase::SetAdvancedTextMode(int mode) {
     if (m_state->angle != mode) {
         // Every GDI font carries the angle.
-        for (auto& font : m_state->gdiFonts) font = SmartPointer<CFont>();
+        for (auto& font : m_state->gdiFonts)
+            font = SmartPointer<CFont>();
     }
     m_state->angle = mode;
     SetDirty();
@@ -129,8 +132,8 @@ RGBAColor<short> CVQ_UniButtonGUIBase::GetColor(int slot) const {
 void CVQ_UniButtonGUIBase::SetColor(int slot, RGBAColor<short> color) {
     if (slot < 0 || slot >= VQB_CLR_COUNT) return;
     m_state->colors[slot] = color;
-    const bool textColor = slot == VQB_CLR_TEXT || slot == VQB_CLR_HILITE || slot == VQB_CLR_PRESSED ||
-                           slot == VQB_CLR_DISABLED;
+    const bool textColor =
+        slot == VQB_CLR_TEXT || slot == VQB_CLR_HILITE || slot == VQB_CLR_PRESSED || slot == VQB_CLR_DISABLED;
     if (!textColor) SetDirty();
 }
 
@@ -298,7 +301,8 @@ RECT CVQ_UniButtonGUIBase::GetSourceRect(int kind) const {
     return m_state->sources[kind];
 }
 
-int CVQ_UniButtonGUIBase::CutStateDIB(int kind, const CVQ_DIBBase* skin, const RECT* source, CVQ_ControlBase* control) {
+int CVQ_UniButtonGUIBase::CutStateDIB(int kind, const CVQ_DIBBase* skin, const RECT* source,
+                                      CVQ_ControlBase* control) {
     if (skin == nullptr || source == nullptr || control == nullptr || skin->IsEmpty()) return 0;
     const RECT s = *source;
     if (IsEmptyRect(s) || s.left < 0 || s.top < 0 || s.right > skin->GetWidth() ||

@@ -41,7 +41,12 @@ enum EVQUniButtonColor {
 };
 
 // Font slots.
-enum EVQUniButtonFont { VQB_FONT_NORMAL = 0, VQB_FONT_PRESSED = 1, VQB_FONT_DISABLED = 2, VQB_FONT_HIGHLIGHT = 3 };
+enum EVQUniButtonFont {
+    VQB_FONT_NORMAL = 0,
+    VQB_FONT_PRESSED = 1,
+    VQB_FONT_DISABLED = 2,
+    VQB_FONT_HIGHLIGHT = 3
+};
 
 struct CVQ_UniButtonLookState;
 
@@ -138,7 +143,8 @@ private:
     // Makes the slot's GDI font when it has none and makes it the current font.
     void SelectStateFont(int slot, CVQ_ControlBase* control);
     void UseTextColor(int slot);
-    bool GenerateStateDIB(CVQ_DIB* target, const CVQ_DIBBase* skin, const RECT* source, CVQ_ControlBase* control);
+    bool GenerateStateDIB(CVQ_DIB* target, const CVQ_DIBBase* skin, const RECT* source,
+                          CVQ_ControlBase* control);
     CVQ_Sender MakeSender(CVQ_ControlBase* control);
 
     SmartPointer<CVQ_UniButtonLookState> m_state;

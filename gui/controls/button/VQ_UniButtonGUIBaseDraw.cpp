@@ -1,7 +1,6 @@
 #include "gui/controls/button/VQ_UniButtonGUIBase.h"
 
 #include "gui/controls/button/VQ_UniButtonLookState.h"
-#include "gui/controls/button/VQ_UniButtonPicture.h"
 #include "gui/core/VQ_ControlBase.h"
 #include "gui/graphics/IVQMemoryRC.h"
 #include "gui/graphics/VQGDIPlusText.h"
@@ -48,14 +47,24 @@ void CVQ_UniButtonGUIBase::DrawNormal(IVQMemoryRC* rc, CVQ_ControlBase* control)
     CVQ_UniButtonLookState& s = *m_state;
     SmartPointer<CVQ_DIB> picture;
     switch (s.normalSelector) {
-    case 0: picture = s.dibs[1 + VQB_DIB_STANDARD]; break;
+    case 0:
+        picture = s.dibs[1 + VQB_DIB_STANDARD];
+        break;
     case 1:
         picture = s.dibs[1 + VQB_DIB_SECOND] ? s.dibs[1 + VQB_DIB_SECOND] : s.dibs[1 + VQB_DIB_PRESSED];
         break;
-    case 2: picture = s.dibs[1 + VQB_DIB_THIRD]; break;
-    case 3: picture = s.dibs[1 + VQB_DIB_FOURTH]; break;
-    case 4: picture = s.dibs[1 + VQB_DIB_FIFTH]; break;
-    default: s.normalSelector = -1; break;
+    case 2:
+        picture = s.dibs[1 + VQB_DIB_THIRD];
+        break;
+    case 3:
+        picture = s.dibs[1 + VQB_DIB_FOURTH];
+        break;
+    case 4:
+        picture = s.dibs[1 + VQB_DIB_FIFTH];
+        break;
+    default:
+        s.normalSelector = -1;
+        break;
     }
     SetCurrentDIB(picture);
     SelectStateFont(VQB_FONT_NORMAL, control);
@@ -74,12 +83,12 @@ void CVQ_UniButtonGUIBase::DrawDisabled(IVQMemoryRC* rc, CVQ_ControlBase* contro
         const SmartPointer<CVQ_DIB> hover = s.dibs[1 + VQB_DIB_MOUSEOVER];
         const SmartPointer<CVQ_DIB> current = s.dibs[VQB_SLOT_CURRENT];
         const SmartPointer<CVQ_DIB> standard = s.dibs[1 + VQB_DIB_STANDARD];
-        const SmartPointer<CVQ_DIB> substitute =
-            ((control->GetState() & VQB_STATE_HOVER) && HasPixels(hover)) ? hover
-            : HasPixels(current)                                          ? current
-            : HasPixels(standard)                                         ? standard
-                                                                          : SmartPointer<CVQ_DIB>();
-        if (substitute) DrawButtonPictureGrey(dc, substitute.Get(), 0, 0);
+        const SmartPointer<CVQ_DIB> substitute = ((control->GetState() & VQB_STATE_HOVER) && HasPixels(hover))
+                                                     ? hover
+                                                 : HasPixels(current)  ? current
+                                                 : HasPixels(standard) ? standard
+                                                                       : SmartPointer<CVQ_DIB>();
+        if (substitute) substitute->DrawGrey(rc->GetDC(), 0, 0, -1.0f);
     }
     SetCurrentDIB(picture);
     SelectStateFont(VQB_FONT_DISABLED, control);
@@ -134,14 +143,16 @@ void CVQ_UniButtonGUIBase::DrawBackground(IVQMemoryRC* rc, CVQ_ControlBase* cont
     const CVQSize<int> size = control->GetSize();
     RECT rect = {0, 0, size.cx, size.cy};
     FillRect(dc, 0, 0, size.cx, size.cy, ToColorRef(m_state->colors[VQB_CLR_BACKGROUND]));
-    if (picture->IsPremultiplied()) rc->SetTransparent(true);
     if (control->GetExtendedFlags() & VQB_XFLG_GENERICDRAWING) {
         const SmartPointer<tagsVQGUIGenericOptions> generic = m_state->generic;
         if (!generic) return;
         if (generic->type == VQB_GENERIC_HORIZONTAL) rect.bottom = rect.top + std::abs(picture->GetHeight());
-        DrawButtonPictureSkin(dc, picture.Get(), &rect, generic.Get());
+        // The picture is cut already: all of it is the source.
+        tagsVQGUIGenericOptions whole = *generic;
+        whole.source = RECT{0, 0, 0, 0};
+        picture->DrawSkinToMemoryRC(rc, &rect, &whole);
     } else {
-        DrawButtonPicture(dc, picture.Get(), rect.left, rect.top);
+        picture->DrawToMemoryRC(rc, rect.left, rect.top, SRCCOPY);
     }
 }
 
@@ -237,7 +248,7 @@ void CVQ_UniButtonGUIBase::DrawMarker(IVQMemoryRC* rc) {
     const COLORREF color = ToColorRef(s.colors[VQB_CLR_MARKER]);
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (HasPixels(picture)) {
-        DrawButtonPicture(dc, picture.Get(), r.left, r.top);
+        picture->Draw(rc->GetDC(), r.left, r.top, SRCCOPY, 255);
     } else if (rc->IsTransparent() && vqlibs::graphics::EnsureGdiplusStarted()) {
         Gdiplus::Graphics graphics(dc);
         Gdiplus::SolidBrush brush(Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)));
@@ -308,7 +319,8 @@ void CVQ_UniButtonGUIBase::DrawFocusFrame(IVQMemoryRC* rc, CVQ_ControlBase* cont
         {{r0 - m, t0 + m + sy}, {r0 - m, t0 + m}, {r0 - m - sx, t0 + m}},
         {{l0 + m + sx, t0 + m}, {l0 + m, t0 + m}, {l0 + m, t0 + m + sy}},
     };
-    for (const auto& corner : corners) ::Polyline(dc, corner, 3);
+    for (const auto& corner : corners)
+        ::Polyline(dc, corner, 3);
     ::SelectObject(dc, oldPen);
     ::DeleteObject(pen);
 }
@@ -321,7 +333,8 @@ void CVQ_UniButtonGUIBase::DrawDottedFrame(IVQMemoryRC* rc, const RECT& rect, CO
         Gdiplus::Pen pen(Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)), 1.0f);
         pen.SetDashStyle(Gdiplus::DashStyleDash);
         graphics.DrawRectangle(&pen, static_cast<INT>(rect.left), static_cast<INT>(rect.top),
-                               static_cast<INT>(rect.right - rect.left - 1), static_cast<INT>(rect.bottom - rect.top - 1));
+                               static_cast<INT>(rect.right - rect.left - 1),
+                               static_cast<INT>(rect.bottom - rect.top - 1));
         return;
     }
     for (int x = rect.left; x < rect.right; ++x) {

@@ -302,11 +302,20 @@ void CVQ_UniButton::AutoRepeatTimer(int interval) {
     if (interval == -1) {
         int next = m_nRepeatInterval - 1;
         switch (next) {
-        case 150: next = 110; break;
-        case 100: next = 70; break;
-        case 65: next = 45; break;
-        case 25: next = 20; break;
-        default: break;
+        case 150:
+            next = 110;
+            break;
+        case 100:
+            next = 70;
+            break;
+        case 65:
+            next = 45;
+            break;
+        case 25:
+            next = 20;
+            break;
+        default:
+            break;
         }
         m_nRepeatInterval = next > 0 ? next : 0;
     } else {
@@ -325,11 +334,20 @@ void CVQ_UniButton::StopAutoRepeat() {
 void CVQ_UniButton::HandleKey(UINT key) {
     UINT bit = 0;
     switch (key) {
-    case VK_RETURN: bit = VQB_HANDLE_RETURN; break;
-    case VK_PRIOR: bit = VQB_HANDLE_PRIOR; break;
-    case VK_NEXT: bit = VQB_HANDLE_NEXT; break;
-    case VK_SPACE: bit = VQB_HANDLE_SPACE; break;
-    default: return;
+    case VK_RETURN:
+        bit = VQB_HANDLE_RETURN;
+        break;
+    case VK_PRIOR:
+        bit = VQB_HANDLE_PRIOR;
+        break;
+    case VK_NEXT:
+        bit = VQB_HANDLE_NEXT;
+        break;
+    case VK_SPACE:
+        bit = VQB_HANDLE_SPACE;
+        break;
+    default:
+        return;
     }
     if ((m_nHandledKeys & bit) == 0 || GetSafeHwnd() == NULL) return;
     const CPoint centre = ClientCentre();
@@ -340,7 +358,8 @@ void CVQ_UniButton::HandleKey(UINT key) {
 }
 
 void CVQ_UniButton::UncheckRadioGroup() {
-    if ((GetOptions() & VQB_RADIO) == 0 || (GetState() & VQB_STATE_CHECKED) == 0 || GetSafeHwnd() == NULL) return;
+    if ((GetOptions() & VQB_RADIO) == 0 || (GetState() & VQB_STATE_CHECKED) == 0 || GetSafeHwnd() == NULL)
+        return;
     HWND first = m_hWnd;
     for (HWND w = m_hWnd; w != NULL; w = ::GetWindow(w, GW_HWNDPREV)) {
         first = w;
@@ -380,8 +399,12 @@ void CVQ_UniButton::OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool) 
     const CPoint point(event->parentPoint.x - position.x, event->parentPoint.y - position.y);
     const bool left = event->button == VQMRC_BUTTON_LEFT, right = event->button == VQMRC_BUTTON_RIGHT;
     switch (event->kind) {
-    case VQMRC_MOUSE_MOVE: MouseMove(event->keyFlags, point); break;
-    case VQMRC_MOUSE_LEAVE: StopHover(); break;
+    case VQMRC_MOUSE_MOVE:
+        MouseMove(event->keyFlags, point);
+        break;
+    case VQMRC_MOUSE_LEAVE:
+        StopHover();
+        break;
     case VQMRC_MOUSE_BUTTONDOWN:
         if (left) Press(event->keyFlags, point);
         if (right) RightPress(event->keyFlags, point);
@@ -393,7 +416,8 @@ void CVQ_UniButton::OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool) 
     case VQMRC_MOUSE_DOUBLECLICK:
         if (left) DoubleClick(event->keyFlags, point);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -412,15 +436,18 @@ void CVQ_UniButton::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CVQ_UniButton::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (!RouteWindowless(VQMRC_MOUSE_DOUBLECLICK, VQMRC_BUTTON_LEFT, nFlags, point)) DoubleClick(nFlags, point);
+    if (!RouteWindowless(VQMRC_MOUSE_DOUBLECLICK, VQMRC_BUTTON_LEFT, nFlags, point))
+        DoubleClick(nFlags, point);
 }
 
 void CVQ_UniButton::OnRButtonDown(UINT nFlags, CPoint point) {
-    if (!RouteWindowless(VQMRC_MOUSE_BUTTONDOWN, VQMRC_BUTTON_RIGHT, nFlags, point)) RightPress(nFlags, point);
+    if (!RouteWindowless(VQMRC_MOUSE_BUTTONDOWN, VQMRC_BUTTON_RIGHT, nFlags, point))
+        RightPress(nFlags, point);
 }
 
 void CVQ_UniButton::OnRButtonUp(UINT nFlags, CPoint point) {
-    if (!RouteWindowless(VQMRC_MOUSE_BUTTONUP, VQMRC_BUTTON_RIGHT, nFlags, point)) RightRelease(nFlags, point);
+    if (!RouteWindowless(VQMRC_MOUSE_BUTTONUP, VQMRC_BUTTON_RIGHT, nFlags, point))
+        RightRelease(nFlags, point);
 }
 
 void CVQ_UniButton::OnMouseMove(UINT nFlags, CPoint point) {
@@ -541,7 +568,8 @@ UINT CVQ_UniButton::OnGetDlgCode() {
         if (options & VQB_STATUS)
             code |= DLGC_BUTTON;
         else
-            code |= ::GetFocus() == m_hWnd ? (DLGC_BUTTON | DLGC_DEFPUSHBUTTON) : (DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
+            code |= ::GetFocus() == m_hWnd ? (DLGC_BUTTON | DLGC_DEFPUSHBUTTON)
+                                           : (DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
     }
     return code != 0 ? code : CVQ_SimpleControl::OnGetDlgCode();
 }
@@ -563,7 +591,8 @@ LRESULT CVQ_UniButton::OnSetCheck(WPARAM wParam, LPARAM) {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     if (wParam == 0 || wParam == 1) SetCheck(static_cast<int>(wParam), true);
     if (life.Destroyed()) return 1;
-    if ((GetExtendedFlags() & VQB_XFLG_NOTABSTOPREMOVE) == 0 && GetSafeHwnd() != NULL) ModifyStyle(WS_TABSTOP, 0);
+    if ((GetExtendedFlags() & VQB_XFLG_NOTABSTOPREMOVE) == 0 && GetSafeHwnd() != NULL)
+        ModifyStyle(WS_TABSTOP, 0);
     return 1;
 }
 
@@ -603,8 +632,7 @@ LRESULT CVQ_UniButton::OnAnswerZero(WPARAM, LPARAM) {
 
 LRESULT CVQ_UniButton::OnDoDrop(WPARAM, LPARAM lParam) {
     CWnd* notify = GetNotifyWindow();
-    if (notify != nullptr)
-        ::SendMessageA(notify->GetSafeHwnd(), VQB_MSG_DODROP, GetControlID(), lParam);
+    if (notify != nullptr) ::SendMessageA(notify->GetSafeHwnd(), VQB_MSG_DODROP, GetControlID(), lParam);
     return 1;
 }
 

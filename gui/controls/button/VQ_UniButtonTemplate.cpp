@@ -28,15 +28,16 @@ BOOL CVQ_UniButton::CreateFromTemplate(CWnd* parent, UINT id, UniButtonOptions* 
     if (Has(o, VQB_OPT_PREGENERIC)) SetGenericDrawing(&o->genericOffset, o->genericType);
     if (Has(o, VQB_OPT_PREGENERICSTRUCT)) SetGenericOptions(&o->genericDrawing);
     if (Has(o, VQB_OPT_SETFONT))
-        for (WORD state : {1, 2, 4, 8}) SetStateFont(&o->font, state, false);
+        for (WORD state : {1, 2, 4, 8})
+            SetStateFont(&o->font, state, false);
     if (Has(o, VQB_OPT_TEXTOFFSET))
         SetTextOffset(o->textOffset.left, o->textOffset.top, o->textOffset.right, o->textOffset.bottom);
     if (Has(o, VQB_OPT_TEXTFORMAT)) SetButtonTextFormat(o->textFormat);
     if (Has(o, VQB_OPT_MINTEXTEXT)) SetMinTextExtent(o->minimumTextExtent);
     if (Has(o, VQB_OPT_MAXTEXTEXT)) SetMaxTextExtent(o->maximumTextExtent);
     if (Has(o, VQB_OPT_INIT)) {
-        Init(id, o->standardDib, o->pressedDib, o->text, o->flags, nullptr, nullptr, o->disabledDib, &o->placement,
-             nullptr, nullptr, o->extendedFlags, false);
+        Init(id, o->standardDib, o->pressedDib, o->text, o->flags, nullptr, nullptr, o->disabledDib,
+             &o->placement, nullptr, nullptr, o->extendedFlags, false);
         SetColor(o->backgroundColor, VQB_COLOR_BACKGROUND, false);
     }
     if (Has(o, VQB_OPT_TEXTCOLOR))

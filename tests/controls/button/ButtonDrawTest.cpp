@@ -67,7 +67,10 @@ TEST_F(CButtonDrawTest, NormalSelectorPicksTheSlot) {
         int selector;
         bool second;
         COLORREF expected;
-    } cases[] = {{0, true, kStandard}, {1, true, RGB(1, 2, 3)}, {1, false, kPressed}, {2, false, RGB(4, 5, 6)},
+    } cases[] = {{0, true, kStandard},
+                 {1, true, RGB(1, 2, 3)},
+                 {1, false, kPressed},
+                 {2, false, RGB(4, 5, 6)},
                  {7, true, kFill}};
     for (const Case& c : cases) {
         CVQ_UniButton b;
@@ -93,8 +96,10 @@ TEST_F(CButtonDrawTest, NoStandardPictureGivesNoFillButTheCaption) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const COLORREF p = canvas.Pixel(x, y);
-            if (p == RGB(0, 0, 0)) ++text;
-            else if (p != kFill) ++other;
+            if (p == RGB(0, 0, 0))
+                ++text;
+            else if (p != kFill)
+                ++other;
         }
     EXPECT_GT(text, 10);
     EXPECT_EQ(0, other);

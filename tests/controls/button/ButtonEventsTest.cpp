@@ -43,7 +43,8 @@ TEST_F(CButtonEventsTest, QueryPressStopsAtTheFirstVeto) {
     CEventLog first, second, third;
     first.queryAnswer = true;
     second.queryAnswer = false;
-    for (CEventLog* log : {&first, &second, &third}) Listeners(button).AddListener(log, 0);
+    for (CEventLog* log : {&first, &second, &third})
+        Listeners(button).AddListener(log, 0);
     Click();
     EXPECT_EQ(std::vector<std::string>{"QueryPress"}, first.Input());
     EXPECT_EQ(std::vector<std::string>{"QueryPress"}, second.Input());

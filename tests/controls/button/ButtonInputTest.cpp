@@ -73,9 +73,9 @@ TEST_F(CButtonInputTest, AutoRepeatIntervalsShrinkToZero) {
     Make(VQB_PRESS_BUTTON);
     Send(button, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
     // The interval in force after each tick (0: the press).
-    const std::pair<int, int> expected[] = {{0, 160},  {1, 159},  {9, 151}, {10, 110}, {11, 109}, {19, 101},
-                                            {20, 70},  {24, 66},  {25, 45}, {44, 26},  {45, 20},  {63, 2},
-                                            {64, 1},   {65, 0},   {66, 0}};
+    const std::pair<int, int> expected[] = {{0, 160},  {1, 159}, {9, 151}, {10, 110}, {11, 109},
+                                            {19, 101}, {20, 70}, {24, 66}, {25, 45},  {44, 26},
+                                            {45, 20},  {63, 2},  {64, 1},  {65, 0},   {66, 0}};
     int ticks = 0;
     for (const auto& step : expected) {
         while (ticks < step.first) {
@@ -90,7 +90,8 @@ TEST_F(CButtonInputTest, AutoRepeatIntervalsShrinkToZero) {
     PumpFor(30);
     // One click per tick, then the release's click.
     int clicks = 0;
-    for (UINT code : parent.Commands()) clicks += code == BN_CLICKED;
+    for (UINT code : parent.Commands())
+        clicks += code == BN_CLICKED;
     EXPECT_EQ(ticks + 1, clicks);
 }
 
@@ -133,7 +134,8 @@ TEST_F(CButtonInputTest, RadioUnchecksOnlyItsGroup) {
     Send(radios[1], WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
     Send(radios[1], WM_LBUTTONUP, 5, 5);
     const LRESULT expected[4] = {0, 1, 1, 0};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(expected[i], radios[i].SendMessage(BM_GETCHECK)) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(expected[i], radios[i].SendMessage(BM_GETCHECK)) << i;
     radios[3].SetCheck(1, true);
     EXPECT_EQ(0, radios[2].SendMessage(BM_GETCHECK));
     EXPECT_EQ(1, radios[1].SendMessage(BM_GETCHECK));
@@ -145,7 +147,9 @@ TEST_F(CButtonInputTest, SetCheckMessageIgnoresTwoButStillRemovesTheTabStop) {
         UINT extendedFlags;
         LRESULT checked;
         bool tabStop;
-    } cases[] = {{1, 0, 1, false}, {2, 0, 0, false}, {1, VQB_XFLG_NOTABSTOPREMOVE, 1, true},
+    } cases[] = {{1, 0, 1, false},
+                 {2, 0, 0, false},
+                 {1, VQB_XFLG_NOTABSTOPREMOVE, 1, true},
                  {2, VQB_XFLG_NOTABSTOPREMOVE, 0, true}};
     for (const Case& c : cases) {
         CVQ_UniButton b;
@@ -283,7 +287,8 @@ TEST_F(CButtonInputTest, ColourDialogAnsweredByATimerSetsTheMarker) {
         EXPECT_EQ(1, log.Count("Released"));
         EXPECT_EQ(1, log.Count("Clicked"));
         PumpFor(30);
-        EXPECT_EQ((std::vector<UINT>{VQB_NOTIFY_PRESSED, VQB_NOTIFY_RELEASED, BN_CLICKED}), parent.Commands());
+        EXPECT_EQ((std::vector<UINT>{VQB_NOTIFY_PRESSED, VQB_NOTIFY_RELEASED, BN_CLICKED}),
+                  parent.Commands());
     }
 }
 

@@ -15,8 +15,9 @@ TEST_F(CButtonLookTest, ColourSelectorsPickTheirSlots) {
     struct Case {
         UINT selector;
         int slot;
-    } cases[] = {{1, VQB_CLR_TEXT},     {2, VQB_CLR_HILITE},     {4, VQB_CLR_DISABLED}, {8, VQB_CLR_PRESSED},
-                 {16, VQB_CLR_MOUSEOVER}, {32, VQB_CLR_BACKGROUND}, {64, VQB_CLR_FRAME},   {128, VQB_CLR_MARKER}};
+    } cases[] = {{1, VQB_CLR_TEXT},    {2, VQB_CLR_HILITE},     {4, VQB_CLR_DISABLED},
+                 {8, VQB_CLR_PRESSED}, {16, VQB_CLR_MOUSEOVER}, {32, VQB_CLR_BACKGROUND},
+                 {64, VQB_CLR_FRAME},  {128, VQB_CLR_MARKER}};
     COLORREF colour = RGB(1, 2, 3);
     for (const Case& c : cases) {
         colour += 0x010101;
@@ -27,9 +28,11 @@ TEST_F(CButtonLookTest, ColourSelectorsPickTheirSlots) {
     }
     // Two bits name no slot: nothing changes.
     std::vector<RGBAColor<short>> before;
-    for (int slot = 0; slot < VQB_CLR_COUNT; ++slot) before.push_back(button.GetLook()->GetColor(slot));
+    for (int slot = 0; slot < VQB_CLR_COUNT; ++slot)
+        before.push_back(button.GetLook()->GetColor(slot));
     EXPECT_TRUE(button.SetColor(RGB(9, 9, 9), 3, false));
-    for (int slot = 0; slot < VQB_CLR_COUNT; ++slot) EXPECT_TRUE(before[slot] == button.GetLook()->GetColor(slot));
+    for (int slot = 0; slot < VQB_CLR_COUNT; ++slot)
+        EXPECT_TRUE(before[slot] == button.GetLook()->GetColor(slot));
 }
 
 TEST_F(CButtonLookTest, PictureRectangleMustLieInTheSkin) {
@@ -96,11 +99,12 @@ TEST_F(CButtonLookTest, InitialisationDerivesTheTextFormat) {
     struct Case {
         UINT flags;
         UINT format;
-    } cases[] = {{0, 0},
-                 {VQB_MULTIPLE_FONTS, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_CENTER},
-                 {VQB_MULTIPLE_FONTS | VQB_TEXT_LEFT, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_LEFT},
-                 {VQB_MULTILINE | VQB_TEXT_RIGHT, DT_WORDBREAK | DT_RIGHT},
-                 {VQB_MULTILINE | VQB_MULTIPLE_FONTS | VQB_TEXT_LEFT | VQB_TEXT_RIGHT, DT_WORDBREAK | DT_RIGHT}};
+    } cases[] = {
+        {0, 0},
+        {VQB_MULTIPLE_FONTS, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_CENTER},
+        {VQB_MULTIPLE_FONTS | VQB_TEXT_LEFT, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_LEFT},
+        {VQB_MULTILINE | VQB_TEXT_RIGHT, DT_WORDBREAK | DT_RIGHT},
+        {VQB_MULTILINE | VQB_MULTIPLE_FONTS | VQB_TEXT_LEFT | VQB_TEXT_RIGHT, DT_WORDBREAK | DT_RIGHT}};
     for (const Case& c : cases) {
         CVQ_UniButton b;
         MakeButton(b, parent, c.flags, 0, "x");

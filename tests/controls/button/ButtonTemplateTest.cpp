@@ -21,8 +21,8 @@ int ChildrenWithID(CWnd& parent, UINT id) {
 
 TEST_F(CButtonTemplateTest, SubclassAndCreateSubclassesOnly) {
     HWND item = ::CreateWindowExA(0, "Button", "item", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 5, 6, 50, 20,
-                                  parent.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonID)), NULL,
-                                  NULL);
+                                  parent.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonID)),
+                                  NULL, NULL);
     ASSERT_NE(static_cast<HWND>(NULL), item);
     ::SendMessageA(item, BM_SETCHECK, BST_CHECKED, 0);
     UniButtonOptions options;
@@ -53,9 +53,9 @@ TEST_F(CButtonTemplateTest, RecordConfiguresTheButton) {
     PaintPicture(skin.Get(), RECT{40, 0, 80, 24}, RGB(0, 0, 160));
     PaintPicture(skin.Get(), RECT{80, 0, 120, 24}, RGB(0, 150, 0));
     UniButtonOptions options;
-    options.options = VQB_OPT_CREATE | VQB_OPT_MOVEWINDOW | VQB_OPT_INIT | VQB_OPT_TEXTFORMAT | VQB_OPT_TEXTCOLOR |
-                      VQB_OPT_MOUSEOVERSTATE | VQB_OPT_SETDISABLED | VQB_OPT_SETMARKER | VQB_OPT_HANDLEKEYS |
-                      VQB_OPT_BORDERSTYLESTRUCT | VQB_OPT_SETANIMATION;
+    options.options = VQB_OPT_CREATE | VQB_OPT_MOVEWINDOW | VQB_OPT_INIT | VQB_OPT_TEXTFORMAT |
+                      VQB_OPT_TEXTCOLOR | VQB_OPT_MOUSEOVERSTATE | VQB_OPT_SETDISABLED | VQB_OPT_SETMARKER |
+                      VQB_OPT_HANDLEKEYS | VQB_OPT_BORDERSTYLESTRUCT | VQB_OPT_SETANIMATION;
     options.creationValue = WS_CHILD | WS_VISIBLE;
     options.rect = RECT{20, 30, 60, 54};
     std::strcpy(options.text, "Go");

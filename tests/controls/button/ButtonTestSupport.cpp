@@ -43,7 +43,8 @@ std::vector<MSG> CParent::Received(UINT message) const {
 
 std::vector<UINT> CParent::Commands() const {
     std::vector<UINT> codes;
-    for (const MSG& msg : Received(WM_COMMAND)) codes.push_back(HIWORD(msg.wParam));
+    for (const MSG& msg : Received(WM_COMMAND))
+        codes.push_back(HIWORD(msg.wParam));
     return codes;
 }
 
