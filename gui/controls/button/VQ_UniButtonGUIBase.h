@@ -133,6 +133,125 @@ public:
 
     void OnPropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
 
+    // Named accessors of the slots.
+    RGBAColor<short> GetHighlightTextColor() const { return GetColor(VQB_CLR_HILITE); }
+    void SetHighlightTextColor(RGBAColor<short> color) { SetColor(VQB_CLR_HILITE, color); }
+    RGBAColor<short> GetPressedTextColor() const { return GetColor(VQB_CLR_PRESSED); }
+    void SetPressedTextColor(RGBAColor<short> color) { SetColor(VQB_CLR_PRESSED, color); }
+    RGBAColor<short> GetDisabledTextColor() const { return GetColor(VQB_CLR_DISABLED); }
+    void SetDisabledTextColor(RGBAColor<short> color) { SetColor(VQB_CLR_DISABLED, color); }
+    RGBAColor<short> GetBackgroundColor() const { return GetColor(VQB_CLR_BACKGROUND); }
+    void SetBackgroundColor(RGBAColor<short> color) { SetColor(VQB_CLR_BACKGROUND, color); }
+    RGBAColor<short> GetMouseOverTextColor() const { return GetColor(VQB_CLR_MOUSEOVER); }
+    void SetMouseOverTextColor(RGBAColor<short> color) { SetColor(VQB_CLR_MOUSEOVER, color); }
+    RGBAColor<short> GetFrameColor() const { return GetColor(VQB_CLR_FRAME); }
+    void SetFrameColor(RGBAColor<short> color) { SetColor(VQB_CLR_FRAME, color); }
+    RGBAColor<short> GetMarkerColor() const { return GetColor(VQB_CLR_MARKER); }
+    void SetMarkerColor(RGBAColor<short> color) { SetColor(VQB_CLR_MARKER, color); }
+    SmartPointer<CVQ_DIB> GetStandardDIB() const { return GetStateDIB(VQB_DIB_STANDARD); }
+    void SetStandardDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_STANDARD, dib); }
+    SmartPointer<CVQ_DIB> GetSecondDIB() const { return GetStateDIB(VQB_DIB_SECOND); }
+    void SetSecondDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_SECOND, dib); }
+    SmartPointer<CVQ_DIB> GetThirdDIB() const { return GetStateDIB(VQB_DIB_THIRD); }
+    void SetThirdDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_THIRD, dib); }
+    SmartPointer<CVQ_DIB> GetFourthDIB() const { return GetStateDIB(VQB_DIB_FOURTH); }
+    void SetFourthDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_FOURTH, dib); }
+    SmartPointer<CVQ_DIB> GetFifthDIB() const { return GetStateDIB(VQB_DIB_FIFTH); }
+    void SetFifthDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_FIFTH, dib); }
+    SmartPointer<CVQ_DIB> GetMouseOverDIB() const { return GetStateDIB(VQB_DIB_MOUSEOVER); }
+    void SetMouseOverDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_MOUSEOVER, dib); }
+    SmartPointer<CVQ_DIB> GetPressedDIB() const { return GetStateDIB(VQB_DIB_PRESSED); }
+    void SetPressedDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_PRESSED, dib); }
+    SmartPointer<CVQ_DIB> GetDisabledDIB() const { return GetStateDIB(VQB_DIB_DISABLED); }
+    void SetDisabledDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_DISABLED, dib); }
+    SmartPointer<CVQ_DIB> GetMarkerDIB() const { return GetStateDIB(VQB_DIB_MARKER); }
+    void SetMarkerDIB(SmartPointer<CVQ_DIB> dib) { SetStateDIB(VQB_DIB_MARKER, dib); }
+    SmartPointer<LOGFONTA> GetNormalFont() const { return GetStateFont(VQB_FONT_NORMAL); }
+    void SetNormalFont(SmartPointer<LOGFONTA> font) { SetStateFont(VQB_FONT_NORMAL, font); }
+    SmartPointer<LOGFONTA> GetDisabledFont() const { return GetStateFont(VQB_FONT_DISABLED); }
+    void SetDisabledFont(SmartPointer<LOGFONTA> font) { SetStateFont(VQB_FONT_DISABLED, font); }
+    SmartPointer<LOGFONTA> GetPressedFont() const { return GetStateFont(VQB_FONT_PRESSED); }
+    void SetPressedFont(SmartPointer<LOGFONTA> font) { SetStateFont(VQB_FONT_PRESSED, font); }
+    SmartPointer<LOGFONTA> GetHighlightFont() const { return GetStateFont(VQB_FONT_HIGHLIGHT); }
+    void SetHighlightFont(SmartPointer<LOGFONTA> font) { SetStateFont(VQB_FONT_HIGHLIGHT, font); }
+
+private:
+    CVQ_UniButtonGUIBase* m_pSelf = this;
+
+public:
+    template <class T, int Access = 3> using LookProp = conceptual::Property<CVQ_UniButtonGUIBase, T, Access>;
+    // The look's values as properties.
+    LookProp<CVQSize<int>> minTextExtent{&m_pSelf, &CVQ_UniButtonGUIBase::SetMinTextExtent,
+                                         &CVQ_UniButtonGUIBase::GetMinTextExtent};
+    LookProp<CVQSize<int>> maxTextExtent{&m_pSelf, &CVQ_UniButtonGUIBase::SetMaxTextExtent,
+                                         &CVQ_UniButtonGUIBase::GetMaxTextExtent};
+    LookProp<tagsVQBBorderStyle> borderStyle{&m_pSelf, &CVQ_UniButtonGUIBase::SetBorderStyle,
+                                             &CVQ_UniButtonGUIBase::GetBorderStyle};
+    LookProp<UINT> markerStyle{&m_pSelf, &CVQ_UniButtonGUIBase::SetMarkerStyle,
+                               &CVQ_UniButtonGUIBase::GetMarkerStyle};
+    LookProp<CVQRect<int>> markerRect{&m_pSelf, &CVQ_UniButtonGUIBase::SetMarkerRect,
+                                      &CVQ_UniButtonGUIBase::GetMarkerRect};
+    LookProp<UINT> textPlacement{&m_pSelf, &CVQ_UniButtonGUIBase::SetTextPlacement,
+                                 &CVQ_UniButtonGUIBase::GetTextPlacement};
+    LookProp<SmartPointer<LOGFONTA>> normalFont{&m_pSelf, &CVQ_UniButtonGUIBase::SetNormalFont,
+                                                &CVQ_UniButtonGUIBase::GetNormalFont};
+    LookProp<SmartPointer<LOGFONTA>> disabledFont{&m_pSelf, &CVQ_UniButtonGUIBase::SetDisabledFont,
+                                                  &CVQ_UniButtonGUIBase::GetDisabledFont};
+    LookProp<SmartPointer<LOGFONTA>> pressedFont{&m_pSelf, &CVQ_UniButtonGUIBase::SetPressedFont,
+                                                 &CVQ_UniButtonGUIBase::GetPressedFont};
+    LookProp<SmartPointer<LOGFONTA>> highlightFont{&m_pSelf, &CVQ_UniButtonGUIBase::SetHighlightFont,
+                                                   &CVQ_UniButtonGUIBase::GetHighlightFont};
+    LookProp<SmartPointer<CFont>, 1> font{&m_pSelf, &CVQ_UniButtonGUIBase::GetFont};
+    LookProp<RGBAColor<short>> highlightTextColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetHighlightTextColor,
+                                                  &CVQ_UniButtonGUIBase::GetHighlightTextColor};
+    LookProp<RGBAColor<short>> pressedTextColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetPressedTextColor,
+                                                &CVQ_UniButtonGUIBase::GetPressedTextColor};
+    LookProp<RGBAColor<short>> disabledTextColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetDisabledTextColor,
+                                                 &CVQ_UniButtonGUIBase::GetDisabledTextColor};
+    LookProp<RGBAColor<short>> backgroundColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetBackgroundColor,
+                                               &CVQ_UniButtonGUIBase::GetBackgroundColor};
+    LookProp<RGBAColor<short>> mouseOverTextColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetMouseOverTextColor,
+                                                  &CVQ_UniButtonGUIBase::GetMouseOverTextColor};
+    LookProp<RGBAColor<short>> frameColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetFrameColor,
+                                          &CVQ_UniButtonGUIBase::GetFrameColor};
+    LookProp<RGBAColor<short>> markerColor{&m_pSelf, &CVQ_UniButtonGUIBase::SetMarkerColor,
+                                           &CVQ_UniButtonGUIBase::GetMarkerColor};
+    LookProp<HICON> icon{&m_pSelf, &CVQ_UniButtonGUIBase::SetIcon, &CVQ_UniButtonGUIBase::GetIcon};
+    LookProp<CVQRect<int>> iconRect{&m_pSelf, &CVQ_UniButtonGUIBase::SetIconRect,
+                                    &CVQ_UniButtonGUIBase::GetIconRect};
+    LookProp<SmartPointer<CVQ_DIB>> currentDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetCurrentDIB,
+                                               &CVQ_UniButtonGUIBase::GetCurrentDIB};
+    LookProp<SmartPointer<CVQ_DIB>> standardDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetStandardDIB,
+                                                &CVQ_UniButtonGUIBase::GetStandardDIB};
+    LookProp<SmartPointer<CVQ_DIB>> secondDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetSecondDIB,
+                                              &CVQ_UniButtonGUIBase::GetSecondDIB};
+    LookProp<SmartPointer<CVQ_DIB>> thirdDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetThirdDIB,
+                                             &CVQ_UniButtonGUIBase::GetThirdDIB};
+    LookProp<SmartPointer<CVQ_DIB>> fourthDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetFourthDIB,
+                                              &CVQ_UniButtonGUIBase::GetFourthDIB};
+    LookProp<SmartPointer<CVQ_DIB>> fifthDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetFifthDIB,
+                                             &CVQ_UniButtonGUIBase::GetFifthDIB};
+    LookProp<SmartPointer<CVQ_DIB>> mouseOverDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetMouseOverDIB,
+                                                 &CVQ_UniButtonGUIBase::GetMouseOverDIB};
+    LookProp<SmartPointer<CVQ_DIB>> pressedDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetPressedDIB,
+                                               &CVQ_UniButtonGUIBase::GetPressedDIB};
+    LookProp<SmartPointer<CVQ_DIB>> disabledDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetDisabledDIB,
+                                                &CVQ_UniButtonGUIBase::GetDisabledDIB};
+    LookProp<SmartPointer<CVQ_DIB>> markerDIB{&m_pSelf, &CVQ_UniButtonGUIBase::SetMarkerDIB,
+                                              &CVQ_UniButtonGUIBase::GetMarkerDIB};
+    LookProp<short> disabledDIBIndex{&m_pSelf, &CVQ_UniButtonGUIBase::SetDisabledDIBIndex,
+                                     &CVQ_UniButtonGUIBase::GetDisabledDIBIndex};
+    LookProp<short> disabledCheckedDIBIndex{&m_pSelf, &CVQ_UniButtonGUIBase::SetDisabledCheckedDIBIndex,
+                                            &CVQ_UniButtonGUIBase::GetDisabledCheckedDIBIndex};
+    LookProp<short> hoverDIBIndex{&m_pSelf, &CVQ_UniButtonGUIBase::SetHoverDIBIndex,
+                                  &CVQ_UniButtonGUIBase::GetHoverDIBIndex};
+    LookProp<short> hoverCheckedDIBIndex{&m_pSelf, &CVQ_UniButtonGUIBase::SetHoverCheckedDIBIndex,
+                                         &CVQ_UniButtonGUIBase::GetHoverCheckedDIBIndex};
+    LookProp<SmartPointer<tagsVQGUIGenericOptions>> genericOptions{
+        &m_pSelf, &CVQ_UniButtonGUIBase::SetGenericOptions, &CVQ_UniButtonGUIBase::GetGenericOptions};
+    LookProp<int> normalDIBSelector{&m_pSelf, &CVQ_UniButtonGUIBase::SetNormalDIBSelector,
+                                    &CVQ_UniButtonGUIBase::GetNormalDIBSelector};
+
 private:
     void DrawAll(IVQMemoryRC* rc, CVQ_ControlBase* control);
     void DrawBackground(IVQMemoryRC* rc, CVQ_ControlBase* control);

@@ -26,6 +26,11 @@ TEST_F(CButtonLookTest, ColourSelectorsPickTheirSlots) {
         EXPECT_TRUE(RGBAColor<short>(GetRValue(colour), GetGValue(colour), GetBValue(colour), 255) == stored)
             << c.selector;
     }
+    // The properties read and write the same slots.
+    CVQ_UniButtonGUIBase* look = button.GetLook();
+    EXPECT_TRUE(look->GetColor(VQB_CLR_MARKER) == look->markerColor.Get());
+    look->mouseOverTextColor.Set(RGBAColor<short>(7, 7, 7, 255));
+    EXPECT_TRUE(RGBAColor<short>(7, 7, 7, 255) == look->GetColor(VQB_CLR_MOUSEOVER));
     // Two bits name no slot: nothing changes.
     std::vector<RGBAColor<short>> before;
     for (int slot = 0; slot < VQB_CLR_COUNT; ++slot)
