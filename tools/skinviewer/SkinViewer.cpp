@@ -1,6 +1,5 @@
 // Loads a skin file, reports its templates and writes a contact sheet of their images.
 //   skinviewer <skin file> <sheet.png>
-//   skinviewer --make-sample <folder>     writes the sample skin into folder
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -8,7 +7,6 @@
 #include "gui/skins/VQStringAndIntTable.h"
 #include "gui/skins/VQGUIUtils.h"
 #include "platform/WinGdiPlus.h"
-#include "tools/skin/SkinGenerator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -239,17 +237,6 @@ bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* wid
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--make-sample") == 0) {
-        std::string folder = argv[2];
-        if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-        CreateDirectoryA(folder.c_str(), nullptr);
-        if (!WriteSampleSkin(folder)) {
-            std::fprintf(stderr, "skinviewer: cannot write the sample skin into %s\n", folder.c_str());
-            return 1;
-        }
-        std::printf("sample skin written to %ssample.skin\n", folder.c_str());
-        return 0;
-    }
     if (argc != 3) {
         std::fprintf(stderr,
                      "usage: skinviewer <skin file> <sheet.png>\n       skinviewer --make-sample <folder>\n");
