@@ -24,8 +24,8 @@ void ParseRegionPoints(CVQIniFileReader* reader, std::string* text) {
     }
 }
 
-bool ReadCaptionBarItem(VQCaptionBarItem* item, const char* folder, CVQIniFileReader* reader, const char* section,
-                        const char* prefix) {
+bool ReadCaptionBarItem(VQCaptionBarItem* item, const char* folder, CVQIniFileReader* reader,
+                        const char* section, const char* prefix) {
     if (!item || !reader || !section || !prefix) return false;
     const CVQTemplateKeyReader keys(reader, section, nullptr);
     const std::string p = std::string(prefix) + ".";
@@ -42,8 +42,9 @@ bool ReadCaptionBarItem(VQCaptionBarItem* item, const char* folder, CVQIniFileRe
         std::memset(item->path, 0, sizeof(item->path));
         if (path.size() < sizeof(item->path)) std::memcpy(item->path, path.c_str(), path.size());
     }
-    const std::pair<const char*, COLORREF*> colors[] = {
-        {"fontcolor", &item->fontColor}, {"inactivecolor", &item->inactiveColor}, {"background", &item->background}};
+    const std::pair<const char*, COLORREF*> colors[] = {{"fontcolor", &item->fontColor},
+                                                        {"inactivecolor", &item->inactiveColor},
+                                                        {"background", &item->background}};
     for (const auto& color : colors) {
         any |= keys.Has(p + color.first);
         keys.PlainColor(p + color.first, color.second);
@@ -84,8 +85,10 @@ bool ReadBeautyDialogTemplate(CVQIniFileReader* reader, const char* section, Bea
         g.quality = 1;
     }
     if (opt & VQBDLG_OPT_BACKGROUNDDIB) keys.Rect("backgroundplacement", &o->backgroundImage.placement);
-    if (opt & VQBDLG_OPT_SECONDBACKGROUNDDIB) keys.Rect("secondbackgroundplacement", &o->secondBackground.placement);
-    if (opt & VQBDLG_OPT_THIRDBACKGROUNDDIB) keys.Rect("thirdbackgroundplacement", &o->thirdBackground.placement);
+    if (opt & VQBDLG_OPT_SECONDBACKGROUNDDIB)
+        keys.Rect("secondbackgroundplacement", &o->secondBackground.placement);
+    if (opt & VQBDLG_OPT_THIRDBACKGROUNDDIB)
+        keys.Rect("thirdbackgroundplacement", &o->thirdBackground.placement);
     if (opt & VQBDLG_OPT_REGIONDIB) keys.Generic("regionDIB", &o->regionGeneric);
     if (opt & VQBDLG_OPT_REGIONCORNERS) {
         o->regionCorners = {0, 0};
@@ -97,7 +100,8 @@ bool ReadBeautyDialogTemplate(CVQIniFileReader* reader, const char* section, Bea
         std::string folder = entry->GetFolder();
         if (!folder.empty() && folder.back() != '\\') folder += '\\';
         std::string points;
-        CVQIniFileReader* regionFile = value.empty() ? nullptr : GetIniFileReader((folder + value).c_str(), false);
+        CVQIniFileReader* regionFile =
+            value.empty() ? nullptr : GetIniFileReader((folder + value).c_str(), false);
         if (regionFile)
             ParseRegionPoints(regionFile, &points);
         else

@@ -66,8 +66,8 @@ struct BeautyDialogOptions {
 bool ReadBeautyDialogTemplate(CVQIniFileReader* reader, const char* section, BeautyDialogOptions* options,
                               CVQControlTemplateCacheEntry* entry);
 // True when the generic drawing or any of flags, path, colours, position or area was present.
-bool ReadCaptionBarItem(VQCaptionBarItem* item, const char* folder, CVQIniFileReader* reader, const char* section,
-                        const char* prefix);
+bool ReadCaptionBarItem(VQCaptionBarItem* item, const char* folder, CVQIniFileReader* reader,
+                        const char* section, const char* prefix);
 // The point text of the keys regionPoint0, regionPoint1 ... of section "REGION1" (gaps allowed until ten
 // keys are missing).
 void ParseRegionPoints(CVQIniFileReader* reader, std::string* text);

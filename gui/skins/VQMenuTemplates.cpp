@@ -21,18 +21,23 @@ bool ReadMenuTemplate(CVQIniFileReader* reader, const char* section, const char*
     keys.Int(p + "TextHeight", &o->textHeight);
     keys.Int(p + "SelTextHeight", &o->selTextHeight);
     const std::pair<const char*, COLORREF*> colors[] = {
-        {"TextColor", &o->textColor},       {"SelTextColor", &o->selTextColor},
-        {"BkgColor", &o->bkgColor},         {"SelBkgColor", &o->selBkgColor},
-        {"HeadColor", &o->headColor},       {"HeadTextColor", &o->headTextColor},
-        {"HeadULColor", &o->headULColor},   {"DefaultItemColor", &o->defaultItemColor},
+        {"TextColor", &o->textColor},
+        {"SelTextColor", &o->selTextColor},
+        {"BkgColor", &o->bkgColor},
+        {"SelBkgColor", &o->selBkgColor},
+        {"HeadColor", &o->headColor},
+        {"HeadTextColor", &o->headTextColor},
+        {"HeadULColor", &o->headULColor},
+        {"DefaultItemColor", &o->defaultItemColor},
         {"SelDefaultItemColor", &o->selDefaultItemColor},
     };
     for (const auto& color : colors)
         keys.PlainColor(p + color.first, color.second);
     if (o->options & VQM_OPT_TEXTCOLORDISABLED) keys.PlainColor("TextColorDisabled", &o->textColorDisabled);
-    const std::pair<const char*, LOGFONTA*> fonts[] = {
-        {"font", &o->font}, {"fontSelected", &o->fontSelected}, {"fontHeadline", &o->fontHeadline},
-        {"fontDefault", &o->fontDefault}};
+    const std::pair<const char*, LOGFONTA*> fonts[] = {{"font", &o->font},
+                                                       {"fontSelected", &o->fontSelected},
+                                                       {"fontHeadline", &o->fontHeadline},
+                                                       {"fontDefault", &o->fontDefault}};
     for (const auto& font : fonts) {
         const std::string key = p + font.first;
         const std::string alternative = key + ".alternative";

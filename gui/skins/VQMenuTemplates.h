@@ -107,6 +107,7 @@ struct ComboBoxOptions {
 };
 
 // With a prefix P the keys are read as P.key, except "TextColorDisabled" and "pictureAlignment".
-bool ReadMenuTemplate(CVQIniFileReader* reader, const char* section, const char* prefix, MenuOptions* options);
+bool ReadMenuTemplate(CVQIniFileReader* reader, const char* section, const char* prefix,
+                      MenuOptions* options);
 bool ReadComboBoxTemplate(CVQIniFileReader* reader, const char* section, ComboBoxOptions* options,
                           CVQControlTemplateCacheEntry* entry);

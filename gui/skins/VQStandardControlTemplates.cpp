@@ -17,7 +17,8 @@ DateTimeCtrlOptions::DateTimeCtrlOptions() {
 namespace {
 
 // prefix.offset, prefix.template, prefix.style, prefix.exstyle; false when the template is missing.
-bool ReadScrollBarBlock(const CVQTemplateKeyReader& keys, const std::string& prefix, VQScrollBarBlock* block) {
+bool ReadScrollBarBlock(const CVQTemplateKeyReader& keys, const std::string& prefix,
+                        VQScrollBarBlock* block) {
     keys.Rect(prefix + ".offset", &block->offset);
     const bool ok = keys.Reference(prefix + ".template", "CVQ_ScrollBar", &block->templateOptions);
     keys.Names(prefix + ".style", &block->style);
@@ -101,7 +102,8 @@ bool ReadListBoxTemplate(CVQIniFileReader* reader, const char* section, ListBoxO
     auto scrollBar = [&](const char* key, unsigned directionFlag, const ScrollBarOptions** field) {
         std::string name;
         keys.Text(key, &name);
-        const auto* found = static_cast<const ScrollBarOptions*>(entry->ResolveSection(name.c_str(), "CVQ_ScrollBar"));
+        const auto* found =
+            static_cast<const ScrollBarOptions*>(entry->ResolveSection(name.c_str(), "CVQ_ScrollBar"));
         if (found && (found->flags & directionFlag)) *field = found;
         return found != nullptr;
     };
@@ -122,9 +124,12 @@ bool ReadScrollBarTemplate(CVQIniFileReader* reader, const char* section, Scroll
     keys.Options(&o->options);
     const unsigned opt = o->options;
     if (opt & VQSB_OPT_INIT) keys.Names("flags", &o->flags);
-    if (opt & VQSB_OPT_BUTTONLESS) ok &= ReadCompanionBlock(keys, "buttonLess", "CVQ_UniButton", &o->buttonLess);
-    if (opt & VQSB_OPT_BUTTONMORE) ok &= ReadCompanionBlock(keys, "buttonMore", "CVQ_UniButton", &o->buttonMore);
-    if (opt & VQSB_OPT_FADERSCROLL) ok &= ReadCompanionBlock(keys, "faderScroll", "CVQ_Fader", &o->faderScroll);
+    if (opt & VQSB_OPT_BUTTONLESS)
+        ok &= ReadCompanionBlock(keys, "buttonLess", "CVQ_UniButton", &o->buttonLess);
+    if (opt & VQSB_OPT_BUTTONMORE)
+        ok &= ReadCompanionBlock(keys, "buttonMore", "CVQ_UniButton", &o->buttonMore);
+    if (opt & VQSB_OPT_FADERSCROLL)
+        ok &= ReadCompanionBlock(keys, "faderScroll", "CVQ_Fader", &o->faderScroll);
     if (opt & VQSB_OPT_STATICLESS) ok &= ReadCompanionBlock(keys, "staticLess", "CVQ_Static", &o->staticLess);
     if (opt & VQSB_OPT_STATICMORE) ok &= ReadCompanionBlock(keys, "staticMore", "CVQ_Static", &o->staticMore);
     return ok;

@@ -8,6 +8,7 @@
 #include "platform/mfc/Mfc.h"
 
 #include <string>
+#include <vector>
 
 class CVQ_DIBBase;
 class CVQTextFormat;
@@ -91,9 +92,15 @@ public:
     CVQControlTemplateCacheEntry* GetEntry() const { return m_entry; }
 
 private:
+    // Whether the section has the key at all; the section's key names are gathered at the first
+    // question, so that the many absent keys of a template cost no look-up in the INI model.
+    bool MayHave(const std::string& key) const;
+
     CVQIniFileReader* m_reader;
     const char* m_section;
     CVQControlTemplateCacheEntry* m_entry;
+    mutable std::vector<std::string> m_keys; // lower case, sorted
+    mutable bool m_scanned = false;
 };
 
 // True when any key but prefix.quality was present.

@@ -34,7 +34,8 @@ bool ReadFaderTemplate(CVQIniFileReader* reader, const char* section, FaderOptio
     if (opt & VQF_OPT_THUMBMARGINS) keys.Rect("thumbMargins", &o->thumbMargins);
     if (opt & VQF_OPT_THUMBAREAS) keys.Rect("thumbAreas", &o->thumbAreas);
     if (opt & VQF_OPT_MINTHUMBSIZE) keys.Int("minThumbSize", &o->minThumbSize);
-    if (opt & VQF_OPT_POSITIONINDICATORDIB) keys.Rect("postionIndicatorDib.placement", &o->indicator.placement);
+    if (opt & VQF_OPT_POSITIONINDICATORDIB)
+        keys.Rect("postionIndicatorDib.placement", &o->indicator.placement);
     if (opt & VQF_OPT_PREGENERICSTRUCT_INDICATOR) keys.Generic("genericIndicator", &o->genericIndicator);
     return ok;
 }

@@ -97,7 +97,7 @@ struct KnobOptions {
     RECT rect = {0, 0, 0, 0};
     unsigned flags = 0;
     POINT pivotPoint = {0, 0};
-    int maximum = 0;      // 100 after every read
+    int maximum = 0; // 100 after every read
     int value = 0;
     int defaultValue = 0; // 50 after every read
     POINT cinemaCount = {0, 0};
