@@ -1,5 +1,7 @@
-// Loads a skin file, reports its templates and writes a contact sheet of their images.
+// Loads a skin file, reports its templates and writes a contact sheet of their images and of a live
+// button made from every button template in each of its states.
 //   skinviewer <skin file> <sheet.png>
+#include "LiveButtons.h"
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -24,6 +26,8 @@ const int kLabelHeight = 16;
 struct SheetRow {
     std::string label;
     std::vector<CVQ_DIBBase*> images;
+    // Each image once at its own size (the live buttons' states).
+    bool ownSize = false;
 };
 
 bool EndsWithNoCase(const std::string& text, const char* suffix) {
@@ -106,12 +110,14 @@ SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry&
     return row;
 }
 
-// The three sizes an image is drawn at: its own and two stretched ones.
-void Sizes(const CVQ_DIBBase* image, SIZE sizes[3]) {
+// The sizes an image is drawn at: its own and two stretched ones, or only its own; returns the count.
+int Sizes(const CVQ_DIBBase* image, bool ownSize, SIZE sizes[3]) {
     const int w = image->GetWidth(), h = std::abs(image->GetHeight());
     sizes[0] = {w, h};
+    if (ownSize) return 1;
     sizes[1] = {w * 2, h};
     sizes[2] = {w + w / 2, h * 2};
+    return 3;
 }
 
 void DrawImage(HDC dst, const CVQ_DIBBase* image, const RECT& target) {
@@ -163,14 +169,27 @@ bool FindPngEncoder(CLSID* clsid) {
     return false;
 }
 
+// The width of a label as the sheet's DC draws it.
+int LabelWidth(const std::string& label) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    SIZE extent = {0, 0};
+    if (dc) GetTextExtentPoint32A(dc, label.c_str(), static_cast<int>(label.size()), &extent);
+    if (dc) DeleteDC(dc);
+    return extent.cx;
+}
+
 bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* widthOut, int* heightOut) {
     int width = 2 * kMargin + 200, height = kMargin;
     for (const SheetRow& row : rows) {
+        if (row.ownSize) width = std::max(width, 2 * kMargin + LabelWidth(row.label));
         int x = kMargin, tallest = 0;
         for (const CVQ_DIBBase* image : row.images) {
             SIZE sizes[3];
-            Sizes(image, sizes);
-            for (const SIZE& s : sizes) {
+            const int count = Sizes(image, row.ownSize, sizes);
+            for (int i = 0; i < count; ++i) {
+                const SIZE& s = sizes[i];
                 x += s.cx + kMargin;
                 tallest = std::max<int>(tallest, s.cy);
             }
@@ -203,8 +222,9 @@ bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* wid
         int x = kMargin, tallest = 0;
         for (const CVQ_DIBBase* image : row.images) {
             SIZE sizes[3];
-            Sizes(image, sizes);
-            for (const SIZE& s : sizes) {
+            const int count = Sizes(image, row.ownSize, sizes);
+            for (int i = 0; i < count; ++i) {
+                const SIZE& s = sizes[i];
                 DrawImage(dc, image, RECT{x, y, x + s.cx, y + s.cy});
                 x += s.cx + kMargin;
                 tallest = std::max<int>(tallest, s.cy);
@@ -262,8 +282,24 @@ int main(int argc, char** argv) {
     }
     std::vector<SheetRow> rows;
     int badKeys = 0;
-    for (int i = 0; i < entry.GetSectionCount(); ++i)
-        rows.push_back(Report(entry, entry.GetSection(i), &badKeys));
+    std::vector<LiveButtonPictures> live;
+    live.reserve(entry.GetSectionCount());
+    std::string states;
+    for (const std::string& name : LiveButtonStateNames())
+        states += (states.empty() ? "" : ", ") + name;
+    for (int i = 0; i < entry.GetSectionCount(); ++i) {
+        const ControlTemplateEntry section = entry.GetSection(i);
+        rows.push_back(Report(entry, section, &badKeys));
+        LiveButtonPictures pictures;
+        if (!PictureLiveButton(section, &pictures)) continue;
+        live.push_back(pictures);
+        SheetRow row;
+        row.label = pictures.label + ": " + states;
+        for (const SmartPointer<CVQ_DIB>& state : live.back().states)
+            row.images.push_back(state.Get());
+        row.ownSize = true;
+        rows.push_back(row);
+    }
     int width = 0, height = 0;
     if (!WriteSheet(rows, argv[2], &width, &height)) {
         std::fprintf(stderr, "skinviewer: cannot write %s\n", argv[2]);
