@@ -24,7 +24,10 @@ TEST_F(CButtonInputTest, PressSendsAtOnceReleaseInsidePostsTheClick) {
     Make();
     Send(button, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
     // Sent: both are there before any message is dispatched.
-    ASSERT_EQ(1u, parent.Received(VQB_MSG_PRESSED).size());
+    std::vector<UINT> sent;
+    for (const MSG& msg : parent.messages)
+        if (msg.message == VQB_MSG_PRESSED || msg.message == WM_COMMAND) sent.push_back(msg.message);
+    EXPECT_EQ((std::vector<UINT>{VQB_MSG_PRESSED, WM_COMMAND}), sent);
     EXPECT_EQ(std::vector<UINT>{VQB_NOTIFY_PRESSED}, parent.Commands());
     const std::vector<MSG> command = parent.Received(WM_COMMAND);
     EXPECT_EQ(kButtonID, LOWORD(command[0].wParam));
@@ -32,6 +35,7 @@ TEST_F(CButtonInputTest, PressSendsAtOnceReleaseInsidePostsTheClick) {
     EXPECT_EQ(VQB_STATE_LPRESSED | VQB_STATE_DOWN,
               button.GetState() & (VQB_STATE_LPRESSED | VQB_STATE_DOWN | VQB_STATE_HOVER));
     EXPECT_EQ(button.m_hWnd, ::GetCapture());
+    EXPECT_STREQ("CVQ_UniButton", button.GetRuntimeClass()->m_lpszClassName);
 
     Send(button, WM_LBUTTONUP, 5, 5);
     EXPECT_EQ((std::vector<std::string>{"QueryPress", "Pressed", "PressAborted", "Released", "Clicked"}),
