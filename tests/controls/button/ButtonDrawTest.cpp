@@ -1,7 +1,10 @@
 #include "ButtonTestSupport.h"
 
 #include "gui/core/VQControlRC.h"
+#include "gui/core/VQFontSettings.h"
 #include "tests/support/DrawingTestSupport.h"
+
+#include <functional>
 
 using namespace buttontest;
 
@@ -154,27 +157,44 @@ TEST_F(CButtonDrawTest, FocusFrameWithSegmentCountZeroDraws) {
     }
 }
 
-TEST_F(CButtonDrawTest, MarkupCaptionFollowsTextChanges) {
-    Make(0, VQB_XFLG_MARKUPTEXTFORMAT, "Hi");
-    Cut(button, VQB_DIB_STANDARD, kStandard);
-    Canvas before(kW, kH, kFill);
-    Draw(button, before);
-    button.SetText("Wider text");
-    Canvas after(kW, kH, kFill);
-    Draw(button, after);
-    CVQ_UniButton fresh;
-    MakeButton(fresh, parent, 0, VQB_XFLG_MARKUPTEXTFORMAT, "Wider text", kW, kH);
-    Cut(fresh, VQB_DIB_STANDARD, kStandard);
-    Canvas expected(kW, kH, kFill);
-    Draw(fresh, expected);
-    int changed = 0, different = 0;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            changed += before.Pixel(x, y) != after.Pixel(x, y);
-            different += expected.Pixel(x, y) != after.Pixel(x, y);
-        }
-    EXPECT_GT(changed, 0);
-    EXPECT_EQ(0, different);
+TEST_F(CButtonDrawTest, MarkupCaptionFollowsEveryChange) {
+    LOGFONTA big = {};
+    GetDefaultFont(&big);
+    big.lfHeight = 20;
+    struct Change {
+        const char* name;
+        std::function<void(CVQ_UniButton&)> apply;
+    } changes[] = {
+        {"text", [](CVQ_UniButton& b) { b.SetText("Wider text"); }},
+        {"format", [](CVQ_UniButton& b) { b.SetButtonTextFormat(DT_RIGHT); }},
+        {"font", [&](CVQ_UniButton& b) { b.SetStateFont(&big, 0, true); }},
+        {"size", [](CVQ_UniButton& b) { b.Size = CVQSize<int>(kW - 20, kH); }},
+    };
+    for (const Change& change : changes) {
+        CVQ_UniButton changed, fresh;
+        changed.SetButtonTextFormat(DT_CENTER);
+        fresh.SetButtonTextFormat(DT_CENTER);
+        MakeButton(changed, parent, 0, VQB_XFLG_MARKUPTEXTFORMAT, "Hi", kW, kH);
+        Cut(changed, VQB_DIB_STANDARD, kStandard);
+        Canvas before(kW, kH, kFill);
+        Draw(changed, before);
+        change.apply(changed);
+        Canvas after(kW, kH, kFill);
+        Draw(changed, after);
+        MakeButton(fresh, parent, 0, VQB_XFLG_MARKUPTEXTFORMAT, "Hi", kW, kH);
+        Cut(fresh, VQB_DIB_STANDARD, kStandard);
+        change.apply(fresh);
+        Canvas expected(kW, kH, kFill);
+        Draw(fresh, expected);
+        int changedPixels = 0, different = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                changedPixels += before.Pixel(x, y) != after.Pixel(x, y);
+                different += expected.Pixel(x, y) != after.Pixel(x, y);
+            }
+        EXPECT_GT(changedPixels, 0) << change.name;
+        EXPECT_EQ(0, different) << change.name;
+    }
 }
 
 TEST_F(CButtonDrawTest, MarkerShowsTheMarkerColour) {

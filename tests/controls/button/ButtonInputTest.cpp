@@ -183,7 +183,7 @@ TEST_F(CButtonInputTest, HandledKeysClickTheButton) {
         MakeButton(b, parent, 0, 0, "x");
         Listeners(b).AddListener(&events, 0);
         b.SetHandledKeys(c.keys);
-        b.HandleKey(c.key);
+        b.SendMessage(WM_KEYDOWN, c.key, 1);
         EXPECT_EQ(c.clicks ? 1 : 0, events.Count("Clicked")) << c.key;
     }
 }
