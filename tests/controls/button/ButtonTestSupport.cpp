@@ -26,7 +26,8 @@ void PumpFor(DWORD milliseconds) {
 CParent::CParent() {
     LPCSTR cls = AfxRegisterWndClass(0, ::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_ARROW)),
                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    CreateEx(0, cls, "button test", WS_POPUP, 50, 50, 400, 300, NULL, NULL);
+    // Away from where the other test programs on the same display put their windows.
+    CreateEx(0, cls, "button test", WS_POPUP, kParentX, kParentY, 360, 280, NULL, NULL);
     CWnd::ShowWindow(SW_SHOWNA);
 }
 
@@ -81,7 +82,9 @@ void CEventLog::Log(const char* name) {
 std::vector<std::string> CEventLog::Input() const {
     std::vector<std::string> input;
     for (const std::string& e : events)
-        if (e != "MouseMove" && e != "BackgroundDrawn" && e != "Move") input.push_back(e);
+        if (e != "MouseMove" && e != "BackgroundDrawn" && e != "Move" && e != "MouseEnter" &&
+            e != "MouseLeave")
+            input.push_back(e);
     return input;
 }
 

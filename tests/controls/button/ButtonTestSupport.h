@@ -16,6 +16,10 @@ namespace buttontest {
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
 void PumpFor(DWORD milliseconds);
 
+// Where the test windows go on the display.
+const int kParentX = 440;
+const int kParentY = 640;
+
 // A visible top-level window that records the messages it receives.
 class CParent : public CWnd {
 public:
@@ -49,7 +53,7 @@ public:
     void OnUniButtonKillFocus(CVQ_Sender*, CWnd*) override { Log("KillFocus"); }
     bool OnUniButtonMove(CVQ_Sender*, int, int) override;
 
-    // Events other than mouse moves and drawing, in order.
+    // Events other than mouse moves, hovering (it follows the real cursor) and drawing, in order.
     std::vector<std::string> Input() const;
     int Count(const std::string& name) const;
 

@@ -14,7 +14,7 @@ class CHost : public CWnd, public CVQMemoryRCDrawingHandler {
 public:
     CHost() {
         LPCSTR cls = AfxRegisterWndClass(0, NULL, NULL);
-        CreateEx(0, cls, "button host", WS_POPUP, 50, 50, 200, 120, NULL, NULL);
+        CreateEx(0, cls, "button host", WS_POPUP, kParentX, kParentY, 200, 120, NULL, NULL);
         CWnd::ShowWindow(SW_SHOWNA);
         const BYTE options = 0;
         CreateDrawingManager(&options);
