@@ -7,6 +7,8 @@
 #include "gui/core/VQTextException.h"
 #include "gui/core/VQTimerObject.h"
 #include "gui/graphics/VQ_DIBList.h"
+#include "gui/skins/VQControlTemplateCacheEntry.h"
+#include "gui/skins/VQControlTemplateList.h"
 #include "gui/skins/VQStringAndIntTable.h"
 
 #include <io.h>
@@ -19,6 +21,7 @@ namespace {
 CVQStringAndIntTable* g_stringAndIntTable = nullptr;
 CVQ_DIBList* g_dibList = nullptr;
 CVQTimerObject* g_timerObject = nullptr;
+CVQControlTemplateList<CVQControlTemplateCacheEntry>* g_templateList = nullptr;
 
 VqOSAL::VqPath Candidate(const VqOSAL::VqPath& folder, const char* fileName) {
     VqOSAL::VqPath candidate(folder);
@@ -37,6 +40,7 @@ CVQGUIUtils::CVQGUIUtils() {
     if (CreateIniReaderCache()) SetIniReaderCacheBudget(kIniReaderCacheMinBudget);
     if (!g_stringAndIntTable) g_stringAndIntTable = new CVQStringAndIntTable;
     if (!g_dibList) g_dibList = new CVQ_DIBList;
+    if (!g_templateList) g_templateList = new CVQControlTemplateList<CVQControlTemplateCacheEntry>;
     if (!g_timerObject) {
         try {
             g_timerObject = new CVQTimerObject;
@@ -46,7 +50,12 @@ CVQGUIUtils::CVQGUIUtils() {
     }
 }
 
+// Templates first (they hold images of the bitmap list), then the images, the vocabulary, the INI reader
+// cache and the timer object.
 CVQGUIUtils::~CVQGUIUtils() {
+    FreeControlTemplateList();
+    delete g_templateList;
+    g_templateList = nullptr;
     delete g_dibList;
     g_dibList = nullptr;
     delete g_stringAndIntTable;
@@ -63,8 +72,24 @@ const CVQStringAndIntTable* GetStringAndIntTable() {
     return g_stringAndIntTable;
 }
 
-CVQ_DIBList* GetSharedDIBList() {
+CVQ_DIBList* GetDIBList() {
     return g_dibList;
+}
+
+bool GetControlTemplate(ControlTemplatePointer* out, const char* folder, const char* file, bool create,
+                        const std::vector<VqOSAL::VqPath>* searchFolders) {
+    if (!out) return false;
+    *out =
+        g_templateList ? g_templateList->Get(folder, file, create, searchFolders) : ControlTemplatePointer();
+    return !out->IsNull();
+}
+
+void PurgeUnusedControlTemplates() {
+    if (g_templateList) g_templateList->PurgeUnused();
+}
+
+void FreeControlTemplateList() {
+    if (g_templateList) g_templateList->Clear();
 }
 
 CVQTimerObject* GetTimerObject() {

@@ -1,6 +1,7 @@
 // Process-wide state of the GUI toolkit, built at load and freed at unload, and small shared helpers.
 #pragma once
 
+#include "foundation/SmartPointer.h"
 #include "foundation/VqPath.h"
 #include "platform/mfc/Mfc.h"
 
@@ -8,12 +9,14 @@
 
 class CVQStringAndIntTable;
 class CVQTimerObject;
-class CVQ_DIBList;
 class CVQ_ControlBase;
+class CVQ_DIBList;
+class CVQControlTemplateCacheEntry;
 
 // The one static instance builds the shared singletons at load (the INI reader cache with its budget,
-// the name-to-value table, the shared bitmap list, the timer object) and frees them at unload: the
-// bitmap list, the table, the cache, the timer object.
+// the name-to-value table, the image list, the template list, the timer object) and frees them at
+// unload: the templates first, then the images they hold, the vocabulary, the INI reader cache and the
+// timer object.
 class CVQGUIUtils {
 public:
     CVQGUIUtils();
@@ -24,9 +27,19 @@ public:
 
 // The name-to-value table of skin files; null outside the library's lifetime.
 const CVQStringAndIntTable* GetStringAndIntTable();
-// The bitmap file list that skins share, and the library's timer object; null outside the lifetime.
-CVQ_DIBList* GetSharedDIBList();
+// The shared image list of skin files and the library's timer object; null outside the lifetime.
+CVQ_DIBList* GetDIBList();
 CVQTimerObject* GetTimerObject();
+
+using ControlTemplatePointer = SmartPointer<CVQControlTemplateCacheEntry>;
+// The shared template file of folder + file (folder ends with a backslash), loaded when create is set
+// and it is not listed yet; false (out empty) when it is neither listed nor loaded.
+bool GetControlTemplate(ControlTemplatePointer* out, const char* folder, const char* file, bool create,
+                        const std::vector<VqOSAL::VqPath>* searchFolders = nullptr);
+// Destroys the listed templates that nobody else refers to.
+void PurgeUnusedControlTemplates();
+// Drops the list's references to every template (each is destroyed with its last reference).
+void FreeControlTemplateList();
 
 // The path of a skin file: fileName in baseFolder when it exists there, else in the first search folder
 // that holds it (each search folder path ends with a backslash), else the last candidate tried.

@@ -32,7 +32,7 @@ TEST(TimerObject, TheLibraryHoldsTheOnlyInstance) {
         EXPECT_EQ("CVQTimerObject::CVQTimerObject (): More than one instance requested. \n", e.GetText());
     }
     EXPECT_EQ(1u, CVQTimerObject::GetInstanceCount());
-    EXPECT_NE(nullptr, GetSharedDIBList());
+    EXPECT_NE(nullptr, GetDIBList());
 }
 
 TEST(TextException, FormatsAndCutsItsText) {

@@ -1,0 +1,133 @@
+// The universal button's flag words: behaviour flags, extended flags, keyboard-click keys, creation
+// options, picture kinds, border and marker styles, state bits.
+#pragma once
+
+#include "gui/skins/VQButtonTemplates.h"
+
+// Behaviour flags (the control's options).
+#define VQB_FLG_NONE 0x0u
+#define VQB_STATUS 0x1u
+#define VQB_GETTEXT 0x2u
+#define VQB_3DTEXT 0x4u
+#define VQB_BITMAP_SIZE 0x8u
+#define VQB_RADIO 0x10u
+#define VQB_COLORBUTTON 0x20u
+#define VQB_MULTILINE 0x40u
+#define VQB_ORIGIN_BOTTOM 0x1000u
+#define VQB_ORIGIN_RIGHT 0x2000u
+#define VQB_PRESS_BUTTON 0x4000u
+#define VQB_TRANSPARENT 0x8000u
+#define VQB_NO_LBUTTONDOWN 0x10000u
+#define VQB_MASKED_BUTTON 0x20000u
+#define VQB_ANIMATION_CTRL 0x40000u
+#define VQB_POSTMESSAGE_CTRL 0x80000u
+#define VQB_TEXT_LEFT 0x100000u
+#define VQB_TEXT_RIGHT 0x200000u
+#define VQB_TEXT_TOP 0x400000u
+#define VQB_TEXT_BOTTOM 0x800000u
+#define VQB_TEXT_PLACEMENT 0xF00000u
+#define VQB_HILITE_PRESSED_TXT 0x1000000u
+#define VQB_INTERPRET_AMPERSAND 0x2000000u
+#define VQB_GENERIC_GRAPHICS 0x4000000u
+#define VQB_MULTIPLE_FONTS 0x8000000u
+#define VQB_NO_FOCUSFRAME 0x10000000u
+#define VQB_FOCUSONLBUTTON 0x20000000u
+#define VQB_HANDLE_KEYPRESSED 0x40000000u
+#define VQB_HANDLE_SHORTCUTS 0x80000000u
+#define VQB_HANDLE_KEYS 0xC0000000u
+
+// Extended flags.
+#define VQB_XFLG_NONE 0x0u
+#define VQB_XFLG_HANDLEKEYDOWN 0x0u
+#define VQB_XFLG_OWNERDRAWSTYLE 0x1u
+#define VQB_XFLG_UPDATEWINDOW 0x4u
+#define VQB_XFLG_MINEXTENDSIZE 0x10u
+#define VQB_XFLG_NOTABSTOP 0x20u
+#define VQB_XFLG_GENERICDRAWING 0x40u
+#define VQB_XFLG_NOERASEBKGND 0x80u
+#define VQB_XFLG_DYNAMICHRESIZE 0x100u
+#define VQB_XFLG_DYNAMICVRESIZE 0x200u
+#define VQB_XFLG_CLOSEBUTTON 0x400u
+#define VQB_XFLG_USESTATEDIBS 0x800u
+// Captions drawn as markup text; a bit no other extended flag uses.
+#define VQB_XFLG_MARKUPTEXTFORMAT 0x1000u
+#define VQB_XFLG_NOTABSTOPREMOVE 0x8000u
+#define VQB_XFLG_SETFOCUSONMOUSEOVER 0x10000u
+#define VQB_XFLG_DRAWMOUSEOVERONFOCUS 0x20000u
+#define VQB_XFLG_MOUSEOVERFOCUS 0x30000u
+#define VQB_XFLG_ALPHA_HITTEST_FEATURE_LOWTIDE 0x40000u
+#define VQB_XFLG_NO_DPI_ADAPTION 0x80000u
+
+// Keys that click the button.
+#define VQB_HANDLE_NONE 0x0u
+#define VQB_HANDLE_RETURN 0x1u
+#define VQB_HANDLE_PRIOR 0x2u
+#define VQB_HANDLE_NEXT 0x4u
+#define VQB_HANDLE_SPACE 0x8u
+#define VQB_HANDLE_DEFAULT 0x7u
+#define VQB_HANDLE_COMPATIBLE 0x0u
+
+// Creation options of a template record; the skin records define the others.
+#define VQB_OPT_NONE 0x0u
+#define VQB_OPT_SUBCLASS 0x1u
+#define VQB_OPT_CREATE 0x2u
+#define VQB_OPT_MOVEWINDOW 0x8u
+#define VQB_OPT_INIT 0x400u
+#define VQB_OPT_MOUSEOVERSTATE 0x1000u
+#define VQB_OPT_SETDISABLED 0x2000u
+#define VQB_OPT_BORDERSTYLE 0x20000u
+#define VQB_OPT_STARTICONANIMATION 0x40000000u
+
+// Picture kinds.
+#define VQB_DIB_INVALID (-1)
+#define VQB_DIB_STANDARD 0
+#define VQB_DIB_SECOND 1
+#define VQB_DIB_THIRD 2
+#define VQB_DIB_FOURTH 3
+#define VQB_DIB_FIFTH 4
+#define VQB_DIB_PRESSED 5
+#define VQB_DIB_DISABLED 6
+#define VQB_DIB_MOUSEOVER 7
+#define VQB_DIB_MARKER 8
+#define VQB_COUNT_DIBS 9
+
+// Focus-frame styles.
+#define VQB_BST_COMPLETE 0x1u
+#define VQB_BST_RELATIVE 0x2u
+#define VQB_BST_ABSOLUTE 0x4u
+#define VQB_BST_FILLSOLID 0x8u
+#define VQB_BST_DOTTED 0x10u
+#define VQB_BST_PENLINES 0x20u
+#define VQB_BST_DEFAULT 10u
+
+// Marker styles.
+#define VQB_MST_NONE 0x0u
+#define VQB_MST_MARGINS 0x1u
+#define VQB_MST_CENTERED 0x2u
+#define VQB_MST_BORDER 0x4u
+
+// Generic drawing types.
+#define VQB_GENERIC_NONE 0
+#define VQB_GENERIC_HORIZONTAL 1
+#define VQB_GENERIC_GENERATE 2
+
+// State bits.
+#define VQB_STATE_ENABLED 0x1u
+#define VQB_STATE_DOWN 0x2u
+#define VQB_STATE_HOVER 0x4u
+#define VQB_STATE_LPRESSED 0x8u
+#define VQB_STATE_RPRESSED 0x10u
+#define VQB_STATE_FOCUSED 0x20u
+#define VQB_STATE_CHECKED 0x40u
+#define VQB_STATE_CAPTION 0x80u
+#define VQB_STATE_BLOCKED 0x400u
+
+// Selectors of SetColor.
+#define VQB_COLOR_TEXT 1u
+#define VQB_COLOR_HILITE 2u
+#define VQB_COLOR_DISABLED 4u
+#define VQB_COLOR_PRESSED 8u
+#define VQB_COLOR_MOUSEOVER 16u
+#define VQB_COLOR_BACKGROUND 32u
+#define VQB_COLOR_FRAME 64u
+#define VQB_COLOR_MARKER 128u
