@@ -1,5 +1,9 @@
 #include "gui/core/VisibilityMask.h"
 
+#include "gui/graphics/CountedMemory.h"
+#include "gui/graphics/VQPixelCompose.h"
+#include "gui/graphics/VQ_DIB.h"
+
 #include <cstring>
 #include <new>
 #include <vector>
@@ -10,7 +14,7 @@ CVisibilityMask::~CVisibilityMask() {
 
 BYTE* CVisibilityMask::AllocateBits(int rowLength, int rows) {
     const size_t bytes = (static_cast<size_t>(rowLength) * static_cast<size_t>(rows) + 7) / 8;
-    BYTE* bits = new (std::nothrow) BYTE[bytes];
+    BYTE* bits = static_cast<BYTE*>(AllocCountedMemory(bytes));
     if (bits != nullptr) std::memset(bits, 0, bytes);
     return bits;
 }
@@ -26,7 +30,7 @@ void CVisibilityMask::SetBit(BYTE* bits, int rowLength, int x, int y) {
 }
 
 void CVisibilityMask::Free() {
-    delete[] m_bits;
+    FreeCountedMemory(m_bits);
     m_bits = nullptr;
     m_rowLength = 0;
 }
@@ -63,6 +67,32 @@ bool CVisibilityMask::CreateFromBitmap(CBitmap* bitmap) {
     return true;
 }
 
+bool CVisibilityMask::CreateFromDIB(const CVQ_DIBBase* dib, POINT point) {
+    Free();
+    if (dib == NULL || dib->IsEmpty()) return false;
+    const int bitCount = dib->GetBitCount();
+    if (bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return false;
+    const int width = dib->GetWidth();
+    const int height = abs(dib->GetHeight());
+    if (point.x < 0 || point.x >= width || point.y < 0 || point.y >= height) return false;
+    const int rowLength = RowLengthFor(width);
+    BYTE* bits = AllocateBits(rowLength, height);
+    if (bits == nullptr) return false;
+    const COLORREF key = dib->GetPixelAt(point.x, point.y);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = dib->GetPixelAt(x, y);
+            const BYTE bgr[3] = {GetBValue(c), GetGValue(c), GetRValue(c)};
+            if (vqlibs::graphics::KeyDistance(bgr, key) < 1024) SetBit(bits, rowLength, x, y);
+        }
+    m_bits = bits;
+    m_rowLength = rowLength;
+    m_rowCount = height;
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
 bool CVisibilityMask::CreateMaskBitmap() {
     if (m_maskBitmap || !HasBits()) return false;
     std::unique_ptr<CBitmap> bitmap(new CBitmap);
@@ -90,7 +120,7 @@ void CVisibilityMask::Resize(int width, int height) {
         }
     std::unique_ptr<CBitmap> bitmap(new CBitmap);
     if (!bitmap->CreateBitmap(rowLength, height, 1, 1, bits)) {
-        delete[] bits;
+        FreeCountedMemory(bits);
         return;
     }
     m_maskBitmap = std::move(bitmap);

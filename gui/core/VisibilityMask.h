@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CVQ_DIBBase;
+
 class CVisibilityMask {
 public:
     CVisibilityMask() = default;
@@ -15,6 +17,10 @@ public:
     // A bit for every pixel of a 32-bit bitmap whose alpha byte is non-zero. False (and no bits) for a
     // missing or empty bitmap, one without alpha bytes, or when its bits cannot be read.
     bool CreateFromBitmap(CBitmap* bitmap);
+    // A bit for every pixel whose colour lies within squared distance 1024 of the colour at point.
+    // False (and no bits) for a missing image, a bit count other than 8, 16, 24 or 32, a point outside
+    // the image, or when the bits cannot be allocated.
+    bool CreateFromDIB(const CVQ_DIBBase* dib, POINT point);
     // Makes the monochrome bitmap of the bits once; false when it exists already or cannot be made.
     bool CreateMaskBitmap();
     // False without bits and outside the mask.
@@ -33,6 +39,7 @@ public:
 
 private:
     static int RowLengthFor(int width) { return (width + 15) / 16 * 16; }
+    // Zeroed bits from the image code's counted allocation.
     static BYTE* AllocateBits(int rowLength, int rows);
     static bool BitOf(const BYTE* bits, int rowLength, int x, int y);
     static void SetBit(BYTE* bits, int rowLength, int x, int y);

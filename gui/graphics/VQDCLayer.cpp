@@ -3,6 +3,7 @@
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQMsimg32.h"
 #include "gui/graphics/VQPixelCompose.h"
+#include "gui/graphics/VQ_DIB.h"
 
 #include <new>
 #include <vector>
@@ -88,6 +89,10 @@ CVQDCLayer::CVQDCLayer(HDC dc, const RECT* rect, BYTE alpha) : m_state(new VQDCL
     BuildFromDC(dc, rect, alpha, true);
 }
 
+CVQDCLayer::CVQDCLayer(HDC dc, CVQ_DIBBase* image) : m_state(new VQDCLayerState) {
+    BuildFromDIB(dc, image);
+}
+
 CVQDCLayer::CVQDCLayer(HDC dc, const BITMAPINFOHEADER* header) : m_state(new VQDCLayerState) {
     if (header == NULL) return;
     BuildDibSection(dc, header);
@@ -157,6 +162,47 @@ void CVQDCLayer::BuildFromDC(HDC dc, const RECT* rect, BYTE alpha, bool copy) {
     s.xOffset = 0;
     s.yOffset = 0;
     s.valid = true;
+}
+
+void CVQDCLayer::BuildFromDIB(HDC dc, CVQ_DIBBase* image) {
+    VQDCLayerState& s = *m_state;
+    if (image != NULL && !image->IsEmpty()) {
+        const int width = image->GetWidth();
+        const int height = abs(image->GetHeight());
+        BuildCompatible(dc, width, height);
+        if (s.dc != NULL) {
+            CDC layerDC;
+            layerDC.Attach(s.dc);
+            if (GetTransparentBltProc() != nullptr)
+                image->DrawKeyedTolerance(&layerDC, 0, 0, kLayerKey, 0, false);
+            else
+                image->Draw(&layerDC, 0, 0, SRCCOPY, 255);
+            layerDC.Detach();
+        }
+        s.rect = {0, 0, width, height};
+    }
+    s.alpha = 255;
+    s.xOffset = 0;
+    s.yOffset = 0;
+    s.valid = true;
+}
+
+void CVQDCLayer::RecreateFromDIB(HDC dc, CVQ_DIBBase* image) {
+    Release();
+    BuildFromDIB(dc, image);
+}
+
+bool CVQDCLayer::ToDIB(CVQ_DIBBase* image, int bitCount) const {
+    const VQDCLayerState& s = *m_state;
+    if (image == NULL || s.dc == NULL || s.bitmap == NULL) return false;
+    if (!image->Create(Width(), Height(), bitCount, 0)) return false;
+    // GetDIBits wants the bitmap out of any DC while it reads.
+    ::GdiFlush();
+    ::SelectObject(s.dc, s.previous);
+    const int lines = ::GetDIBits(s.dc, s.bitmap, 0, static_cast<UINT>(Height()), image->m_pBits,
+                                  image->m_pHeader, DIB_RGB_COLORS);
+    ::SelectObject(s.dc, s.bitmap);
+    return lines == Height();
 }
 
 void CVQDCLayer::RecreateFromDC(HDC dc, const RECT* rect) {

@@ -4,7 +4,7 @@
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQDCLayer.h"
 #include "gui/graphics/VQGDIPlusToken.h"
-#include "gui/graphics/VQPixelCompose.h"
+#include "gui/graphics/VQ_DIB.h"
 #include "platform/WinGdiPlus.h"
 
 #include <cmath>
@@ -115,10 +115,11 @@ bool DrawAlphaText(CDC* dc, const char* text, const RECT* rect, const RECT* cont
     ::SelectObject(work, previousFont);
     ::GdiFlush();
 
-    const vqlibs::graphics::VQPixels32 pixels = {static_cast<BYTE*>(section.dsBm.bmBits), width, height,
-                                                 section.dsBm.bmWidthBytes};
-    vqlibs::graphics::CoverageToPremultiplied(pixels, LowByte(colour.r), LowByte(colour.g),
-                                              LowByte(colour.b));
+    // White-on-black coverage becomes the colour with that alpha, premultiplied.
+    BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(&header);
+    BYTE* bits = static_cast<BYTE*>(section.dsBm.bmBits);
+    CVQ_DIBBase::LuminanceToAlpha(info, bits, colour);
+    CVQ_DIBBase::PremultiplyAlpha(info, bits);
 
     RECT visible = *rect;
     if (controlRect != NULL) ::IntersectRect(&visible, rect, controlRect);

@@ -103,17 +103,6 @@ void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alph
         dst[i] = static_cast<BYTE>(dst[i] * keep + src[i] * static_cast<double>(a));
 }
 
-void CoverageToPremultiplied(const VQPixels32& pixels, BYTE red, BYTE green, BYTE blue) {
-    for (int y = 0; y < pixels.height; ++y) {
-        DWORD* p = pixels.Row(y);
-        for (int x = 0; x < pixels.width; ++x, ++p) {
-            const DWORD v = *p;
-            const unsigned a = ((v & 0xFF) + ((v >> 8) & 0xFF) + ((v >> 16) & 0xFF)) / 3;
-            *p = (a << 24) | ((red * a / 255) << 16) | ((green * a / 255) << 8) | (blue * a / 255);
-        }
-    }
-}
-
 struct VQComposeScratch {
     HDC dc = NULL;
     HBITMAP section = NULL;

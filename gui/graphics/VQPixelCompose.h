@@ -54,10 +54,6 @@ int SnapNearKey(const VQPixels24& image, COLORREF key, unsigned tolerance);
 // dst := dst x (1 - a) + src x a on every byte, truncated, a = alpha / 255.
 void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alpha);
 
-// White-on-black text coverage to premultiplied colour: alpha := (B + G + R) / 3, the colour
-// channels := the colour's times alpha / 255.
-void CoverageToPremultiplied(const VQPixels32& pixels, BYTE red, BYTE green, BYTE blue);
-
 // A 32-bit DIB section selected into a memory DC, at least as large as asked.
 struct VQComposeScratch;
 

@@ -8,6 +8,8 @@
 
 struct IplImage;
 class IVQ_DIBLoader;
+class IVQMemoryRC;
+struct tagsVQGUIGenericOptions;
 
 // Bytes per row of a DIB: rows are padded to 32 bits. 0 for a width or bit count that is not positive.
 int GetDIBStride(int width, int bitCount);
@@ -89,6 +91,47 @@ public:
     static bool PremultiplyAlpha(BITMAPINFO* header, BYTE* bits);
     bool Premultiply();
 
+    // Drawing (each does nothing without pixels or DC). Source positions count from the image's top.
+    // The whole image 1:1 at (x, y).
+    void Draw(CDC* dc, int x, int y, DWORD rop, BYTE alpha);
+    // A w x h part 1:1 with SRCCOPY; only a premultiplied image blends (per-pixel and constant alpha).
+    void DrawPart(CDC* dc, int x, int y, int w, int h, int srcX, int srcY, BYTE alpha);
+    // StretchDIBits in HALFTONE mode; a premultiplied image goes through DrawAlpha instead.
+    void DrawStretched(CDC* dc, int x, int y, int w, int h, int srcX, int srcY, int srcW, int srcH, DWORD rop,
+                       BYTE alpha);
+    // AlphaBlend of a premultiplied 32-bit image through the cached DIB section.
+    void DrawAlpha(CDC* dc, int x, int y, int w, int h, int srcX, int srcY, int srcW, int srcH, BYTE alpha);
+    // The whole image leaving out 24-bit pixels of exactly 0xFF00FF; other bit counts are drawn whole.
+    void DrawKeyed(CDC* dc, int x, int y);
+    // A w x h part (-1: the image's width or height) leaving out 24-bit pixels equal to the key. Nothing
+    // for a negative source position or size or a part beyond the image.
+    void DrawTransparent(CDC* dc, int x, int y, int srcX, int srcY, int w, int h, COLORREF key);
+    // The whole 24-bit image leaving out pixels near the key (squared distance). Through TransparentBlt
+    // (when there and not perPixel) pixels nearer than the tolerance are first set to the key in the image
+    // itself; per pixel, only pixels farther than the tolerance are drawn. A negative tolerance counts as 0.
+    void DrawKeyedTolerance(CDC* dc, int x, int y, COLORREF key, int tolerance, bool perPixel);
+    // The whole 24-bit image one row below y, the key left out, the rest blended with the constant alpha.
+    void DrawToHDC(HDC dc, int x, int y, COLORREF key, BYTE alpha);
+    // The whole 24-bit image greyed (factor -1 or less) or tinted: (c + mean x factor) / (factor + 1),
+    // clamped to 0..255.
+    void DrawGrey(CDC* dc, int x, int y, float factor);
+    // Nine-cell skin drawing into the rectangle by the options.
+    void DrawSkin(CDC* dc, const RECT* dstRect, const tagsVQGUIGenericOptions* options);
+    // The options built from the arguments (null borders, inner piece: none; null edge modes: all take
+    // mode; fill -1: none), then DrawSkin.
+    void DrawSkinEx(CDC* dc, const RECT* dstRect, const RECT* srcRect, const RECT* borders, WORD mode,
+                    const DWORD* edgeModes, const RECT* inner, COLORREF fill);
+    // DrawSkin with the colour-key flag set.
+    void DrawSkinKeyed(CDC* dc, const RECT* dstRect, const tagsVQGUIGenericOptions* options);
+
+    // The same into a memory rendering context: it is first marked transparent exactly when the image
+    // is premultiplied, then drawn into through its DC. Nothing for a null context.
+    void DrawToMemoryRC(IVQMemoryRC* rc, int x, int y, DWORD rop);
+    void DrawPartToMemoryRC(IVQMemoryRC* rc, int x, int y, int w, int h, int srcX, int srcY, BYTE alpha);
+    void DrawStretchedToMemoryRC(IVQMemoryRC* rc, int x, int y, int w, int h, int srcX, int srcY, int srcW,
+                                 int srcH, DWORD rop, BYTE alpha);
+    void DrawSkinToMemoryRC(IVQMemoryRC* rc, const RECT* dstRect, const tagsVQGUIGenericOptions* options);
+
     // Image-processing bridge.
     bool FillIplHeader(IplImage* image) const;
     // Rotates the source about the centre into this image, which already has its size and format.
@@ -108,6 +151,12 @@ public:
     RECT m_rect;
 
 private:
+    // StretchDIBits (HALFTONE, brush origin 0, 0) of a part whose source y counts from the top.
+    void StretchBits(HDC dc, int x, int y, int w, int h, int srcX, int srcY, int srcW, int srcH,
+                     DWORD rop) const;
+    void DrawWholePlain(HDC dc, int x, int y) const {
+        StretchBits(dc, x, y, GetWidth(), abs(GetHeight()), 0, 0, GetWidth(), abs(GetHeight()), SRCCOPY);
+    }
     bool CopyWithLoader(IVQ_DIBLoader& loader, const CVQ_DIBBase* source, const RECT* rect);
     int BytesPerPixel() const;
 };

@@ -1,6 +1,8 @@
 #include "tests/support/DrawingTestSupport.h"
 
 #include "gui/core/VQControlRC.h"
+#include "gui/graphics/CountedMemory.h"
+#include "gui/graphics/VQ_DIB.h"
 
 namespace {
 
@@ -144,4 +146,29 @@ TEST(VisibilityMask, ResizeSamplesTheOldBitsNearestBelow) {
     mask->GetMaskBitmap()->GetBitmap(&info);
     EXPECT_EQ(32, info.bmWidth);
     EXPECT_EQ(1, info.bmBitsPixel);
+}
+
+TEST(VisibilityMask, FromAnImageSetsThePixelsNearThePointsColour) {
+    CVQ_DIB image;
+    MakeImage(image, 20, 3, 24, false, [](int x, int) { return RGB(8 * x, 100, 100); });
+    CVisibilityMask mask;
+    const unsigned long long allocated = GetCountedMemoryAllocated();
+    ASSERT_TRUE(mask.CreateFromDIB(&image, {5, 1}));
+    EXPECT_GT(GetCountedMemoryAllocated(), allocated) << "the bits are counted";
+    EXPECT_EQ(32, mask.GetRowLength());
+    EXPECT_EQ(3, mask.GetRowCount());
+    // Red 40 at the point: squared distance below 1024 is red 9 to 71, so x from 2 to 8.
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(x >= 2 && x <= 8, mask.IsSet(x, 2)) << x;
+
+    const POINT outside[] = {{-1, 0}, {20, 0}, {0, 3}, {0, -1}};
+    for (const POINT& p : outside) {
+        EXPECT_FALSE(mask.CreateFromDIB(&image, p)) << p.x << ", " << p.y;
+        EXPECT_FALSE(mask.HasBits());
+    }
+    EXPECT_FALSE(mask.CreateFromDIB(nullptr, {0, 0}));
+    const unsigned long long freed = GetCountedMemoryFreed();
+    ASSERT_TRUE(mask.CreateFromDIB(&image, {0, 0}));
+    mask.Free();
+    EXPECT_GT(GetCountedMemoryFreed(), freed);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/graphics/VQDCLayer.h"
 #include "gui/graphics/VQMsimg32.h"
+#include "gui/graphics/VQ_DIB.h"
 
 #include <cmath>
 #include <vector>
@@ -158,4 +159,37 @@ TEST(DCLayer, MergeAtAnOffsetCopiesOrBlendsLeavingTheKeyOut) {
     plain.TransparentCopy(over);
     EXPECT_EQ(RGB(9, 9, 9), LayerPixel(plain, 0, 0));
     EXPECT_EQ(RGB(200, 0, 0), LayerPixel(plain, 1, 1));
+}
+
+TEST(DCLayer, ImagesGoIntoLayersAndBackOut) {
+    Canvas canvas(4, 4);
+    CVQ_DIB image;
+    MakeImage(image, 10, 5, 24, false, [](int x, int y) { return RGB(20 * x, 40 * y, 7); });
+    SetImagePixel(image, 3, 2, RGB(255, 0, 255));
+    CVQDCLayer layer(canvas.Dc(), &image);
+    ASSERT_TRUE(layer.IsValid());
+    ASSERT_NE(nullptr, layer.GetHDC());
+    EXPECT_EQ(RGB(180, 160, 7), LayerPixel(layer, 9, 4));
+    EXPECT_EQ(RGB(0, 0, 0), LayerPixel(layer, 3, 2)) << "the key keeps the bitmap's first content";
+
+    CVQ_DIB out;
+    ASSERT_TRUE(layer.ToDIB(&out, 32));
+    EXPECT_EQ(10, out.GetWidth());
+    EXPECT_EQ(5, out.GetHeight()) << "bottom-up";
+    EXPECT_EQ(32, out.GetBitCount());
+    EXPECT_EQ(RGB(20, 160, 7), out.GetPixel({1, 4}));
+    EXPECT_EQ(RGB(0, 0, 0), out.GetPixel({3, 2}));
+    EXPECT_EQ(RGB(20 * 4, 40 * 2, 7), ::GetPixel(layer.GetHDC(), 4, 2)) << "the layer still draws";
+
+    {
+        WithoutMsimg32 missing;
+        layer.RecreateFromDIB(canvas.Dc(), &image);
+    }
+    EXPECT_EQ(RGB(255, 0, 255), LayerPixel(layer, 3, 2)) << "without TransparentBlt: a plain copy";
+    EXPECT_EQ(255, layer.GetAlpha());
+
+    CVQDCLayer none(canvas.Dc(), static_cast<CVQ_DIBBase*>(nullptr));
+    EXPECT_EQ(nullptr, none.GetHDC());
+    EXPECT_FALSE(none.ToDIB(&out, 32));
+    EXPECT_FALSE(layer.ToDIB(nullptr, 32));
 }

@@ -1,6 +1,7 @@
 #include "tests/support/DrawingTestSupport.h"
 
 #include "gui/graphics/VQPixelCompose.h"
+#include "gui/graphics/VQ_DIB.h"
 
 #include <vector>
 
@@ -128,9 +129,14 @@ TEST(PixelCompose, KeyedBlendMixesWithTheDestinationAndRowsComeTopFirst) {
 }
 
 TEST(PixelCompose, CoverageBecomesPremultipliedColour) {
+    // The text's coverage step: luminance to alpha in the colour, then premultiplied.
     Image32 text(3, 1, 0);
     text.bits = {0x00FFFFFF, 0x00808080, 0x00000000};
-    CoverageToPremultiplied(text.View(), 255, 0, 100);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    BYTE* bits = reinterpret_cast<BYTE*>(text.bits.data());
+    ASSERT_TRUE(CVQ_DIBBase::LuminanceToAlpha(&info, bits, RGBAColor<short>(255, 0, 100, 255)));
+    ASSERT_TRUE(CVQ_DIBBase::PremultiplyAlpha(&info, bits));
     EXPECT_EQ(0xFFFF0064u, text.bits[0]);
     EXPECT_EQ(0x80800032u, text.bits[1]);
     EXPECT_EQ(0x00000000u, text.bits[2]);

@@ -1,6 +1,7 @@
 #include "tests/support/DrawingTestSupport.h"
 
 #include "gui/graphics/VQGDIPlusToken.h"
+#include "gui/graphics/VQ_DIB.h"
 #include "platform/WinGdiPlus.h"
 
 #include <cstdlib>
@@ -103,4 +104,22 @@ void PaintUniqueSkin(Canvas& canvas, BYTE tag) {
     std::snprintf(text, sizeof(text), "expected %06lX, got %06lX", static_cast<unsigned long>(expected),
                   static_cast<unsigned long>(actual));
     return ::testing::AssertionFailure() << text;
+}
+
+void SetImagePixel(CVQ_DIBBase& image, int x, int y, COLORREF colour, BYTE alpha) {
+    const int bytes = image.GetBitCount() / 8;
+    BYTE* p = image.GetScanLine(y) + x * bytes;
+    p[0] = GetBValue(colour);
+    p[1] = GetGValue(colour);
+    p[2] = GetRValue(colour);
+    if (bytes == 4) p[3] = alpha;
+}
+
+void MakeImage(CVQ_DIBBase& image, int width, int height, int bitCount, bool topDown,
+               COLORREF (*colour)(int x, int y)) {
+    ASSERT_TRUE(image.Create(width, height, bitCount, 0));
+    if (topDown) image.m_pHeader->bmiHeader.biHeight = -height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            SetImagePixel(image, x, y, colour(x, y));
 }

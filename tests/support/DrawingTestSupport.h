@@ -46,5 +46,13 @@ private:
 void PaintUniqueSkin(Canvas& canvas, BYTE tag);
 COLORREF UniqueSkinPixel(int x, int y, BYTE tag);
 
+class CVQ_DIBBase;
+// Makes image a width x height image of the bit count (24 or 32; top-down when asked) whose pixel (x, y)
+// counted from the top is colour(x, y), with alpha 255 in 32-bit pixels.
+void MakeImage(CVQ_DIBBase& image, int width, int height, int bitCount, bool topDown,
+               COLORREF (*colour)(int x, int y));
+// Writes one pixel of a 24- or 32-bit image (row from the top).
+void SetImagePixel(CVQ_DIBBase& image, int x, int y, COLORREF colour, BYTE alpha = 255);
+
 // Each channel of two colours within the tolerance.
 ::testing::AssertionResult ColoursNear(COLORREF expected, COLORREF actual, int tolerance);
