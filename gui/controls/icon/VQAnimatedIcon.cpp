@@ -1,6 +1,5 @@
 #include "gui/controls/icon/VQAnimatedIcon.h"
 
-#include "gui/controls/VQControlDIBDraw.h"
 #include "gui/graphics/IVQMemoryRC.h"
 #include "gui/graphics/VQ_DIBCache.h"
 
@@ -114,9 +113,9 @@ void CVQAnimatedIcon::DrawToDC(CDC* dc) {
     if (dc == nullptr || dc->GetSafeHdc() == NULL || !PrepareDraw(&at, &width, &height)) return;
     const int srcX = GetFrameSourceX(m_frame);
     if (m_strip->GetBitCount() == 32)
-        VQDrawDIBPart(dc->GetSafeHdc(), m_strip.Get(), at.x, at.y, width, height, srcX, 0, ClampAlpha(m_alpha));
+        m_strip->DrawPart(dc, at.x, at.y, width, height, srcX, 0, ClampAlpha(m_alpha));
     else
-        VQDrawDIBTransparent(dc->GetSafeHdc(), m_strip.Get(), at.x, at.y, srcX, 0, width, height, 0xFF00FF);
+        m_strip->DrawTransparent(dc, at.x, at.y, srcX, 0, width, height, 0xFF00FF);
 }
 
 void CVQAnimatedIcon::DrawToMemoryRC(IVQMemoryRC* rc) {
@@ -124,9 +123,5 @@ void CVQAnimatedIcon::DrawToMemoryRC(IVQMemoryRC* rc) {
     int width = 0;
     int height = 0;
     if (rc == nullptr || !PrepareDraw(&at, &width, &height)) return;
-    if (m_strip->IsPremultiplied()) rc->SetTransparent(true);
-    CDC* dc = rc->GetDC();
-    if (dc == nullptr || dc->GetSafeHdc() == NULL) return;
-    VQDrawDIBPart(dc->GetSafeHdc(), m_strip.Get(), at.x, at.y, width, height, GetFrameSourceX(m_frame), 0,
-                  ClampAlpha(m_alpha));
+    m_strip->DrawPartToMemoryRC(rc, at.x, at.y, width, height, GetFrameSourceX(m_frame), 0, ClampAlpha(m_alpha));
 }

@@ -1,7 +1,6 @@
 // The static look's drawing: background, icon and text, the text extent and the generic picture.
 #include "gui/controls/static/VQ_StaticGUIBase.h"
 
-#include "gui/controls/VQControlDIBDraw.h"
 #include "gui/controls/static/VQStaticFlags.h"
 #include "gui/core/VQ_ControlBase.h"
 #include "gui/graphics/IVQMemoryRC.h"
@@ -133,16 +132,18 @@ void CVQ_StaticGUIBase::DrawBackground(IVQMemoryRC* rc, CVQ_ControlBase* control
     CVQ_DIB* picture = m_backgroundDIB.Get();
     if (!m_bHasPicture || picture == nullptr || picture->IsEmpty()) return;
     if (options & VQS_GENERIC_GRAPHICS) {
-        if (m_genericOptions.Get())
-            VQDrawDIBSkin(dc, picture, &client, m_genericOptions.Get(), (options & VQS_TRANSPARENT_BACKGRND) != 0);
+        if (!m_genericOptions.Get()) return;
+        if (options & VQS_TRANSPARENT_BACKGRND)
+            picture->DrawSkinKeyed(rc->GetDC(), &client, m_genericOptions.Get());
+        else
+            picture->DrawSkinToMemoryRC(rc, &client, m_genericOptions.Get());
     } else if (options & VQS_TRANSPARENT_BACKGRND) {
         const int w = std::min(size.cx, picture->GetWidth());
         const int h = std::min(size.cy, std::abs(picture->GetHeight()));
-        VQDrawDIBTransparent(dc, picture, 0, 0, 0, 0, w, h, 0xFF00FF);
+        picture->DrawTransparent(rc->GetDC(), 0, 0, 0, 0, w, h, 0xFF00FF);
     } else {
-        if (picture->IsPremultiplied()) rc->SetTransparent(true);
-        VQDrawDIBStretched(dc, picture, 0, 0, size.cx, size.cy, 0, 0, picture->GetWidth(),
-                           std::abs(picture->GetHeight()));
+        picture->DrawStretchedToMemoryRC(rc, 0, 0, size.cx, size.cy, 0, 0, picture->GetWidth(),
+                                         std::abs(picture->GetHeight()), SRCCOPY, 255);
     }
 }
 
