@@ -43,6 +43,9 @@ public:
                         m_entries.end());
     }
 
+    // Drops every reference the list holds.
+    void Clear() { m_entries.clear(); }
+
     size_t GetCount() const { return m_entries.size(); }
 
 private:

@@ -4,6 +4,9 @@
 #include "gui/core/VQPlacement.h"
 
 #include "gui/core/VQIniReaderCache.h"
+#include "gui/graphics/VQ_DIBList.h"
+#include "gui/skins/VQControlTemplateCacheEntry.h"
+#include "gui/skins/VQControlTemplateList.h"
 #include "gui/skins/VQStringAndIntTable.h"
 
 #include <io.h>
@@ -14,6 +17,8 @@
 namespace {
 
 CVQStringAndIntTable* g_stringAndIntTable = nullptr;
+CVQ_DIBList* g_dibList = nullptr;
+CVQControlTemplateList<CVQControlTemplateCacheEntry>* g_templateList = nullptr;
 
 VqOSAL::VqPath Candidate(const VqOSAL::VqPath& folder, const char* fileName) {
     VqOSAL::VqPath candidate(folder);
@@ -31,9 +36,16 @@ bool Exists(const VqOSAL::VqPath& path) {
 CVQGUIUtils::CVQGUIUtils() {
     if (CreateIniReaderCache()) SetIniReaderCacheBudget(kIniReaderCacheMinBudget);
     if (!g_stringAndIntTable) g_stringAndIntTable = new CVQStringAndIntTable;
+    if (!g_dibList) g_dibList = new CVQ_DIBList;
+    if (!g_templateList) g_templateList = new CVQControlTemplateList<CVQControlTemplateCacheEntry>;
 }
 
 CVQGUIUtils::~CVQGUIUtils() {
+    FreeControlTemplateList();
+    delete g_templateList;
+    g_templateList = nullptr;
+    delete g_dibList;
+    g_dibList = nullptr;
     delete g_stringAndIntTable;
     g_stringAndIntTable = nullptr;
     FreeIniReaderCache();
@@ -44,6 +56,26 @@ CVQGUIUtils g_guiUtils;
 
 const CVQStringAndIntTable* GetStringAndIntTable() {
     return g_stringAndIntTable;
+}
+
+CVQ_DIBList* GetDIBList() {
+    return g_dibList;
+}
+
+bool GetControlTemplate(ControlTemplatePointer* out, const char* folder, const char* file, bool create,
+                        const std::vector<VqOSAL::VqPath>* searchFolders) {
+    if (!out) return false;
+    *out =
+        g_templateList ? g_templateList->Get(folder, file, create, searchFolders) : ControlTemplatePointer();
+    return !out->IsNull();
+}
+
+void PurgeUnusedControlTemplates() {
+    if (g_templateList) g_templateList->PurgeUnused();
+}
+
+void FreeControlTemplateList() {
+    if (g_templateList) g_templateList->Clear();
 }
 
 void FindFileInFolders(VqOSAL::VqPath& path, const char* baseFolder, const char* fileName,

@@ -1,6 +1,7 @@
 // Process-wide state of the GUI toolkit, built at load and freed at unload, and small shared helpers.
 #pragma once
 
+#include "foundation/SmartPointer.h"
 #include "foundation/VqPath.h"
 #include "platform/mfc/Mfc.h"
 
@@ -8,9 +9,12 @@
 
 class CVQStringAndIntTable;
 class CVQ_ControlBase;
+class CVQ_DIBList;
+class CVQControlTemplateCacheEntry;
 
 // The one static instance builds the shared singletons at load (the INI reader cache with its budget,
-// then the name-to-value table) and frees them at unload in the reverse concern order.
+// the name-to-value table, the image list and the template list) and frees them at unload: the
+// templates first, then the images they hold, the vocabulary and the INI reader cache.
 class CVQGUIUtils {
 public:
     CVQGUIUtils();
@@ -21,6 +25,18 @@ public:
 
 // The name-to-value table of skin files; null outside the library's lifetime.
 const CVQStringAndIntTable* GetStringAndIntTable();
+// The shared image list of skin files; null outside the library's lifetime.
+CVQ_DIBList* GetDIBList();
+
+using ControlTemplatePointer = SmartPointer<CVQControlTemplateCacheEntry>;
+// The shared template file of folder + file (folder ends with a backslash), loaded when create is set
+// and it is not listed yet; false (out empty) when it is neither listed nor loaded.
+bool GetControlTemplate(ControlTemplatePointer* out, const char* folder, const char* file, bool create,
+                        const std::vector<VqOSAL::VqPath>* searchFolders = nullptr);
+// Destroys the listed templates that nobody else refers to.
+void PurgeUnusedControlTemplates();
+// Drops the list's references to every template (each is destroyed with its last reference).
+void FreeControlTemplateList();
 
 // The path of a skin file: fileName in baseFolder when it exists there, else in the first search folder
 // that holds it (each search folder path ends with a backslash), else the last candidate tried.

@@ -1,0 +1,228 @@
+#include "gui/skins/VQTemplateReaders.h"
+
+#include "gui/core/VQGUILibraryStartup.h"
+#include "gui/markup/VQTextFormat.h"
+#include "gui/skins/VQGUIUtils.h"
+#include "gui/skins/VQSkinKeyReaders.h"
+#include "gui/skins/VQStringAndIntTable.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool ReadText(CVQIniFileReader* reader, const char* section, const std::string& key, std::string* value,
+              size_t maxChars) {
+    if (!reader || !section) return false;
+    CVqString text;
+    reader->GetString(section, key.c_str(), "", text);
+    if (text.GetLength() == 0) return false;
+    if (value) value->assign(static_cast<const char*>(text), std::min<size_t>(text.GetLength(), maxChars));
+    return true;
+}
+
+} // namespace
+
+bool CVQTemplateKeyReader::IsValid() const {
+    return m_reader && m_section && m_entry && GetStringAndIntTable();
+}
+
+bool CVQTemplateKeyReader::Has(const std::string& key) const {
+    return ReadText(m_reader, m_section, key, nullptr, 0);
+}
+
+bool CVQTemplateKeyReader::Text(const std::string& key, std::string* value, size_t maxChars) const {
+    return ReadText(m_reader, m_section, key, value, maxChars);
+}
+
+bool CVQTemplateKeyReader::Names(const std::string& key, unsigned* field) const {
+    if (!Has(key)) return false;
+    *field = ReadFlagsKey(m_reader, m_section, key.c_str(), *field);
+    return true;
+}
+
+bool CVQTemplateKeyReader::Names16(const std::string& key, WORD* field) const {
+    unsigned value = 0;
+    if (!Names(key, &value)) return false;
+    *field = static_cast<WORD>(value & 0xFFFF);
+    return true;
+}
+
+bool CVQTemplateKeyReader::Names16(const std::string& key, SHORT* field) const {
+    WORD value = 0;
+    if (!Names16(key, &value)) return false;
+    *field = static_cast<SHORT>(value);
+    return true;
+}
+
+void CVQTemplateKeyReader::Int(const std::string& key, int* field) const {
+    *field = m_reader->GetInt(m_section, key.c_str(), *field);
+}
+
+void CVQTemplateKeyReader::Int16(const std::string& key, SHORT* field) const {
+    *field = static_cast<SHORT>(m_reader->GetInt(m_section, key.c_str(), *field));
+}
+
+bool CVQTemplateKeyReader::Atol(const std::string& key, int* field) const {
+    if (!Has(key)) return false;
+    *field = ReadIntKey(m_reader, m_section, key.c_str(), *field);
+    return true;
+}
+
+bool CVQTemplateKeyReader::Rect(const std::string& key, RECT* field) const {
+    std::string value;
+    if (!Text(key, &value)) return false;
+    return ParseRect(value.c_str(), field);
+}
+
+bool CVQTemplateKeyReader::Point(const std::string& key, POINT* field) const {
+    RECT rect = {0, 0, 0, 0};
+    if (!Rect(key, &rect)) return false;
+    field->x = rect.left;
+    field->y = rect.top;
+    return true;
+}
+
+bool CVQTemplateKeyReader::Size(const std::string& key, SIZE* field) const {
+    POINT point = {0, 0};
+    if (!Point(key, &point)) return false;
+    field->cx = point.x;
+    field->cy = point.y;
+    return true;
+}
+
+void CVQTemplateKeyReader::Color(const std::string& key, COLORREF* field) const {
+    *field = m_entry ? m_entry->ReadColor(m_reader, m_section, key.c_str(), *field)
+                     : ReadColorKey(m_reader, m_section, key.c_str(), *field);
+}
+
+void CVQTemplateKeyReader::PlainColor(const std::string& key, COLORREF* field) const {
+    *field = ReadColorKey(m_reader, m_section, key.c_str(), *field);
+}
+
+void CVQTemplateKeyReader::DIB(const std::string& key, const char* defaultName, CVQ_DIBBase** field) const {
+    if (m_entry) *field = m_entry->ReadDIB(m_section, key.c_str(), defaultName, *field);
+}
+
+void CVQTemplateKeyReader::Font(LOGFONTA* field, const char* key, const char* alternativeKey) const {
+    if (m_entry)
+        m_entry->ReadFont(field, m_reader, m_section, key, alternativeKey);
+    else
+        ReadFontWithAlternative(field, m_reader, m_section, key, alternativeKey);
+}
+
+void CVQTemplateKeyReader::Options(unsigned* field) const {
+    *field = ReadOptionKeys(m_reader, m_section, "options", "optionsToAdd", "optionsToRemove", *field);
+}
+
+bool CVQTemplateKeyReader::Generic(const std::string& prefix, tagsVQGUIGenericOptions* field) const {
+    return ReadGenericOptions(field, m_reader, m_section, prefix.c_str());
+}
+
+bool ReadGenericOptions(tagsVQGUIGenericOptions* options, CVQIniFileReader* reader, const char* section,
+                        const char* prefix) {
+    if (!options || !reader || !section || !prefix) return false;
+    const CVQTemplateKeyReader keys(reader, section, nullptr);
+    const std::string p = std::string(prefix) + ".";
+    bool any = false;
+    auto names = [&](const char* key, DWORD* field) {
+        unsigned value = 0;
+        if (keys.Names(p + key, &value)) {
+            *field = value;
+            any = true;
+        }
+    };
+    any |= keys.Names16(p + "type", &options->type);
+    names("flags", &options->flags);
+    any |= keys.Rect(p + "source", &options->source);
+    any |= keys.Rect(p + "inner", &options->inner);
+    any |= keys.Rect(p + "borders", &options->borders);
+    names("left", &options->left);
+    names("top", &options->top);
+    names("right", &options->right);
+    names("bottom", &options->bottom);
+    any |= keys.Names16(p + "center", &options->center);
+    keys.Int16(p + "quality", &options->quality);
+    names("ROP", &options->rop);
+    for (const char* key : {"transparency", "centerColor"}) {
+        if (!keys.Has(p + key)) continue;
+        any = true;
+        keys.PlainColor(p + key, std::strcmp(key, "transparency") == 0 ? &options->transparency
+                                                                       : &options->centerColor);
+    }
+    return any;
+}
+
+bool ReadIconAnimation(VQIconAnimation* animation, CVQIniFileReader* reader, const char* section,
+                       const char* key) {
+    if (!animation || !reader || !section || !key) return false;
+    const CVQTemplateKeyReader keys(reader, section, nullptr);
+    std::string value;
+    if (keys.Text(key, &value)) {
+        long numbers[4] = {0, 0, 0, 0};
+        std::string work(value);
+        for (char& c : work)
+            if (c == ',') c = ' ';
+        const char* p = work.c_str();
+        for (long& number : numbers) {
+            char* end = nullptr;
+            number = std::strtol(p, &end, 10);
+            p = end;
+        }
+        animation->first = static_cast<UINT>(numbers[0]);
+        animation->last = static_cast<UINT>(numbers[1]);
+        animation->hold = static_cast<int>(numbers[2]);
+        animation->interval = static_cast<int>(numbers[3]);
+    }
+    keys.Int(std::string(key) + ".cycles", &animation->cycles);
+    return true;
+}
+
+bool ReadTextStyle(CVQTextFormat* style, CVQIniFileReader* reader, const char* section, const char* prefix) {
+    if (!style || !reader || !section || !prefix) return false;
+    const CVQTemplateKeyReader keys(reader, section, nullptr);
+    const std::string p(prefix);
+    LOGFONTA font;
+    std::memset(&font, 0, sizeof(font));
+    font.lfCharSet = GetLibraryCharset();
+    const std::string fontKey = p + ".font";
+    const std::string alternativeKey = p + ".font.alternative";
+    if (ReadFontWithAlternative(&font, reader, section, fontKey.c_str(), alternativeKey.c_str()))
+        style->SetLogFont(font);
+    COLORREF color = style->GetTextColor();
+    keys.PlainColor(p + ".color", &color);
+    style->SetTextColor(color);
+    RECT insets = style->GetInsets();
+    if (keys.Rect(p + ".offset", &insets)) style->SetInsets(insets);
+    unsigned format = style->GetFormat();
+    keys.Names(p + ".format", &format);
+    style->SetFormat(format);
+    return true;
+}
+
+bool ReadNumberedList(CVQMultipleTextFormat* formats, CVQIniFileReader* reader, const char* section,
+                      const char* prefix, const char* stateName, int state) {
+    if (!formats || !reader || !section || !prefix || !stateName) return false;
+    CVQTextFormat working;
+    for (int i = 1; i <= 7; ++i) {
+        char entry[64];
+        std::snprintf(entry, sizeof(entry), "%.40s%02d.%.16s", prefix, i, stateName);
+        const std::string indexKey = std::string(entry) + ".index";
+        const int textId = reader->GetInt(section, indexKey.c_str(), 0);
+        if (textId == 0) continue;
+        ReadTextStyle(&working, reader, section, entry);
+        formats->SetFormat(static_cast<unsigned>(textId), state, working.Clone());
+    }
+    return true;
+}
+
+bool GetStateName(CVQMultipleTextFormat* formats, CVQIniFileReader* reader, const char* section,
+                  const char* prefix, CVQControlTemplateCacheEntry* /*entry*/) {
+    static const char* const kStateNames[CVQMultipleTextFormat::kStates] = {"default", "highlighted",
+                                                                            "pressed", "disabled"};
+    bool ok = true;
+    for (int state = 0; state < CVQMultipleTextFormat::kStates; ++state)
+        ok &= ReadNumberedList(formats, reader, section, prefix, kStateNames[state], state);
+    return ok;
+}

@@ -1,0 +1,103 @@
+// What every template reader shares: the key reader of one section with the value kinds of skin files,
+// the base-template copy, template references, and the look records several classes embed.
+#pragma once
+
+#include "foundation/VQIniFileReader.h"
+#include "gui/graphics/VQGenericOptions.h"
+#include "gui/skins/VQControlTemplateCacheEntry.h"
+#include "platform/mfc/Mfc.h"
+
+#include <string>
+
+class CVQ_DIBBase;
+class CVQTextFormat;
+class CVQMultipleTextFormat;
+
+// Frames first to last, with cycles (0: no limit); hold keeps the frame from returning from the last
+// frame to the first; interval in milliseconds.
+struct VQIconAnimation {
+    UINT first = 0;
+    UINT last = 0;
+    int cycles = 0;
+    int hold = 0;
+    int interval = 30;
+};
+
+// The keys of one template section. A key counts as present when its value is not empty; an absent
+// key leaves its field unchanged unless a reader says otherwise.
+class CVQTemplateKeyReader {
+public:
+    CVQTemplateKeyReader(CVQIniFileReader* reader, const char* section, CVQControlTemplateCacheEntry* entry)
+        : m_reader(reader), m_section(section), m_entry(entry) {}
+
+    // Readers, the vocabulary and the section are all there.
+    bool IsValid() const;
+    bool Has(const std::string& key) const;
+    // At most maxChars characters of the value; false when absent.
+    bool Text(const std::string& key, std::string* value, size_t maxChars = 511) const;
+    // Names joined by vertical bars: a present key replaces the field.
+    bool Names(const std::string& key, unsigned* field) const;
+    bool Names16(const std::string& key, WORD* field) const;
+    bool Names16(const std::string& key, SHORT* field) const;
+    // GetInt with the field as default.
+    void Int(const std::string& key, int* field) const;
+    void Int16(const std::string& key, SHORT* field) const;
+    // atol of a present value.
+    bool Atol(const std::string& key, int* field) const;
+    bool Rect(const std::string& key, RECT* field) const;
+    // The first two numbers of a rectangle text.
+    bool Point(const std::string& key, POINT* field) const;
+    bool Size(const std::string& key, SIZE* field) const;
+    // With the [general] named values (needs the template entry), and plain.
+    void Color(const std::string& key, COLORREF* field) const;
+    void PlainColor(const std::string& key, COLORREF* field) const;
+    void DIB(const std::string& key, const char* defaultName, CVQ_DIBBase** field) const;
+    void Font(LOGFONTA* field, const char* key = "font",
+              const char* alternativeKey = "font.alternative") const;
+    void Options(unsigned* field) const;
+    bool Generic(const std::string& prefix, tagsVQGUIGenericOptions* field) const;
+
+    // Copies the record of the "baseTemplate" section over record (its class must be className); true
+    // without the key, false when the base cannot be had.
+    template <class T> bool Base(T* record, const char* className) const {
+        std::string name;
+        if (!Text("baseTemplate", &name)) return true;
+        void* base = m_entry->ResolveSection(name.c_str(), className);
+        if (!base) return false;
+        if (base != record) *record = *static_cast<const T*>(base);
+        return true;
+    }
+    // A template reference: the record of the named section of className, or null (also when absent).
+    // Returns false when the key names no usable section.
+    template <class T>
+    bool Reference(const std::string& key, const char* className, const T** field,
+                   bool nullWhenMissing = true) const {
+        std::string name;
+        if (!Text(key, &name)) return true;
+        const T* found = static_cast<const T*>(m_entry->ResolveSection(name.c_str(), className));
+        if (found || nullWhenMissing) *field = found;
+        return found != nullptr;
+    }
+
+    CVQIniFileReader* GetReader() const { return m_reader; }
+    const char* GetSection() const { return m_section; }
+    CVQControlTemplateCacheEntry* GetEntry() const { return m_entry; }
+
+private:
+    CVQIniFileReader* m_reader;
+    const char* m_section;
+    CVQControlTemplateCacheEntry* m_entry;
+};
+
+// True when any key but prefix.quality was present.
+bool ReadGenericOptions(tagsVQGUIGenericOptions* options, CVQIniFileReader* reader, const char* section,
+                        const char* prefix);
+bool ReadIconAnimation(VQIconAnimation* animation, CVQIniFileReader* reader, const char* section,
+                       const char* key);
+bool ReadTextStyle(CVQTextFormat* style, CVQIniFileReader* reader, const char* section, const char* prefix);
+// Entries prefix01 to prefix07 of one state name, stored under state index state (0 to 3).
+bool ReadNumberedList(CVQMultipleTextFormat* formats, CVQIniFileReader* reader, const char* section,
+                      const char* prefix, const char* stateName, int state);
+// The four state names "default", "highlighted", "pressed", "disabled" as states 0 to 3.
+bool GetStateName(CVQMultipleTextFormat* formats, CVQIniFileReader* reader, const char* section,
+                  const char* prefix, CVQControlTemplateCacheEntry* entry);
