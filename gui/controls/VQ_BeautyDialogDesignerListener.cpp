@@ -1,5 +1,7 @@
 #include "gui/controls/VQ_BeautyDialogDesignerListener.h"
 
+#include "gui/skins/VQControlTemplateCacheEntry.h"
+
 typedef CVQ_BeautyDialogDesignerListener Listener;
 
 CVQ_BeautyDialogDesignerListener::~CVQ_BeautyDialogDesignerListener() = default;

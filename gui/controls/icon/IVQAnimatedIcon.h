@@ -4,6 +4,7 @@
 #include "platform/mfc/Mfc.h"
 
 class CVQ_DIB;
+class CVQ_DIBBase;
 class IVQMemoryRC;
 
 // Draw flags.
@@ -24,7 +25,7 @@ class IVQAnimatedIcon {
 public:
     virtual ~IVQAnimatedIcon() = default;
     // False without source, rectangle or count, or when no strip could be cut (the old strip is gone).
-    virtual bool SetStrip(const CVQ_DIB* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) = 0;
+    virtual bool SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) = 0;
     virtual CVQ_DIB* GetStripDIB() = 0;
     virtual UINT GetFrameCount() const = 0;
     // Left and top are added to the host's rectangle, right and bottom subtracted.

@@ -6,7 +6,7 @@
 class IVQAnimatedIconControl {
 public:
     virtual ~IVQAnimatedIconControl() = default;
-    virtual bool SetIconDIB(const CVQ_DIB* source, const RECT* sourceRect, UINT count, UINT flags) = 0;
+    virtual bool SetIconDIB(const CVQ_DIBBase* source, const RECT* sourceRect, UINT count, UINT flags) = 0;
     virtual CVQ_DIB* GetIconDIB() = 0;
     virtual UINT GetIconCount() = 0;
     virtual RECT SetIconOffset(RECT offset) = 0;

@@ -18,7 +18,7 @@ CVQAnimatedIcon::CVQAnimatedIcon(IVQAnimatedIconControl* owner) : m_owner(owner)
 
 CVQAnimatedIcon::~CVQAnimatedIcon() = default;
 
-bool CVQAnimatedIcon::SetStrip(const CVQ_DIB* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) {
+bool CVQAnimatedIcon::SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) {
     if (source == nullptr || sourceRect == nullptr || frameCount == 0) return false;
     m_strip.Release();
     SmartPointer<CVQ_DIB> strip = CVQ_DIBCache::GetInstance().GetDIB(source, sourceRect);

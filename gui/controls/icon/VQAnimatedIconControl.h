@@ -21,7 +21,7 @@ public:
 
     conceptual::Property<CVQAnimatedIconControl, short> IconAlpha;
 
-    bool SetIconDIB(const CVQ_DIB* source, const RECT* sourceRect, UINT count, UINT flags) override;
+    bool SetIconDIB(const CVQ_DIBBase* source, const RECT* sourceRect, UINT count, UINT flags) override;
     CVQ_DIB* GetIconDIB() override;
     UINT GetIconCount() override;
     RECT SetIconOffset(RECT offset) override;

@@ -105,7 +105,7 @@ public:
 
     // Creation and settings (see the template record).
     bool CreateFromTemplate(CWnd* parent, int id, StaticOptions* options);
-    void Init(UINT id, const char* text, int textHeight, COLORREF textColor, UINT flags, CVQ_DIB* dib,
+    void Init(UINT id, const char* text, int textHeight, COLORREF textColor, UINT flags, CVQ_DIBBase* dib,
               const RECT* placement, bool callOnCreated);
     void SetActive(bool active);
     void SetDisabledState(bool disabled);
@@ -126,7 +126,7 @@ public:
     void SetGenericOptions(const tagsVQGUIGenericOptions* options);
     void SetGenericDrawing(RECT offset, UINT type);
     // False when the placement does not lie in the source or the picture cannot be made.
-    bool SetBackgroundDIB(CVQ_DIB* source, RECT placement);
+    bool SetBackgroundDIB(CVQ_DIBBase* source, RECT placement);
 
     CVQ_StaticGUIBase* GetLook() const { return m_look.get(); }
     int GetTextHeight() const { return m_nTextHeight; }

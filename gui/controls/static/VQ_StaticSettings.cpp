@@ -23,7 +23,7 @@ bool SameRGB(const RGBAColor<short>& a, const RGBAColor<short>& b) {
 
 } // namespace
 
-void CVQ_Static::Init(UINT id, const char* text, int textHeight, COLORREF textColor, UINT flags, CVQ_DIB* dib,
+void CVQ_Static::Init(UINT id, const char* text, int textHeight, COLORREF textColor, UINT flags, CVQ_DIBBase* dib,
                       const RECT* placement, bool callOnCreated) {
     SetOptions(flags);
     SetControlID(id);
@@ -160,7 +160,7 @@ void CVQ_Static::SetGenericDrawing(RECT offset, UINT type) {
     SetGenericOptions(&options);
 }
 
-bool CVQ_Static::SetBackgroundDIB(CVQ_DIB* source, RECT placement) {
+bool CVQ_Static::SetBackgroundDIB(CVQ_DIBBase* source, RECT placement) {
     if (source == nullptr || !m_look || source->m_pHeader == nullptr) return false;
     RECT part = placement;
     if (!ClipRectToDIBHeader(&part, &source->m_pHeader->bmiHeader, &placement)) return false;
