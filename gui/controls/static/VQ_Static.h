@@ -40,8 +40,8 @@ public:
     StaticProp<SmartPointer<tagsVQGUIGenericOptions>, 1> genericOptions;
 
     // The static's listener list (not the property or drawer lists of its bases).
-    using CVQ_StaticListenerAccu::AddListener;
-    using CVQ_StaticListenerAccu::RemoveListener;
+    void AddListener(CVQ_Listener* listener, UINT mask) { CVQ_StaticListenerAccu::AddListener(listener, mask); }
+    void RemoveListener(CVQ_Listener* listener) { CVQ_StaticListenerAccu::RemoveListener(listener); }
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The look draws the normal state when enabled, the disabled state otherwise, through dc.

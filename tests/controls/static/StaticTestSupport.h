@@ -4,6 +4,8 @@
 #include "gui/graphics/VQ_DIB.h"
 #include "platform/mfc/Mfc.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace static_tests {
