@@ -70,14 +70,17 @@ void Accu::FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* inf
 
 void Accu::FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
                                     CWnd** control) {
-    Fire<Listener>(&m_reentrancy, kCreateUnknownControlBit,
-                   [&](Listener* l) { l->OnDesignerCreateUnknownControl(sender, name, position, create, control); });
+    Fire<Listener>(&m_reentrancy, kCreateUnknownControlBit, [&](Listener* l) {
+        l->OnDesignerCreateUnknownControl(sender, name, position, create, control);
+    });
 }
 
-void Accu::FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName, RECT position,
-                                          bool create, HWND* window, int* id, CVQControlTemplatePtr templates) {
+void Accu::FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
+                                          RECT position, bool create, HWND* window, int* id,
+                                          CVQControlTemplatePtr templates) {
     Fire<Listener>(&m_reentrancy, kCreateUnknownControlWindowBit, [&](Listener* l) {
-        l->OnDesignerCreateUnknownControlWindow(sender, name, templateName, position, create, window, id, templates);
+        l->OnDesignerCreateUnknownControlWindow(sender, name, templateName, position, create, window, id,
+                                                templates);
     });
 }
 
@@ -137,7 +140,8 @@ bool Accu::FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPA
     });
 }
 
-CString Accu::FireQueryReservedText(CVQ_Sender* sender, INT_PTR first, INT_PTR second, int number, void* pointer) {
+CString Accu::FireQueryReservedText(CVQ_Sender* sender, INT_PTR first, INT_PTR second, int number,
+                                    void* pointer) {
     return Fire<Listener, CVQ_FirstTextRule>(&m_reentrancy, kReservedTextBit, CString(), [&](Listener* l) {
         return l->QueryDesignerReservedText(sender, first, second, number, pointer);
     });
@@ -155,5 +159,6 @@ void Accu::FireWindowPosChanging(CVQ_Sender* sender, WINDOWPOS* position) {
 }
 
 void Accu::FireMouseWheel(CVQ_Sender* sender, short delta, POINT* cursor) {
-    Fire<Listener>(&m_reentrancy, kMouseWheelBit, [&](Listener* l) { l->OnDesignerMouseWheel(sender, delta, cursor); });
+    Fire<Listener>(&m_reentrancy, kMouseWheelBit,
+                   [&](Listener* l) { l->OnDesignerMouseWheel(sender, delta, cursor); });
 }

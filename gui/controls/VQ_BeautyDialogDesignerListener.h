@@ -23,7 +23,8 @@ public:
     ~CVQ_BeautyDialogDesignerListener() override;
     virtual void OnDesignerReservedA(CVQ_Sender* sender, INT_PTR value);
     virtual void OnDesignerReservedB(CVQ_Sender* sender);
-    virtual void OnDesignerDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info, CVQIniFileReader* reader);
+    virtual void OnDesignerDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info,
+                                          CVQIniFileReader* reader);
     virtual void OnDesignerTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
                                                CVQControlTemplatePtr controlTemplates,
                                                CVQControlTemplatePtr dialogControlTemplates);
@@ -33,17 +34,23 @@ public:
     virtual void OnDesignerCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
                                                       RECT position, bool create, HWND* window, int* id,
                                                       CVQControlTemplatePtr templates);
-    virtual void OnDesignerDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create);
+    virtual void OnDesignerDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position,
+                                                 bool create);
     // False vetoes reading the section.
     virtual bool OnDesignerQueryReadControl(CVQ_Sender* sender, CString typeName);
-    virtual void OnDesignerControlRead(CVQ_Sender* sender, DesignerControlRecord* record, CVQIniFileReader* reader);
-    virtual void OnDesignerBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id, CString name);
-    virtual void OnDesignerBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id, CString name);
+    virtual void OnDesignerControlRead(CVQ_Sender* sender, DesignerControlRecord* record,
+                                       CVQIniFileReader* reader);
+    virtual void OnDesignerBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id,
+                                              CString name);
+    virtual void OnDesignerBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id,
+                                              CString name);
     virtual void OnDesignerBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name);
-    virtual void OnDesignerBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id, CString name);
+    virtual void OnDesignerBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id,
+                                             CString name);
     virtual void OnDesignerReservedC(CVQ_Sender* sender, INT_PTR value);
     virtual void OnDesignerDialogTextChanged(CVQ_Sender* sender, CWnd* dialog);
-    virtual void OnDesignerActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised);
+    virtual void OnDesignerActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other,
+                                    BOOL minimised);
     // True: handled, *result is the answer.
     virtual bool OnDesignerWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam,
                                       LPARAM lParam);
@@ -104,7 +111,8 @@ public:
     virtual void FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog);
     virtual void FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised);
     // The first true ends the raise.
-    virtual bool FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual bool FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam,
+                                LPARAM lParam);
     // The first non-empty answer ends the raise.
     virtual CString FireQueryReservedText(CVQ_Sender* sender, INT_PTR first, INT_PTR second, int number,
                                           void* pointer);

@@ -1,4 +1,4 @@
-#include "DrawingTestSupport.h"
+#include "tests/support/DrawingTestSupport.h"
 
 #include "gui/core/VQRegionFromDIB.h"
 #include "gui/graphics/VQGenericOptions.h"

@@ -8,7 +8,7 @@ class CVQ_DIBBase;
 class IVQMemoryRC;
 
 // Draw flags.
-#define VQICON_FLG_DRAW_TRANSPARENT 0x1u  // into the host's DC: 32-bit strips blend, others skip 0xFF00FF
+#define VQICON_FLG_DRAW_TRANSPARENT 0x1u   // into the host's DC: 32-bit strips blend, others skip 0xFF00FF
 #define VQICON_FLG_DRAW_PERPIXELALPHA 0x2u // into the host's memory RC with per-pixel alpha
 
 // A frame sequence: first to last, cycles passes (0: endless), hold non-zero repaints without stepping,
@@ -25,7 +25,8 @@ class IVQAnimatedIcon {
 public:
     virtual ~IVQAnimatedIcon() = default;
     // False without source, rectangle or count, or when no strip could be cut (the old strip is gone).
-    virtual bool SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) = 0;
+    virtual bool SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount,
+                          UINT drawFlags) = 0;
     virtual CVQ_DIB* GetStripDIB() = 0;
     virtual UINT GetFrameCount() const = 0;
     // Left and top are added to the host's rectangle, right and bottom subtracted.

@@ -18,7 +18,8 @@ CVQAnimatedIcon::CVQAnimatedIcon(IVQAnimatedIconControl* owner) : m_owner(owner)
 
 CVQAnimatedIcon::~CVQAnimatedIcon() = default;
 
-bool CVQAnimatedIcon::SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) {
+bool CVQAnimatedIcon::SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount,
+                               UINT drawFlags) {
     if (source == nullptr || sourceRect == nullptr || frameCount == 0) return false;
     m_strip.Release();
     SmartPointer<CVQ_DIB> strip = CVQ_DIBCache::GetInstance().GetDIB(source, sourceRect);
@@ -123,5 +124,6 @@ void CVQAnimatedIcon::DrawToMemoryRC(IVQMemoryRC* rc) {
     int width = 0;
     int height = 0;
     if (rc == nullptr || !PrepareDraw(&at, &width, &height)) return;
-    m_strip->DrawPartToMemoryRC(rc, at.x, at.y, width, height, GetFrameSourceX(m_frame), 0, ClampAlpha(m_alpha));
+    m_strip->DrawPartToMemoryRC(rc, at.x, at.y, width, height, GetFrameSourceX(m_frame), 0,
+                                ClampAlpha(m_alpha));
 }

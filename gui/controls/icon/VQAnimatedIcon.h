@@ -16,7 +16,8 @@ public:
     CVQAnimatedIcon(const CVQAnimatedIcon&) = delete;
     CVQAnimatedIcon& operator=(const CVQAnimatedIcon&) = delete;
 
-    bool SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount, UINT drawFlags) override;
+    bool SetStrip(const CVQ_DIBBase* source, const RECT* sourceRect, UINT frameCount,
+                  UINT drawFlags) override;
     CVQ_DIB* GetStripDIB() override { return m_strip.Get(); }
     UINT GetFrameCount() const override { return m_frameCount; }
     RECT SetOffset(RECT offset) override;

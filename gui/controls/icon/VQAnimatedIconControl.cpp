@@ -26,7 +26,8 @@ IVQAnimatedIcon* CVQAnimatedIconControl::CreateAnimatedIcon() {
     return new CVQAnimatedIcon(this);
 }
 
-bool CVQAnimatedIconControl::SetIconDIB(const CVQ_DIBBase* source, const RECT* sourceRect, UINT count, UINT flags) {
+bool CVQAnimatedIconControl::SetIconDIB(const CVQ_DIBBase* source, const RECT* sourceRect, UINT count,
+                                        UINT flags) {
     IVQAnimatedIcon* icon = EnsureIcon();
     return icon != nullptr && icon->SetStrip(source, sourceRect, count, flags);
 }

@@ -8,7 +8,8 @@ bool CVQAnimatedIconControlListenerAccu::FireQueryRect(CVQ_Sender* sender, RECT*
 }
 
 void CVQAnimatedIconControlListenerAccu::FireInvalidate(CVQ_Sender* sender, RECT* rect, UINT reserved) {
-    Fire<CVQAnimatedIconControlListener>(nullptr, kInvalidateBit, [&](CVQAnimatedIconControlListener* listener) {
-        listener->OnAnimatedIconInvalidate(sender, rect, reserved);
-    });
+    Fire<CVQAnimatedIconControlListener>(nullptr, kInvalidateBit,
+                                         [&](CVQAnimatedIconControlListener* listener) {
+                                             listener->OnAnimatedIconInvalidate(sender, rect, reserved);
+                                         });
 }

@@ -4,11 +4,9 @@
 #include "gui/core/VQCoreSettings.h"
 #include "gui/core/VQFontSubstitution.h"
 
-
 namespace {
 
 const RGBAColor<short> kWhite(255, 255, 255, 255);
-
 
 } // namespace
 
@@ -175,7 +173,7 @@ void CVQ_Static::UpdateTextScrolling() {
     const UINT state = GetState();
     SmartPointer<LOGFONTA> description;
     if (m_look)
-        description = (state & VQS_STATE_ACTIVE) ? m_look->GetActiveFont()
+        description = (state & VQS_STATE_ACTIVE)    ? m_look->GetActiveFont()
                       : (state & VQS_STATE_ENABLED) ? m_look->GetNormalFont()
                                                     : m_look->GetDisabledFont();
     int textWidth = 0;
@@ -186,7 +184,8 @@ void CVQ_Static::UpdateTextScrolling() {
         if (description.Get()) {
             LOGFONTA font = *description;
             SubstituteFontFace(NULL, &font, true, 0, 0);
-            if (measured.CreateFontIndirect(&font)) old = ::SelectObject(dc.GetSafeHdc(), measured.GetSafeHandle());
+            if (measured.CreateFontIndirect(&font))
+                old = ::SelectObject(dc.GetSafeHdc(), measured.GetSafeHandle());
         }
         SIZE extent = {0, 0};
         ::GetTextExtentPoint32A(dc.GetSafeHdc(), text, text.GetLength(), &extent);

@@ -40,7 +40,9 @@ public:
     StaticProp<SmartPointer<tagsVQGUIGenericOptions>, 1> genericOptions;
 
     // The static's listener list (not the property or drawer lists of its bases).
-    void AddListener(CVQ_Listener* listener, UINT mask) { CVQ_StaticListenerAccu::AddListener(listener, mask); }
+    void AddListener(CVQ_Listener* listener, UINT mask) {
+        CVQ_StaticListenerAccu::AddListener(listener, mask);
+    }
     void RemoveListener(CVQ_Listener* listener) { CVQ_StaticListenerAccu::RemoveListener(listener); }
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -88,7 +90,8 @@ public:
 
     // A caption static follows its dialog.
     void OnDesignerDialogTextChanged(CVQ_Sender* sender, CWnd* dialog) override;
-    void OnDesignerActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised) override;
+    void OnDesignerActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other,
+                            BOOL minimised) override;
 
     // Its own look.
     void OnStaticGUIBaseDrawn(CVQ_Sender* sender, IVQMemoryRC* rc) override;
@@ -155,7 +158,9 @@ protected:
 private:
     typedef CVQ_ListenerAccu::CLifeGuard CLife;
     // The list whose end tells that the whole static is gone.
-    const CVQ_ListenerAccu& LifeList() const { return static_cast<const CVQPropertyChangedListenerAccu&>(*this); }
+    const CVQ_ListenerAccu& LifeList() const {
+        return static_cast<const CVQPropertyChangedListenerAccu&>(*this);
+    }
     void RouteOrFire(int kind, UINT nFlags, CPoint point);
     void FireButton(int kind, UINT nFlags, CPoint point);
     void MouseMoveBranch(CPoint point);

@@ -23,7 +23,6 @@ SmartPointer<tagsVQGUIGenericOptions> MakeDefaultGenericOptions() {
     return options;
 }
 
-
 } // namespace
 
 CVQ_StaticGUIBase::CVQ_StaticGUIBase()
@@ -36,7 +35,8 @@ CVQ_StaticGUIBase::CVQ_StaticGUIBase()
       font(&m_self, &CVQ_StaticGUIBase::GetFont),
       disabledColor(&m_self, &CVQ_StaticGUIBase::SetDisabledColor, &CVQ_StaticGUIBase::GetDisabledColor),
       activeColor(&m_self, &CVQ_StaticGUIBase::SetActiveColor, &CVQ_StaticGUIBase::GetActiveColor),
-      backgroundColor(&m_self, &CVQ_StaticGUIBase::SetBackgroundColor, &CVQ_StaticGUIBase::GetBackgroundColor),
+      backgroundColor(&m_self, &CVQ_StaticGUIBase::SetBackgroundColor,
+                      &CVQ_StaticGUIBase::GetBackgroundColor),
       icon(&m_self, &CVQ_StaticGUIBase::SetIcon, &CVQ_StaticGUIBase::GetIcon),
       iconRect(&m_self, &CVQ_StaticGUIBase::SetIconRect, &CVQ_StaticGUIBase::GetIconRect),
       backgroundDIB(&m_self, &CVQ_StaticGUIBase::SetBackgroundDIB, &CVQ_StaticGUIBase::GetBackgroundDIB),
@@ -94,7 +94,8 @@ void CVQ_StaticGUIBase::SelectFont(SmartPointer<LOGFONTA> description, CVQ_Contr
     if (control != nullptr && control->GetScaleWithDpi() != 0)
         made.lfHeight = ::MulDiv(made.lfHeight, VQCoreSettings().dpiY, 96);
     SubstituteFontFace(NULL, &made, true, 0, 0);
-    if (m_font.Get() && m_font->GetSafeHandle() != NULL && std::memcmp(&made, &m_fontMadeFrom, sizeof made) == 0)
+    if (m_font.Get() && m_font->GetSafeHandle() != NULL &&
+        std::memcmp(&made, &m_fontMadeFrom, sizeof made) == 0)
         return;
     SmartPointer<CFont> created(new CFont);
     if (!created->CreateFontIndirect(&made)) return;

@@ -159,7 +159,8 @@ void CVQ_StaticGUIBase::DrawIcon(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     if (control->GetControlStyle() & SS_CENTERIMAGE) {
         const int cx = ::GetSystemMetrics(SM_CXICON);
         const int cy = ::GetSystemMetrics(SM_CYICON);
-        ::DrawIconEx(dc, size.cx / 2 - cx / 2 - 1, size.cy / 2 - cy / 2 - 1, m_hIcon, cx, cy, 0, NULL, DI_NORMAL);
+        ::DrawIconEx(dc, size.cx / 2 - cx / 2 - 1, size.cy / 2 - cy / 2 - 1, m_hIcon, cx, cy, 0, NULL,
+                     DI_NORMAL);
     } else {
         ::DrawIconEx(dc, 0, 0, m_hIcon, size.cx, size.cy, 0, NULL, DI_NORMAL);
     }
@@ -248,10 +249,13 @@ void CVQ_StaticGUIBase::WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, con
     CDC* dc = rc->GetDC();
     const UINT options = control->GetOptions();
     if ((options & VQS_SCROLL_STRING) == 0) DrawTextMarkOverflow(dc, box, text, format, control);
-    const bool alphaText = (m_backgroundDIB.Get() && m_backgroundDIB->IsPremultiplied()) || rc->IsTransparent();
+    const bool alphaText =
+        (m_backgroundDIB.Get() && m_backgroundDIB->IsPremultiplied()) || rc->IsTransparent();
     CVQRect<int> boxRect(box->left, box->top, box->right, box->bottom);
-    StaticTextDrawInfo info = {rc,     text,      box,       &boxRect,         m_nTextFormat, m_pCurrentColor,
-                               m_font.Get(), useTextOut, alphaText ? 1 : 0, format};
+    StaticTextDrawInfo info = {rc,           text,          box,
+                               &boxRect,     m_nTextFormat, m_pCurrentColor,
+                               m_font.Get(), useTextOut,    alphaText ? 1 : 0,
+                               format};
     CVQ_Sender sender(this, control->GetControlID());
     if (FireDrawText(&sender, &info)) return;
     if (alphaText) {
@@ -282,11 +286,13 @@ CVQSize<int> CVQ_StaticGUIBase::GetTextExtent(CVQ_ControlBase* control, CDC* dc)
         GetLongestToken(&longest, caption.c_str(), " \t\r\n");
         width = std::max(width, static_cast<int>(Extent(hdc, longest, longest.GetLength()).cx));
         RECT calc = {0, 0, width, 0};
-        const UINT format = DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | ((options & VQS_NO_PREFIX) ? DT_NOPREFIX : 0);
+        const UINT format =
+            DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | ((options & VQS_NO_PREFIX) ? DT_NOPREFIX : 0);
         ::DrawTextA(hdc, caption.c_str(), -1, &calc, format);
         height = calc.bottom - calc.top;
     } else {
-        height = Extent(hdc, caption.empty() ? " " : caption.c_str(), caption.empty() ? 1 : caption.size()).cy;
+        height =
+            Extent(hdc, caption.empty() ? " " : caption.c_str(), caption.empty() ? 1 : caption.size()).cy;
     }
     if (m_maxTextExtent.cy != 0) height = std::min(height, m_maxTextExtent.cy);
     if (m_minTextExtent.cx != 0) width = std::max(width, m_minTextExtent.cx);
@@ -299,7 +305,8 @@ CVQSize<int> CVQ_StaticGUIBase::GetTextExtent(CVQ_ControlBase* control, CDC* dc)
 bool CVQ_StaticGUIBase::PrepareGenericDIB(CVQ_DIB* target, const CVQ_DIBBase* source, const RECT* placement,
                                           CVQ_ControlBase* control) {
     const tagsVQGUIGenericOptions* options = m_genericOptions.Get();
-    if (target == nullptr || source == nullptr || placement == nullptr || control == nullptr || options == nullptr)
+    if (target == nullptr || source == nullptr || placement == nullptr || control == nullptr ||
+        options == nullptr)
         return false;
     target->Free();
     const CVQSize<int> size = control->GetSize();

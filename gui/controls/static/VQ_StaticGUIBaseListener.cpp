@@ -1,8 +1,8 @@
 #include "gui/controls/static/VQ_StaticGUIBaseListener.h"
 
 void CVQ_StaticGUIBaseListenerAccu::FireDrawn(CVQ_Sender* sender, IVQMemoryRC* rc) {
-    Fire<CVQ_StaticGUIBaseListener>(&m_reentrancy, kDrawnBit,
-                                    [&](CVQ_StaticGUIBaseListener* l) { l->OnStaticGUIBaseDrawn(sender, rc); });
+    Fire<CVQ_StaticGUIBaseListener>(
+        &m_reentrancy, kDrawnBit, [&](CVQ_StaticGUIBaseListener* l) { l->OnStaticGUIBaseDrawn(sender, rc); });
 }
 
 bool CVQ_StaticGUIBaseListenerAccu::FireDrawText(CVQ_Sender* sender, StaticTextDrawInfo* info) {

@@ -13,12 +13,12 @@ struct StaticTextDrawInfo {
     const char* text;
     RECT* rect;
     CVQRect<int>* box;
-    UINT textFormat;              // the look's text format (-1: chosen by the options)
-    RGBAColor<short>* color;      // the current text colour; null for none
+    UINT textFormat;         // the look's text format (-1: chosen by the options)
+    RGBAColor<short>* color; // the current text colour; null for none
     CFont* font;
     int useTextOut;
     int alphaText;
-    UINT drawTextFormat;          // the DrawText format to use
+    UINT drawTextFormat; // the DrawText format to use
 };
 
 class CVQ_StaticGUIBaseListener : public CVQ_Listener {
@@ -30,7 +30,9 @@ public:
         return false;
     }
     // True: the listener drew the text; the look draws none.
-    virtual bool OnStaticGUIBaseDrawText(CVQ_Sender* /*sender*/, StaticTextDrawInfo* /*info*/) { return false; }
+    virtual bool OnStaticGUIBaseDrawText(CVQ_Sender* /*sender*/, StaticTextDrawInfo* /*info*/) {
+        return false;
+    }
 };
 
 class CVQ_StaticGUIBaseListenerAccu : public CVQ_ListenerAccu {

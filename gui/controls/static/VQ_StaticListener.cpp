@@ -2,12 +2,14 @@
 
 void CVQ_StaticListenerAccu::FireDrawn(CVQ_Sender* sender, CDC* dc) {
     if (m_reentrancy & kMouseMoveBit) return;
-    Fire<CVQ_StaticListener>(&m_reentrancy, kDrawnBit, [&](CVQ_StaticListener* l) { l->OnStaticDrawn(sender, dc); });
+    Fire<CVQ_StaticListener>(&m_reentrancy, kDrawnBit,
+                             [&](CVQ_StaticListener* l) { l->OnStaticDrawn(sender, dc); });
 }
 
 bool CVQ_StaticListenerAccu::FireDrawText(CVQ_Sender* sender, StaticTextDrawInfo* info) {
     return Fire<CVQ_StaticListener, CVQ_FirstTrueRule>(
-        &m_reentrancy, kDrawTextBit, false, [&](CVQ_StaticListener* l) { return l->OnStaticDrawText(sender, info); });
+        &m_reentrancy, kDrawTextBit, false,
+        [&](CVQ_StaticListener* l) { return l->OnStaticDrawText(sender, info); });
 }
 
 void CVQ_StaticListenerAccu::FireLButtonDown(CVQ_Sender* sender, UINT keyFlags, CPoint point) {
@@ -21,8 +23,9 @@ void CVQ_StaticListenerAccu::FireLButtonUp(CVQ_Sender* sender, UINT keyFlags, CP
 }
 
 void CVQ_StaticListenerAccu::FireLButtonDblClk(CVQ_Sender* sender, UINT keyFlags, CPoint point) {
-    Fire<CVQ_StaticListener>(&m_reentrancy, kLButtonDblClkBit,
-                             [&](CVQ_StaticListener* l) { l->OnStaticLButtonDblClk(sender, keyFlags, point); });
+    Fire<CVQ_StaticListener>(&m_reentrancy, kLButtonDblClkBit, [&](CVQ_StaticListener* l) {
+        l->OnStaticLButtonDblClk(sender, keyFlags, point);
+    });
 }
 
 void CVQ_StaticListenerAccu::FireMouseMove(CVQ_Sender* sender, CPoint point) {

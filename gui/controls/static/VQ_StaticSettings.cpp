@@ -23,8 +23,8 @@ bool SameRGB(const RGBAColor<short>& a, const RGBAColor<short>& b) {
 
 } // namespace
 
-void CVQ_Static::Init(UINT id, const char* text, int textHeight, COLORREF textColor, UINT flags, CVQ_DIBBase* dib,
-                      const RECT* placement, bool callOnCreated) {
+void CVQ_Static::Init(UINT id, const char* text, int textHeight, COLORREF textColor, UINT flags,
+                      CVQ_DIBBase* dib, const RECT* placement, bool callOnCreated) {
     SetOptions(flags);
     SetControlID(id);
     m_nTextHeight = textHeight;
@@ -33,7 +33,8 @@ void CVQ_Static::Init(UINT id, const char* text, int textHeight, COLORREF textCo
     if (caption.IsEmpty() && (flags & VQS_GETTEXT) && GetSafeHwnd() != NULL) GetWindowText(caption);
     SetText(caption, false);
     if (flags & VQS_CAPTIONSTATIC) AttachCaption();
-    if (dib != nullptr && placement != nullptr && !::IsRectEmpty(placement)) SetBackgroundDIB(dib, *placement);
+    if (dib != nullptr && placement != nullptr && !::IsRectEmpty(placement))
+        SetBackgroundDIB(dib, *placement);
     if (m_look) {
         if (GetSafeHwnd() != NULL) m_look->SetIcon(reinterpret_cast<HICON>(SendMessage(STM_GETICON)));
         m_look->SetBackgroundColor(RGBAColor<short>(212, 208, 200, 255));
@@ -83,7 +84,8 @@ COLORREF CVQ_Static::SetColor(COLORREF color, UINT which) {
 
 void CVQ_Static::SetStateFont(const LOGFONTA* font, short which) {
     if (!m_look || font == nullptr) return;
-    if (which != VQS_FONT_NORMAL && which != VQS_FONT_ACTIVE && which != VQS_FONT_DISABLED && which != VQS_FONT_ALL)
+    if (which != VQS_FONT_NORMAL && which != VQS_FONT_ACTIVE && which != VQS_FONT_DISABLED &&
+        which != VQS_FONT_ALL)
         return;
     SmartPointer<LOGFONTA> shared(new LOGFONTA(*font));
     if (which & VQS_FONT_NORMAL) m_look->SetNormalFont(shared);
@@ -124,7 +126,8 @@ void CVQ_Static::FitToMinExtent(bool centre) {
     if (centre) {
         const CVQSize<int> size = GetSize();
         const CVQPoint<int> position = GetPosition();
-        SetPosition(CVQPoint<int>(position.x + (size.cx - extent.cx) / 2, position.y + (size.cy - extent.cy) / 2));
+        SetPosition(
+            CVQPoint<int>(position.x + (size.cx - extent.cx) / 2, position.y + (size.cy - extent.cy) / 2));
     }
     SetSize(extent);
 }
@@ -165,8 +168,9 @@ bool CVQ_Static::SetBackgroundDIB(CVQ_DIBBase* source, RECT placement) {
     RECT part = placement;
     if (!ClipRectToDIBHeader(&part, &source->m_pHeader->bmiHeader, &placement)) return false;
     SmartPointer<CVQ_DIB> picture(new CVQ_DIB);
-    const bool made = (GetOptions() & VQS_GENERIC_GRAPHICS) ? m_look->PrepareGenericDIB(picture.Get(), source, &part, this)
-                                                            : picture->CopyFrom(source, &part);
+    const bool made = (GetOptions() & VQS_GENERIC_GRAPHICS)
+                          ? m_look->PrepareGenericDIB(picture.Get(), source, &part, this)
+                          : picture->CopyFrom(source, &part);
     if (!made || picture->IsEmpty()) return false;
     m_look->SetBackgroundDIB(picture);
     const int width = picture->GetWidth();

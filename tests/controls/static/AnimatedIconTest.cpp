@@ -50,7 +50,8 @@ protected:
         return control.SetIconAnimation(&params);
     }
     void Tick(int times) {
-        for (int i = 0; i < times; ++i) control.GetAnimatedIcon()->Tick();
+        for (int i = 0; i < times; ++i)
+            control.GetAnimatedIcon()->Tick();
     }
 
     CVQ_DIB strip;

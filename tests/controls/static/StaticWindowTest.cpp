@@ -100,7 +100,8 @@ TEST_F(CStaticWindowTest, ATemplateAskingToSubclassAndCreateSubclassesOnly) {
     ASSERT_TRUE(s.CreateFromTemplate(&host, 77, &options));
     EXPECT_EQ(item, s.m_hWnd);
     int withId = 0;
-    for (HWND child = ::GetWindow(host.m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = ::GetWindow(host.m_hWnd, GW_CHILD); child != NULL;
+         child = ::GetWindow(child, GW_HWNDNEXT))
         if (::GetDlgCtrlID(child) == 77) ++withId;
     EXPECT_EQ(1, withId);
     EXPECT_EQ(CString("item"), s.GetCaption());
@@ -134,7 +135,8 @@ TEST_F(CStaticWindowTest, FittingToTheTextExtentKeepsTheCentreOrTheTopLeftCorner
         ASSERT_GT(extent.cx, 0);
         EXPECT_EQ(extent, s.GetSize());
         const CVQPoint<int> expected =
-            c.centred ? CVQPoint<int>(10 + (200 - extent.cx) / 2, 20 + (50 - extent.cy) / 2) : CVQPoint<int>(10, 20);
+            c.centred ? CVQPoint<int>(10 + (200 - extent.cx) / 2, 20 + (50 - extent.cy) / 2)
+                      : CVQPoint<int>(10, 20);
         EXPECT_EQ(expected, s.GetPosition());
     }
 }
