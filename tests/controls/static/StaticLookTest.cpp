@@ -142,4 +142,20 @@ TEST_F(CStaticLookTest, TheTextExtentIsLimitedThenRaisedThenGetsTheMargins) {
     EXPECT_EQ(CVQSize<int>(80 + 6, plain.cy + 8), s.GetMinExtent());
 }
 
+TEST_F(CStaticLookTest, TheAnimatedIconIsDrawnInsideTheStaticAtItsOffset) {
+    CVQ_DIB strip;
+    MakeStrip(&strip, 40, 8);
+    CTestStatic s;
+    Make(s, VQS_USER_BACKGRND);
+    const RECT whole = {0, 0, 40, 8};
+    ASSERT_TRUE(s.SetIconDIB(&strip, &whole, 4, VQICON_FLG_DRAW_TRANSPARENT));
+    s.SetIconOffset(RECT{60, 20, 0, 0});
+    s.SetIconIndex(2);
+    Canvas canvas(96, 32, kGround);
+    Draw(s, canvas);
+    EXPECT_EQ(StripPixel(20, 0), canvas.Pixel(60, 20));
+    EXPECT_EQ(StripPixel(29, 7), canvas.Pixel(69, 27));
+    EXPECT_EQ(kBack, canvas.Pixel(70, 20));
+}
+
 } // namespace

@@ -82,6 +82,7 @@ TEST_F(CStaticWindowTest, TheScrollTimerIsApartFromTheControlIdAndTheHoverTimers
         DWORD fake = 0;
         s.clock = [&fake] { return fake += 700; };
         Make(s, id, 60, VQS_SCROLL_STRING);
+        s.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)); // starts the mouse-leave poll
         s.StopHover();
         EXPECT_TRUE(PumpUntil([&] { return s.GetLook()->GetScrollOffset() > 0; }, 1500));
     }
@@ -176,6 +177,24 @@ TEST_F(CStaticWindowTest, FontQueriesAnswerOneLiveFontPerLookChange) {
     LOGFONTA read = {};
     EXPECT_EQ(static_cast<int>(sizeof read), ::GetObjectA(second, sizeof read, &read));
     EXPECT_EQ(-30, read.lfHeight);
+}
+
+TEST_F(CStaticWindowTest, AnIconMessageAnswersItsOwnHandleAndAQuietRedrawOnlyMarksTheLook) {
+    CTestStatic s;
+    Make(s, 1335, 60, 0, "x");
+    const HICON icon = ::LoadIconA(NULL, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(icon), s.SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+    EXPECT_EQ(icon, s.GetLook()->GetIcon());
+    EXPECT_EQ(reinterpret_cast<LRESULT>(icon), s.SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+
+    s.ValidateRect(NULL);
+    s.SetState(s.GetState() | VQS_STATE_QUIET);
+    s.Redraw(true);
+    EXPECT_FALSE(s.GetLook()->IsUpToDate());
+    EXPECT_FALSE(::GetUpdateRect(s.m_hWnd, NULL, FALSE));
+    s.SetState(s.GetState() & ~VQS_STATE_QUIET);
+    s.Redraw(true);
+    EXPECT_TRUE(::GetUpdateRect(s.m_hWnd, NULL, FALSE));
 }
 
 struct InputLog : CVQ_StaticListener {
