@@ -163,13 +163,14 @@ void CVQ_Static::UpdateTextScrolling() {
     if (GetSafeHwnd() == NULL) return;
     const CString text = GetCaption();
     const int width = GetSize().cx;
+    // A text that no longer scrolls leaves no timer behind.
+    KillScrollTimer();
+    m_nScrollWidth = 0;
+    if (m_look) m_look->SetScrollOffset(0);
     if ((GetOptions() & VQS_SCROLL_STRING) == 0 || text.IsEmpty() || width < 3) {
         Redraw(false);
         return;
     }
-    KillScrollTimer();
-    m_nScrollWidth = 0;
-    if (m_look) m_look->SetScrollOffset(0);
     const UINT state = GetState();
     SmartPointer<LOGFONTA> description;
     if (m_look)

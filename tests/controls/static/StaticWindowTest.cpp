@@ -71,6 +71,8 @@ TEST_F(CStaticWindowTest, OnlyATooWideTextOfAWideEnoughStaticScrolls) {
     Make(narrow, 1303, 400, VQS_SCROLL_STRING);
     narrow.SetSize(CVQSize<int>(50, 24));
     EXPECT_TRUE(narrow.IsScrollTimerRunning());
+    narrow.SetText("", true);
+    EXPECT_FALSE(narrow.IsScrollTimerRunning());
 }
 
 // The scroll timer keeps running whatever the control id: ending the base's hover poll (whose timer id
