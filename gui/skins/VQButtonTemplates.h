@@ -45,12 +45,6 @@ class IVQMultipleTextFormat;
 #define VQS_OPT_SETICONINDEX 0x80000u
 #define VQS_OPT_SETICONANIMATION 0x100000u
 
-// An image and the rectangle of the skin it shows.
-struct VQImageSlot {
-    CVQ_DIBBase* dib = nullptr;
-    RECT placement = {0, 0, 0, 0};
-};
-
 struct VQAnimationType {
     int kind = 0;
     int duration = 0;

@@ -194,10 +194,9 @@ void CVQControlTemplateCacheEntry::ReadPendingRecords() {
 COLORREF CVQControlTemplateCacheEntry::ReadColor(CVQIniFileReader* reader, const char* section,
                                                  const char* key, COLORREF defaultColor) {
     if (!reader || !section || !key) return defaultColor;
-    CVqString text;
-    reader->GetString(section, key, "", text);
-    if (text.GetLength() == 0) return defaultColor;
-    std::string value(text, std::min(text.GetLength(), 511));
+    char text[512];
+    if (reader->GetString(section, key, "", text, sizeof(text)) == 0) return defaultColor;
+    std::string value(text);
     auto named = m_namedValues.find(value);
     if (named != m_namedValues.end()) value = named->second;
     COLORREF color = defaultColor;
@@ -222,9 +221,8 @@ CVQ_DIBBase* CVQControlTemplateCacheEntry::GetDIB(const char* name) {
 CVQ_DIBBase* CVQControlTemplateCacheEntry::ReadDIB(const char* section, const char* key,
                                                    const char* defaultName, CVQ_DIBBase* current) {
     if (!m_reader || !section || !key) return current;
-    CVqString text;
-    m_reader->GetString(section, key, "", text);
-    if (text.GetLength() != 0) return GetDIB(std::string(text, std::min(text.GetLength(), 254)).c_str());
+    char text[255];
+    if (m_reader->GetString(section, key, "", text, sizeof(text)) != 0) return GetDIB(text);
     return current ? current : GetDIB(defaultName);
 }
 

@@ -1,6 +1,10 @@
 #include "gui/skins/VQControlTemplateClasses.h"
 
 #include "gui/skins/VQButtonTemplates.h"
+#include "gui/skins/VQDialogTemplate.h"
+#include "gui/skins/VQMenuTemplates.h"
+#include "gui/skins/VQStandardControlTemplates.h"
+#include "gui/skins/VQValueControlTemplates.h"
 
 #include <string.h>
 
@@ -24,12 +28,33 @@ bool Read(CVQIniFileReader* reader, const char* section, void* record, CVQContro
     return Reader(reader, section, static_cast<T*>(record), entry);
 }
 
+// The menu reader takes a key prefix instead of the template entry.
+bool ReadMenuSectionTemplate(CVQIniFileReader* reader, const char* section, MenuOptions* options,
+                             CVQControlTemplateCacheEntry* /*entry*/) {
+    return ReadMenuTemplate(reader, section, nullptr, options);
+}
+
 #define VQ_CLASS(Name, Record)                                                                               \
     { "CVQ_" #Name, Create<Record>, Read<Record, Read##Name##Template>, Destroy<Record> }
 
 const TemplateClass kClasses[] = {
     VQ_CLASS(UniButton, UniButtonOptions),
     VQ_CLASS(Static, StaticOptions),
+    VQ_CLASS(ColorFrame, ColorFrameOptions),
+    VQ_CLASS(Edit, EditOptions),
+    VQ_CLASS(Fader, FaderOptions),
+    VQ_CLASS(ComboBox, ComboBoxOptions),
+    VQ_CLASS(ListBox, ListBoxOptions),
+    VQ_CLASS(PeakMeterCtrl, PeakMeterCtrlOptions),
+    VQ_CLASS(ScrollBar, ScrollBarOptions),
+    VQ_CLASS(SpinButtonCtrl, SpinButtonCtrlOptions),
+    VQ_CLASS(RichEditCtrlEx, RichEditCtrlExOptions),
+    VQ_CLASS(DateTimeCtrl, DateTimeCtrlOptions),
+    VQ_CLASS(FarbTafelCtrl, FarbTafelCtrlOptions),
+    VQ_CLASS(Knob, KnobOptions),
+    {"CVQ_Menu", Create<MenuOptions>, Read<MenuOptions, ReadMenuSectionTemplate>, Destroy<MenuOptions>},
+    VQ_CLASS(ColorWheel, ColorWheelOptions),
+    VQ_CLASS(BeautyDialog, BeautyDialogOptions),
 };
 
 #undef VQ_CLASS

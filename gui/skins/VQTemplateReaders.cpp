@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -15,30 +17,66 @@ namespace {
 bool ReadText(CVQIniFileReader* reader, const char* section, const std::string& key, std::string* value,
               size_t maxChars) {
     if (!reader || !section) return false;
+    char buffer[512];
+    const unsigned count = reader->GetString(section, key.c_str(), "", buffer, sizeof(buffer));
+    if (count == 0) return false;
+    if (!value) return true;
+    if (count < sizeof(buffer) - 1 || maxChars <= count) {
+        value->assign(buffer, std::min<size_t>(count, maxChars));
+        return true;
+    }
+    // Longer than the buffer holds.
     CVqString text;
     reader->GetString(section, key.c_str(), "", text);
-    if (text.GetLength() == 0) return false;
-    if (value) value->assign(static_cast<const char*>(text), std::min<size_t>(text.GetLength(), maxChars));
+    value->assign(static_cast<const char*>(text), std::min<size_t>(text.GetLength(), maxChars));
     return true;
 }
 
+std::string LowerCase(const std::string& text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 } // namespace
+
+bool CVQTemplateKeyReader::MayHave(const std::string& key) const {
+    if (!m_reader || !m_section) return false;
+    if (!m_scanned) {
+        m_scanned = true;
+        char name[512], value[512];
+        for (bool more = m_reader->GetFirstEntry(m_section, name, value, sizeof(name)); more;
+             more = m_reader->GetNextEntry(m_section, name, value, sizeof(name)))
+            m_keys.push_back(LowerCase(name));
+        std::sort(m_keys.begin(), m_keys.end());
+    }
+    return std::binary_search(m_keys.begin(), m_keys.end(), LowerCase(key));
+}
 
 bool CVQTemplateKeyReader::IsValid() const {
     return m_reader && m_section && m_entry && GetStringAndIntTable();
 }
 
 bool CVQTemplateKeyReader::Has(const std::string& key) const {
-    return ReadText(m_reader, m_section, key, nullptr, 0);
+    return MayHave(key) && ReadText(m_reader, m_section, key, nullptr, 0);
 }
 
 bool CVQTemplateKeyReader::Text(const std::string& key, std::string* value, size_t maxChars) const {
-    return ReadText(m_reader, m_section, key, value, maxChars);
+    return MayHave(key) && ReadText(m_reader, m_section, key, value, maxChars);
 }
 
 bool CVQTemplateKeyReader::Names(const std::string& key, unsigned* field) const {
-    if (!Has(key)) return false;
-    *field = ReadFlagsKey(m_reader, m_section, key.c_str(), *field);
+    std::string value;
+    if (!Text(key, &value)) return false;
+    *field = ParseFlagNames(value.c_str(), *field);
+    return true;
+}
+
+bool CVQTemplateKeyReader::Names(const std::string& key, unsigned long* field) const {
+    unsigned value = 0;
+    if (!Names(key, &value)) return false;
+    *field = value;
     return true;
 }
 
@@ -57,16 +95,17 @@ bool CVQTemplateKeyReader::Names16(const std::string& key, SHORT* field) const {
 }
 
 void CVQTemplateKeyReader::Int(const std::string& key, int* field) const {
-    *field = m_reader->GetInt(m_section, key.c_str(), *field);
+    if (MayHave(key)) *field = m_reader->GetInt(m_section, key.c_str(), *field);
 }
 
 void CVQTemplateKeyReader::Int16(const std::string& key, SHORT* field) const {
-    *field = static_cast<SHORT>(m_reader->GetInt(m_section, key.c_str(), *field));
+    if (MayHave(key)) *field = static_cast<SHORT>(m_reader->GetInt(m_section, key.c_str(), *field));
 }
 
 bool CVQTemplateKeyReader::Atol(const std::string& key, int* field) const {
-    if (!Has(key)) return false;
-    *field = ReadIntKey(m_reader, m_section, key.c_str(), *field);
+    std::string value;
+    if (!Text(key, &value)) return false;
+    *field = static_cast<int>(std::atol(value.c_str()));
     return true;
 }
 
@@ -93,19 +132,27 @@ bool CVQTemplateKeyReader::Size(const std::string& key, SIZE* field) const {
 }
 
 void CVQTemplateKeyReader::Color(const std::string& key, COLORREF* field) const {
+    if (!MayHave(key)) return;
     *field = m_entry ? m_entry->ReadColor(m_reader, m_section, key.c_str(), *field)
                      : ReadColorKey(m_reader, m_section, key.c_str(), *field);
 }
 
 void CVQTemplateKeyReader::PlainColor(const std::string& key, COLORREF* field) const {
+    if (!MayHave(key)) return;
     *field = ReadColorKey(m_reader, m_section, key.c_str(), *field);
 }
 
 void CVQTemplateKeyReader::DIB(const std::string& key, const char* defaultName, CVQ_DIBBase** field) const {
-    if (m_entry) *field = m_entry->ReadDIB(m_section, key.c_str(), defaultName, *field);
+    if (!m_entry) return;
+    if (MayHave(key))
+        *field = m_entry->ReadDIB(m_section, key.c_str(), defaultName, *field);
+    else if (!*field)
+        *field = m_entry->GetDIB(defaultName);
 }
 
 void CVQTemplateKeyReader::Font(LOGFONTA* field, const char* key, const char* alternativeKey) const {
+    // Without the key and its inline name the font stays as it is.
+    if (!MayHave(key) && !MayHave(std::string(key) + ".name")) return;
     if (m_entry)
         m_entry->ReadFont(field, m_reader, m_section, key, alternativeKey);
     else
@@ -113,26 +160,22 @@ void CVQTemplateKeyReader::Font(LOGFONTA* field, const char* key, const char* al
 }
 
 void CVQTemplateKeyReader::Options(unsigned* field) const {
+    if (!MayHave("options") && !MayHave("optionsToAdd") && !MayHave("optionsToRemove")) return;
     *field = ReadOptionKeys(m_reader, m_section, "options", "optionsToAdd", "optionsToRemove", *field);
-}
-
-bool CVQTemplateKeyReader::Generic(const std::string& prefix, tagsVQGUIGenericOptions* field) const {
-    return ReadGenericOptions(field, m_reader, m_section, prefix.c_str());
 }
 
 bool ReadGenericOptions(tagsVQGUIGenericOptions* options, CVQIniFileReader* reader, const char* section,
                         const char* prefix) {
     if (!options || !reader || !section || !prefix) return false;
-    const CVQTemplateKeyReader keys(reader, section, nullptr);
-    const std::string p = std::string(prefix) + ".";
+    return CVQTemplateKeyReader(reader, section, nullptr).Generic(prefix, options);
+}
+
+bool CVQTemplateKeyReader::Generic(const std::string& prefix, tagsVQGUIGenericOptions* options) const {
+    if (!options || !m_reader || !m_section) return false;
+    const CVQTemplateKeyReader& keys = *this;
+    const std::string p = prefix + ".";
     bool any = false;
-    auto names = [&](const char* key, DWORD* field) {
-        unsigned value = 0;
-        if (keys.Names(p + key, &value)) {
-            *field = value;
-            any = true;
-        }
-    };
+    auto names = [&](const char* key, DWORD* field) { any |= keys.Names(p + key, field); };
     any |= keys.Names16(p + "type", &options->type);
     names("flags", &options->flags);
     any |= keys.Rect(p + "source", &options->source);

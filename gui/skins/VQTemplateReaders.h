@@ -8,10 +8,17 @@
 #include "platform/mfc/Mfc.h"
 
 #include <string>
+#include <vector>
 
 class CVQ_DIBBase;
 class CVQTextFormat;
 class CVQMultipleTextFormat;
+
+// An image and the rectangle of the skin it shows.
+struct VQImageSlot {
+    CVQ_DIBBase* dib = nullptr;
+    RECT placement = {0, 0, 0, 0};
+};
 
 // Frames first to last, with cycles (0: no limit); hold keeps the frame from returning from the last
 // frame to the first; interval in milliseconds.
@@ -37,6 +44,7 @@ public:
     bool Text(const std::string& key, std::string* value, size_t maxChars = 511) const;
     // Names joined by vertical bars: a present key replaces the field.
     bool Names(const std::string& key, unsigned* field) const;
+    bool Names(const std::string& key, unsigned long* field) const;
     bool Names16(const std::string& key, WORD* field) const;
     bool Names16(const std::string& key, SHORT* field) const;
     // GetInt with the field as default.
@@ -84,9 +92,15 @@ public:
     CVQControlTemplateCacheEntry* GetEntry() const { return m_entry; }
 
 private:
+    // Whether the section has the key at all; the section's key names are gathered at the first
+    // question, so that the many absent keys of a template cost no look-up in the INI model.
+    bool MayHave(const std::string& key) const;
+
     CVQIniFileReader* m_reader;
     const char* m_section;
     CVQControlTemplateCacheEntry* m_entry;
+    mutable std::vector<std::string> m_keys; // lower case, sorted
+    mutable bool m_scanned = false;
 };
 
 // True when any key but prefix.quality was present.

@@ -44,11 +44,12 @@ void Ellipse(HDC dc, int left, int top, int right, int bottom, COLORREF fill, CO
     DeleteObject(line);
 }
 
-// A button face of 48 x 24 with a 4-pixel frame: the nine-grid borders of the sample templates.
-std::function<void(HDC)> Face(COLORREF top, COLORREF bottom, COLORREF frame) {
+// A face with a frame as thick as the nine-grid borders of the sample templates.
+std::function<void(HDC)> Face(COLORREF top, COLORREF bottom, COLORREF frame, int width = 48, int height = 24,
+                              int thickness = 4) {
     return [=](HDC dc) {
-        Ramp(dc, 48, 24, top, bottom);
-        Frame(dc, 48, 24, frame, 4);
+        Ramp(dc, width, height, top, bottom);
+        Frame(dc, width, height, frame, thickness);
     };
 }
 
@@ -77,7 +78,7 @@ std::vector<SampleImage> SampleImages() {
              Fill(dc, 7, 4, 9, 92, RGB(10, 10, 10));
              Frame(dc, 16, 96, RGB(140, 140, 140), 2);
          }},
-        {"thumb.bmp", 16, 10, Face(RGB(230, 230, 230), RGB(150, 150, 150), RGB(60, 60, 60))},
+        {"thumb.bmp", 16, 10, Face(RGB(230, 230, 230), RGB(150, 150, 150), RGB(60, 60, 60), 16, 10, 2)},
         {"meter.bmp", 12, 64,
          [](HDC dc) {
              for (int y = 0; y < 64; y += 4)

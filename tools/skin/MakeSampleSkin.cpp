@@ -1,0 +1,22 @@
+// Writes the sample skin (images and "sample.skin") into a folder.
+//   makesampleskin <folder>
+#include "tools/skin/SkinGenerator.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makesampleskin <folder>\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    CreateDirectoryA(folder.c_str(), nullptr);
+    if (!WriteSampleSkin(folder)) {
+        std::fprintf(stderr, "makesampleskin: cannot write the sample skin into %s\n", folder.c_str());
+        return 1;
+    }
+    std::printf("sample skin written to %ssample.skin\n", folder.c_str());
+    return 0;
+}
