@@ -7,10 +7,12 @@
 #include "gui/skins/VQStringAndIntTable.h"
 #include "gui/skins/VQGUIUtils.h"
 #include "platform/WinGdiPlus.h"
+#include "tools/skinviewer/LiveStatics.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ const int kLabelHeight = 16;
 struct SheetRow {
     std::string label;
     std::vector<CVQ_DIBBase*> images;
+    // Live controls of the template, drawn 1:1 after its images.
+    std::vector<std::unique_ptr<CVQ_DIB>> live;
 };
 
 bool EndsWithNoCase(const std::string& text, const char* suffix) {
@@ -57,7 +61,8 @@ std::string UnknownNames(const std::string& value) {
 }
 
 // Reports one template; collects the images its keys name (or the default image when none).
-SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry& section, int* badKeys) {
+SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry& section, int* badKeys,
+                CWnd* host) {
     SheetRow row;
     row.label = section.section + " (" + section.className + ")";
     std::printf("[%s] class %s%s\n", section.section.c_str(), section.className.c_str(),
@@ -103,6 +108,8 @@ SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry&
         }
     if (row.images.empty())
         if (CVQ_DIBBase* standard = entry.GetDIB("dibStandard")) row.images.push_back(standard);
+    row.live = DrawLiveStatic(section, host);
+    if (!row.live.empty()) std::printf("  live: %d pictures\n", static_cast<int>(row.live.size()));
     return row;
 }
 
@@ -175,6 +182,10 @@ bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* wid
                 tallest = std::max<int>(tallest, s.cy);
             }
         }
+        for (const auto& picture : row.live) {
+            x += picture->GetWidth() + kMargin;
+            tallest = std::max<int>(tallest, std::abs(picture->GetHeight()));
+        }
         width = std::max(width, x);
         height += kLabelHeight + tallest + kMargin;
     }
@@ -209,6 +220,14 @@ bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* wid
                 x += s.cx + kMargin;
                 tallest = std::max<int>(tallest, s.cy);
             }
+        }
+        for (const auto& picture : row.live) {
+            CDC target;
+            target.Attach(dc);
+            picture->Draw(&target, x, y, SRCCOPY, 255);
+            target.Detach();
+            x += picture->GetWidth() + kMargin;
+            tallest = std::max<int>(tallest, std::abs(picture->GetHeight()));
         }
         y += tallest + kMargin;
     }
@@ -260,10 +279,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skinviewer: %s holds no template section\n", argv[1]);
         return 1;
     }
+    // The parent of the live controls; never shown.
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), "skinviewer", WS_POPUP, 0, 0, 400, 300, NULL, NULL);
     std::vector<SheetRow> rows;
     int badKeys = 0;
     for (int i = 0; i < entry.GetSectionCount(); ++i)
-        rows.push_back(Report(entry, entry.GetSection(i), &badKeys));
+        rows.push_back(Report(entry, entry.GetSection(i), &badKeys, &host));
     int width = 0, height = 0;
     if (!WriteSheet(rows, argv[2], &width, &height)) {
         std::fprintf(stderr, "skinviewer: cannot write %s\n", argv[2]);
