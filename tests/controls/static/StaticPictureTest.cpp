@@ -54,7 +54,7 @@ public:
 
 TEST(StaticPicture, StatesAndIconFramesSideBySide) {
     CHostWindow host;
-    Canvas canvas(420, 140, RGB(255, 255, 255));
+    Canvas canvas(420, 170, RGB(255, 255, 255));
     struct Row {
         UINT flags;
         const char* text;
@@ -67,7 +67,8 @@ TEST(StaticPicture, StatesAndIconFramesSideBySide) {
                         {VQS_TEXTALIGN_LEFT, "Left", 0},
                         {VQS_MULTILINE | VQS_TEXTALIGN_CENTER, "Two words wrapped", 0},
                         {VQS_GENERIC_GRAPHICS | VQS_TEXTALIGN_CENTER, "Skin", 0},
-                        {VQS_DRAW_PATH_TEXT | VQS_TEXTALIGN_LEFT, "C:\\a\\long\\path\\file.txt", 0}};
+                        {VQS_DRAW_PATH_TEXT | VQS_TEXTALIGN_LEFT, "C:\\a\\long\\path\\file.txt", 0},
+                        {VQS_FLG_MARKUPTEXTFORMAT, "Mark <bold>up</bold>", 0}};
     CVQ_DIB skin;
     MakeSkin(&skin);
     int index = 0;
@@ -103,12 +104,18 @@ TEST(StaticPicture, StatesAndIconFramesSideBySide) {
     ASSERT_TRUE(icon.SetIconDIB(&frames, &whole, 4, VQICON_FLG_DRAW_TRANSPARENT));
     for (UINT frame = 0; frame < 4; ++frame) {
         painter.x = 4 + static_cast<int>(frame) * 24;
-        painter.y = 90;
+        painter.y = 130;
         icon.SetIconIndex(frame);
         icon.DrawIconToDC(canvas.Cdc());
     }
-    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(4 + 1, 90 + 1)); // the magenta corner was left out
-    EXPECT_EQ(RGB(40, 90, 220), canvas.Pixel(4 + 3 * 24 + 8, 90 + 8));
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(4 + 1, 130 + 1)); // the magenta corner was left out
+    EXPECT_EQ(RGB(40, 90, 220), canvas.Pixel(4 + 3 * 24 + 8, 130 + 8));
+    // The markup static wrote dark text on its grey.
+    int dark = 0;
+    for (int y = 84; y < 120; ++y)
+        for (int x = 4; x < 104; ++x)
+            if (ColoursNear(RGB(0, 0, 0), canvas.Pixel(x, y), 60)) ++dark;
+    EXPECT_GT(dark, 10);
     EXPECT_FALSE(canvas.SavePng("static_states.png").empty());
 }
 
