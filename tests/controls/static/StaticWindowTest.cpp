@@ -248,6 +248,17 @@ TEST_F(CStaticWindowTest, AStaticInAWindowlessHostIsRegisteredAndManaged) {
     EXPECT_EQ(CVQ_Static::kModeManaged, managed.GetDrawingMode());
     EXPECT_TRUE(managed.IsManaged());
 
+    // Its own window's mouse messages go through the host's manager, which hands each back once.
+    InputLog log;
+    managed.AddListener(&log, 0);
+    managed.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 5));
+    managed.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(4, 5));
+    managed.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(4, 5));
+    managed.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(6, 7));
+    EXPECT_EQ((std::vector<char>{'d', 'u', 'c', 'm'}), log.events);
+    EXPECT_EQ(CPoint(4, 5), log.last);
+    managed.RemoveListener(&log);
+
     CTestStatic own;
     Make(own, 1351, 60, 0, "x");
     EXPECT_EQ(CVQ_Static::kModeOwnWindow, own.GetDrawingMode());
