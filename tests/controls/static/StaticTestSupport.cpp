@@ -19,10 +19,11 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
     return true;
 }
 
+// Far from where the other test programs on the same display put their windows and the cursor.
 CHostWindow::CHostWindow() {
     LPCSTR cls = AfxRegisterWndClass(0, ::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_ARROW)),
                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    CreateEx(0, cls, "static test", WS_POPUP | WS_CLIPCHILDREN, 40, 40, 420, 320, NULL, NULL);
+    CreateEx(0, cls, "static test", WS_POPUP | WS_CLIPCHILDREN, 840, 680, 420, 320, NULL, NULL);
     CWnd::ShowWindow(SW_SHOWNA);
 }
 
