@@ -113,7 +113,8 @@ private:
                    RGBAColor<short>* stateColor);
     void DrawMarkupText(IVQMemoryRC* rc, CVQ_ControlBase* control);
     void DrawPlainText(IVQMemoryRC* rc, CVQ_ControlBase* control);
-    void WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, const char* text, RECT* box, UINT format,
+    // False when a listener destroyed the look meanwhile.
+    bool WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, const char* text, RECT* box, UINT format,
                    int useTextOut, POINT point);
     void Touch() { m_bDirty = true; }
 

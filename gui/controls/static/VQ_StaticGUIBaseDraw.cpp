@@ -235,7 +235,8 @@ void CVQ_StaticGUIBase::DrawPlainText(IVQMemoryRC* rc, CVQ_ControlBase* control)
     }
     // DrawText lays out by its format alone.
     ::SetTextAlign(dc, TA_LEFT | TA_TOP);
-    WriteText(rc, control, text, &box, format, 0, POINT{x, y});
+    // A listener that destroyed the static took the context and this look with it.
+    if (!WriteText(rc, control, text, &box, format, 0, POINT{x, y})) return;
 
     ::SetTextAlign(dc, oldAlign);
     ::SetTextColor(dc, oldColor);
@@ -244,7 +245,7 @@ void CVQ_StaticGUIBase::DrawPlainText(IVQMemoryRC* rc, CVQ_ControlBase* control)
     ::SetBkMode(dc, oldMode);
 }
 
-void CVQ_StaticGUIBase::WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, const char* text, RECT* box,
+bool CVQ_StaticGUIBase::WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, const char* text, RECT* box,
                                   UINT format, int useTextOut, POINT point) {
     CDC* dc = rc->GetDC();
     const UINT options = control->GetOptions();
@@ -257,7 +258,10 @@ void CVQ_StaticGUIBase::WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, con
                                m_font.Get(), useTextOut,    alphaText ? 1 : 0,
                                format};
     CVQ_Sender sender(this, control->GetControlID());
-    if (FireDrawText(&sender, &info)) return;
+    CLifeGuard life(*this);
+    const bool handled = FireDrawText(&sender, &info);
+    if (life.Destroyed()) return false;
+    if (handled) return true;
     if (alphaText) {
         RECT target = *box;
         if (useTextOut) ::OffsetRect(&target, point.x, point.y);
@@ -268,6 +272,7 @@ void CVQ_StaticGUIBase::WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, con
     } else {
         ::DrawTextA(dc->GetSafeHdc(), text, -1, box, format);
     }
+    return true;
 }
 
 CVQSize<int> CVQ_StaticGUIBase::GetTextExtent(CVQ_ControlBase* control, CDC* dc) {

@@ -158,4 +158,32 @@ TEST_F(CStaticLookTest, TheAnimatedIconIsDrawnInsideTheStaticAtItsOffset) {
     EXPECT_EQ(kBack, canvas.Pixel(70, 20));
 }
 
+// Deletes the static from inside its own text event.
+struct CDestroyingListener : CVQ_StaticListener {
+    bool OnStaticDrawText(CVQ_Sender*, StaticTextDrawInfo*) override {
+        delete victim;
+        victim = nullptr;
+        ++calls;
+        return false;
+    }
+    CTestStatic* victim = nullptr;
+    int calls = 0;
+};
+
+TEST_F(CStaticLookTest, AListenerThatDestroysTheStaticWhileItDrawsEndsTheDrawing) {
+    CDestroyingListener first;
+    CDestroyingListener second;
+    auto* s = new CTestStatic;
+    Make(*s, VQS_USER_BACKGRND);
+    first.victim = s;
+    s->AddListener(&first, 0);
+    s->AddListener(&second, 0);
+    Canvas canvas(96, 32, kGround);
+    s->Redraw(false);
+    s->DrawControl(canvas.Cdc());
+    EXPECT_EQ(nullptr, first.victim);
+    EXPECT_EQ(1, first.calls);
+    EXPECT_EQ(0, second.calls);
+}
+
 } // namespace
