@@ -2,9 +2,11 @@
 
 #include "gui/controls/static/VQ_Static.h"
 #include "gui/skins/VQButtonTemplates.h"
+#include "gui/skins/VQControlTemplateCacheEntry.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -14,9 +16,9 @@ public:
 };
 
 // The static as it paints itself, as a 24-bit picture.
-std::unique_ptr<CVQ_DIB> Snapshot(CSheetStatic& control) {
+SmartPointer<CVQ_DIB> Snapshot(CSheetStatic& control) {
     const CVQSize<int> size = control.GetSize();
-    if (size.cx <= 0 || size.cy <= 0) return nullptr;
+    if (size.cx <= 0 || size.cy <= 0) return SmartPointer<CVQ_DIB>();
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = size.cx;
@@ -26,7 +28,7 @@ std::unique_ptr<CVQ_DIB> Snapshot(CSheetStatic& control) {
     void* bits = nullptr;
     HDC dc = ::CreateCompatibleDC(NULL);
     HBITMAP section = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    std::unique_ptr<CVQ_DIB> picture;
+    SmartPointer<CVQ_DIB> picture;
     if (dc != NULL && section != NULL) {
         HGDIOBJ old = ::SelectObject(dc, section);
         CDC target;
@@ -37,7 +39,7 @@ std::unique_ptr<CVQ_DIB> Snapshot(CSheetStatic& control) {
         control.GetControlRC().BlitMode(&target, &all, 0, 255);
         target.Detach();
         ::GdiFlush();
-        picture.reset(new CVQ_DIB);
+        picture = SmartPointer<CVQ_DIB>(new CVQ_DIB);
         if (picture->Create(size.cx, size.cy, 24, 0)) {
             const DWORD* pixels = static_cast<const DWORD*>(bits);
             for (int y = 0; y < size.cy; ++y) {
@@ -50,7 +52,7 @@ std::unique_ptr<CVQ_DIB> Snapshot(CSheetStatic& control) {
                 }
             }
         } else {
-            picture.reset();
+            picture.Release();
         }
         ::SelectObject(dc, old);
     }
@@ -61,9 +63,12 @@ std::unique_ptr<CVQ_DIB> Snapshot(CSheetStatic& control) {
 
 } // namespace
 
-std::vector<std::unique_ptr<CVQ_DIB>> DrawLiveStatic(const ControlTemplateEntry& section, CWnd* host) {
-    std::vector<std::unique_ptr<CVQ_DIB>> pictures;
-    if (section.className != "CVQ_Static" || section.options == nullptr || host == nullptr) return pictures;
+bool PictureLiveStatic(const ControlTemplateEntry& section, LiveStaticPictures* pictures) {
+    if (pictures == nullptr || section.className != "CVQ_Static" || section.options == nullptr) return false;
+    // The parent of the static; never shown.
+    CWnd host;
+    if (!host.CreateEx(0, AfxRegisterWndClass(0), "live static", WS_POPUP, 0, 0, 400, 300, NULL, NULL))
+        return false;
     // As the dialog designer does: a copy of the record that creates and initialises the window.
     StaticOptions options = *static_cast<const StaticOptions*>(section.options);
     options.options = (options.options & ~VQS_OPT_SUBCLASS) | VQS_OPT_CREATE | VQS_OPT_INIT;
@@ -73,10 +78,14 @@ std::vector<std::unique_ptr<CVQ_DIB>> DrawLiveStatic(const ControlTemplateEntry&
                         std::max<int>(32, placement.bottom - placement.top)};
     if (options.text[0] == '\0') std::strncpy(options.text, section.section.c_str(), sizeof options.text - 1);
     CSheetStatic control;
-    if (!control.CreateFromTemplate(host, 0xE100, &options)) return pictures;
+    if (!control.CreateFromTemplate(&host, 0xE100, &options)) {
+        host.DestroyWindow();
+        return false;
+    }
     control.StopIconAnimation(true);
-    auto add = [&pictures](std::unique_ptr<CVQ_DIB> picture) {
-        if (picture) pictures.push_back(std::move(picture));
+    pictures->label = section.section + ": normal, active, disabled";
+    auto add = [pictures](SmartPointer<CVQ_DIB> picture) {
+        if (picture.Get()) pictures->pictures.push_back(picture);
     };
     add(Snapshot(control));
     control.SetActive(true);
@@ -86,9 +95,12 @@ std::vector<std::unique_ptr<CVQ_DIB>> DrawLiveStatic(const ControlTemplateEntry&
     add(Snapshot(control));
     control.SetDisabledState(false);
     const UINT frames = control.GetIconCount();
+    if (frames > 1) pictures->label += ", icon frames 0 to " + std::to_string(frames - 1);
     for (UINT frame = 0; frames > 1 && frame < frames; ++frame) {
         control.SetIconIndex(frame);
         add(Snapshot(control));
     }
-    return pictures;
+    control.DestroyWindow();
+    host.DestroyWindow();
+    return !pictures->pictures.empty();
 }

@@ -1,4 +1,5 @@
-// Loads a skin file, reports its templates and writes a contact sheet of their images.
+// Loads a skin file, reports its templates and writes a contact sheet of their images and of a live
+// static made from every static template in each of its states, with its animated icon's frames.
 //   skinviewer <skin file> <sheet.png>
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "gui/graphics/VQNineGrid.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,8 @@ const int kLabelHeight = 16;
 struct SheetRow {
     std::string label;
     std::vector<CVQ_DIBBase*> images;
-    // Live controls of the template, drawn 1:1 after its images.
-    std::vector<std::unique_ptr<CVQ_DIB>> live;
+    // Each image once at its own size (the live controls' pictures).
+    bool ownSize = false;
 };
 
 bool EndsWithNoCase(const std::string& text, const char* suffix) {
@@ -61,8 +61,7 @@ std::string UnknownNames(const std::string& value) {
 }
 
 // Reports one template; collects the images its keys name (or the default image when none).
-SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry& section, int* badKeys,
-                CWnd* host) {
+SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry& section, int* badKeys) {
     SheetRow row;
     row.label = section.section + " (" + section.className + ")";
     std::printf("[%s] class %s%s\n", section.section.c_str(), section.className.c_str(),
@@ -108,17 +107,17 @@ SheetRow Report(CVQControlTemplateCacheEntry& entry, const ControlTemplateEntry&
         }
     if (row.images.empty())
         if (CVQ_DIBBase* standard = entry.GetDIB("dibStandard")) row.images.push_back(standard);
-    row.live = DrawLiveStatic(section, host);
-    if (!row.live.empty()) std::printf("  live: %d pictures\n", static_cast<int>(row.live.size()));
     return row;
 }
 
-// The three sizes an image is drawn at: its own and two stretched ones.
-void Sizes(const CVQ_DIBBase* image, SIZE sizes[3]) {
+// The sizes an image is drawn at: its own and two stretched ones, or only its own; returns the count.
+int Sizes(const CVQ_DIBBase* image, bool ownSize, SIZE sizes[3]) {
     const int w = image->GetWidth(), h = std::abs(image->GetHeight());
     sizes[0] = {w, h};
+    if (ownSize) return 1;
     sizes[1] = {w * 2, h};
     sizes[2] = {w + w / 2, h * 2};
+    return 3;
 }
 
 void DrawImage(HDC dst, const CVQ_DIBBase* image, const RECT& target) {
@@ -170,21 +169,30 @@ bool FindPngEncoder(CLSID* clsid) {
     return false;
 }
 
+// The width of a label as the sheet's DC draws it.
+int LabelWidth(const std::string& label) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    SIZE extent = {0, 0};
+    if (dc) GetTextExtentPoint32A(dc, label.c_str(), static_cast<int>(label.size()), &extent);
+    if (dc) DeleteDC(dc);
+    return extent.cx;
+}
+
 bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* widthOut, int* heightOut) {
     int width = 2 * kMargin + 200, height = kMargin;
     for (const SheetRow& row : rows) {
+        if (row.ownSize) width = std::max(width, 2 * kMargin + LabelWidth(row.label));
         int x = kMargin, tallest = 0;
         for (const CVQ_DIBBase* image : row.images) {
             SIZE sizes[3];
-            Sizes(image, sizes);
-            for (const SIZE& s : sizes) {
+            const int count = Sizes(image, row.ownSize, sizes);
+            for (int i = 0; i < count; ++i) {
+                const SIZE& s = sizes[i];
                 x += s.cx + kMargin;
                 tallest = std::max<int>(tallest, s.cy);
             }
-        }
-        for (const auto& picture : row.live) {
-            x += picture->GetWidth() + kMargin;
-            tallest = std::max<int>(tallest, std::abs(picture->GetHeight()));
         }
         width = std::max(width, x);
         height += kLabelHeight + tallest + kMargin;
@@ -214,20 +222,13 @@ bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* wid
         int x = kMargin, tallest = 0;
         for (const CVQ_DIBBase* image : row.images) {
             SIZE sizes[3];
-            Sizes(image, sizes);
-            for (const SIZE& s : sizes) {
+            const int count = Sizes(image, row.ownSize, sizes);
+            for (int i = 0; i < count; ++i) {
+                const SIZE& s = sizes[i];
                 DrawImage(dc, image, RECT{x, y, x + s.cx, y + s.cy});
                 x += s.cx + kMargin;
                 tallest = std::max<int>(tallest, s.cy);
             }
-        }
-        for (const auto& picture : row.live) {
-            CDC target;
-            target.Attach(dc);
-            picture->Draw(&target, x, y, SRCCOPY, 255);
-            target.Detach();
-            x += picture->GetWidth() + kMargin;
-            tallest = std::max<int>(tallest, std::abs(picture->GetHeight()));
         }
         y += tallest + kMargin;
     }
@@ -279,13 +280,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skinviewer: %s holds no template section\n", argv[1]);
         return 1;
     }
-    // The parent of the live controls; never shown.
-    CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), "skinviewer", WS_POPUP, 0, 0, 400, 300, NULL, NULL);
     std::vector<SheetRow> rows;
     int badKeys = 0;
-    for (int i = 0; i < entry.GetSectionCount(); ++i)
-        rows.push_back(Report(entry, entry.GetSection(i), &badKeys, &host));
+    std::vector<LiveStaticPictures> liveStatics;
+    liveStatics.reserve(entry.GetSectionCount());
+    for (int i = 0; i < entry.GetSectionCount(); ++i) {
+        const ControlTemplateEntry section = entry.GetSection(i);
+        rows.push_back(Report(entry, section, &badKeys));
+        LiveStaticPictures statics;
+        if (!PictureLiveStatic(section, &statics)) continue;
+        liveStatics.push_back(statics);
+        SheetRow row;
+        row.label = statics.label;
+        for (const SmartPointer<CVQ_DIB>& picture : liveStatics.back().pictures)
+            row.images.push_back(picture.Get());
+        row.ownSize = true;
+        rows.push_back(row);
+    }
     int width = 0, height = 0;
     if (!WriteSheet(rows, argv[2], &width, &height)) {
         std::fprintf(stderr, "skinviewer: cannot write %s\n", argv[2]);
