@@ -93,6 +93,16 @@ std::vector<SampleImage> SampleImages() {
              Fill(dc, 0, 0, 64, 10, RGB(30, 90, 160));
              Frame(dc, 64, 48, RGB(200, 200, 220), 3);
          }},
+        {"icons.bmp", 64, 16,
+         [](HDC dc) {
+             // Four frames of a dot that grows; magenta is left out when drawn.
+             Fill(dc, 0, 0, 64, 16, RGB(255, 0, 255));
+             for (int frame = 0; frame < 4; ++frame) {
+                 const int r = 2 + frame * 2;
+                 Ellipse(dc, frame * 16 + 8 - r, 8 - r, frame * 16 + 8 + r, 8 + r, RGB(250, 200, 60),
+                         RGB(120, 60, 20));
+             }
+         }},
         {"arrows.bmp", 16, 16,
          [](HDC dc) {
              Ramp(dc, 16, 16, RGB(200, 200, 200), RGB(120, 120, 120));
@@ -175,6 +185,7 @@ std::string SampleSkinText() {
            "dib3=meter.bmp\r\n"
            "dib4=dialog.bmp\r\n"
            "dib5=arrows.bmp\r\n"
+           "dib6=icons.bmp\r\n"
            "frameColor=200,200,220\r\n"
            "textFont.name=Arial\r\n"
            "textFont.height=-12\r\n"
@@ -197,6 +208,18 @@ std::string SampleSkinText() {
            "placement=0,0,64,48\r\n"
            "genericStruct.borders=3,10,3,3\r\n"
            "backgroundColor=frameColor\r\n"
+           "\r\n"
+           "[StaticIcon]\r\n"
+           "controlClass=CVQ_Static\r\n"
+           "options=VQS_OPT_BKGCOLOR|VQS_OPT_SETICONDIB|VQS_OPT_SETICONOFFSET|VQS_OPT_SETICONANIMATION\r\n"
+           "flags=VQS_USER_BACKGRND|VQS_TEXTALIGN_RIGHT\r\n"
+           "backgroundColor=40,70,120\r\n"
+           "textColor=255,255,255\r\n"
+           "iconStaticDib=dib6\r\n"
+           "iconPlacement=0,0,64,16\r\n"
+           "iconCount=4\r\n"
+           "iconOffset=6,8,0,0\r\n"
+           "iconAnimation=0,3,0,100\r\n"
            "\r\n"
            "[Fader]\r\n"
            "controlClass=CVQ_Fader\r\n"

@@ -1,7 +1,7 @@
 // Loads a skin file, reports its templates and writes a contact sheet of their images and of a live
-// button made from every button template in each of its states.
+// button made from every button template in each of its states, and of a live static made from
+// every static template in its states with its animated icon's frames.
 //   skinviewer <skin file> <sheet.png>
-#include "LiveButtons.h"
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -9,6 +9,8 @@
 #include "gui/skins/VQStringAndIntTable.h"
 #include "gui/skins/VQGUIUtils.h"
 #include "platform/WinGdiPlus.h"
+#include "tools/skinviewer/LiveButtons.h"
+#include "tools/skinviewer/LiveStatics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +28,7 @@ const int kLabelHeight = 16;
 struct SheetRow {
     std::string label;
     std::vector<CVQ_DIBBase*> images;
-    // Each image once at its own size (the live buttons' states).
+    // Each image once at its own size (the live controls' pictures).
     bool ownSize = false;
 };
 
@@ -284,19 +286,30 @@ int main(int argc, char** argv) {
     int badKeys = 0;
     std::vector<LiveButtonPictures> live;
     live.reserve(entry.GetSectionCount());
+    std::vector<LiveStaticPictures> liveStatics;
+    liveStatics.reserve(entry.GetSectionCount());
     std::string states;
     for (const std::string& name : LiveButtonStateNames())
         states += (states.empty() ? "" : ", ") + name;
     for (int i = 0; i < entry.GetSectionCount(); ++i) {
         const ControlTemplateEntry section = entry.GetSection(i);
         rows.push_back(Report(entry, section, &badKeys));
-        LiveButtonPictures pictures;
-        if (!PictureLiveButton(section, &pictures)) continue;
-        live.push_back(pictures);
         SheetRow row;
-        row.label = pictures.label + ": " + states;
-        for (const SmartPointer<CVQ_DIB>& state : live.back().states)
-            row.images.push_back(state.Get());
+        LiveButtonPictures pictures;
+        LiveStaticPictures statics;
+        if (PictureLiveButton(section, &pictures)) {
+            live.push_back(pictures);
+            row.label = pictures.label + ": " + states;
+            for (const SmartPointer<CVQ_DIB>& state : live.back().states)
+                row.images.push_back(state.Get());
+        } else if (PictureLiveStatic(section, &statics)) {
+            liveStatics.push_back(statics);
+            row.label = statics.label;
+            for (const SmartPointer<CVQ_DIB>& picture : liveStatics.back().pictures)
+                row.images.push_back(picture.Get());
+        } else {
+            continue;
+        }
         row.ownSize = true;
         rows.push_back(row);
     }

@@ -1,0 +1,64 @@
+// The mixin that gives a control one animated icon, the message-only timer that steps it and the
+// listener list through which the icon asks where to draw and what to repaint.
+#pragma once
+
+#include "foundation/Property.h"
+#include "gui/controls/icon/IVQAnimatedIconControl.h"
+#include "gui/controls/icon/VQAnimatedIconControlListener.h"
+#include "gui/graphics/WindowsTimer.h"
+
+#include <memory>
+
+class CVQAnimatedIconControl : public CVQAnimatedIconControlListenerAccu,
+                               public IVQAnimatedIconControl,
+                               public vqlibs::timing::ITimerListener {
+public:
+    // owner: the control, the sender object of the icon's events.
+    explicit CVQAnimatedIconControl(void* owner);
+    ~CVQAnimatedIconControl() override;
+    CVQAnimatedIconControl(const CVQAnimatedIconControl&) = delete;
+    CVQAnimatedIconControl& operator=(const CVQAnimatedIconControl&) = delete;
+
+    conceptual::Property<CVQAnimatedIconControl, short> IconAlpha;
+
+    bool SetIconDIB(const CVQ_DIBBase* source, const RECT* sourceRect, UINT count, UINT flags) override;
+    CVQ_DIB* GetIconDIB() override;
+    UINT GetIconCount() override;
+    RECT SetIconOffset(RECT offset) override;
+    RECT GetIconOffset() override;
+    UINT SetIconIndex(UINT index) override;
+    UINT GetIconIndex() override;
+    // The listeners' rectangle inset by the icon offset.
+    bool GetIconRect(RECT* out, const SIZE* imageSize) override;
+    bool InvalidateIcon() override;
+    UINT StartIconTimer(UINT id, UINT interval) override;
+    bool StopIconTimer(UINT id) override;
+    bool SetIconAnimation(const IconAnimationParams* params) override;
+    void StartIconAnimation() override;
+    void StopIconAnimation(bool rewind) override;
+    bool IsIconTimerRunning() override;
+
+    // Into rc's DC, or into rc itself with per-pixel alpha when the icon asks for it.
+    virtual void DrawIcon(IVQMemoryRC* rc);
+    virtual void DrawIconToDC(CDC* dc);
+    virtual IVQAnimatedIcon* CreateAnimatedIcon();
+    // 255 without icon; setting without icon is dropped.
+    virtual short GetIconAlpha() const;
+    virtual void SetIconAlpha(short alpha);
+
+    // The icon, null until an operation made it.
+    IVQAnimatedIcon* GetAnimatedIcon() const { return m_icon.get(); }
+
+    void OnTimer(vqlibs::timing::TimerEvent& event) override;
+
+protected:
+    void* GetIconOwnerObject() const { return m_ownerObject; }
+    IVQAnimatedIcon* EnsureIcon();
+
+private:
+    void* m_ownerObject;
+    CVQAnimatedIconControl* m_self;
+    std::unique_ptr<IVQAnimatedIcon> m_icon;
+    vqlibs::timing::WindowsTimer m_timer;
+    UINT_PTR m_timerHandle = 0;
+};

@@ -1,0 +1,27 @@
+// Fixtures of the static and icon tests: a host window, a message pump and skin strips drawn in memory.
+#pragma once
+
+#include "gui/graphics/VQ_DIB.h"
+#include "platform/mfc/Mfc.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace static_tests {
+
+// Dispatches messages until done() or the time is up; returns done().
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
+
+// A visible top-level window for child controls.
+class CHostWindow : public CWnd {
+public:
+    CHostWindow();
+    ~CHostWindow() override;
+};
+
+// A 24-bit strip whose pixel at (x, y) is StripPixel(x, y).
+void MakeStrip(CVQ_DIB* dib, int width, int height);
+COLORREF StripPixel(int x, int y);
+
+} // namespace static_tests
