@@ -1,7 +1,7 @@
 #include "gui/controls/button/VQ_UniButton.h"
 
 #include "gui/animation/GUIAnimation.h"
-#include "gui/core/IVQMemoryRCDrawingHandler.h"
+#include "gui/controls/VQAttachToDrawingHandler.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,20 +9,6 @@
 namespace {
 
 typedef CVQ_ListenerAccu::CLifeGuard LifeGuard;
-
-// Offers the drawer to a host that draws windowless, and decides the drawing mode once.
-template <class Drawer> bool OfferDrawer(Drawer* control, IVQMemoryRCDrawingHandler* handler) {
-    bool registered = false;
-    tagsVQMemoryRCDrawingInfo info = {0, 0};
-    if (handler != nullptr && handler->QueryMemoryRCDrawing(&info))
-        registered = handler->RegisterDrawer(control);
-    if (control->GetDrawingMode() == Drawer::kModeUndecided) {
-        tagsVQMemoryRCDrawingInfo managed = {0, 0};
-        control->QueryManaged(&managed);
-        control->SetDrawingMode(managed.windowless == 1 ? Drawer::kModeManaged : Drawer::kModeOwnWindow);
-    }
-    return registered;
-}
 
 RGBAColor<short> OpaqueColor(COLORREF c) {
     return RGBAColor<short>(GetRValue(c), GetGValue(c), GetBValue(c), 255);
@@ -425,7 +411,7 @@ void CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
 void CVQ_UniButton::OnCreated() {
     CVQ_ControlBase::OnCreated();
     CWnd* parent = GetSafeHwnd() != NULL ? GetParent() : nullptr;
-    OfferDrawer(this, dynamic_cast<IVQMemoryRCDrawingHandler*>(parent));
+    AttachToDrawingHandler(this, dynamic_cast<IVQMemoryRCDrawingHandler*>(parent));
     GetControlRC().SetSize(GetSize());
     if ((GetControlRC().GetFlags() & VQCRC_FLG_OUTSIDE_DC) == 0 && GetSafeHwnd() != NULL) {
         CClientDC dc(this);
