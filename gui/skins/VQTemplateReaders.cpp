@@ -9,16 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace {
 
-bool ReadText(CVQIniFileReader* reader, const char* section, const std::string& key, std::string* value,
+bool ReadText(CVQIniFileReader* reader, const char* section, VQKeyName key, std::string* value,
               size_t maxChars) {
     if (!reader || !section) return false;
     char buffer[512];
-    const unsigned count = reader->GetString(section, key.c_str(), "", buffer, sizeof(buffer));
+    const unsigned count = reader->GetString(section, key.text, "", buffer, sizeof(buffer));
     if (count == 0) return false;
     if (!value) return true;
     if (count < sizeof(buffer) - 1 || maxChars <= count) {
@@ -27,95 +26,114 @@ bool ReadText(CVQIniFileReader* reader, const char* section, const std::string& 
     }
     // Longer than the buffer holds.
     CVqString text;
-    reader->GetString(section, key.c_str(), "", text);
+    reader->GetString(section, key.text, "", text);
     value->assign(static_cast<const char*>(text), std::min<size_t>(text.GetLength(), maxChars));
     return true;
 }
 
-std::string LowerCase(const std::string& text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+// ASCII lower case into buffer; false when the text does not fit.
+bool LowerInto(const char* text, char* buffer, size_t size) {
+    size_t i = 0;
+    for (; text[i]; ++i) {
+        if (i + 1 >= size) return false;
+        const char c = text[i];
+        buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    buffer[i] = '\0';
+    return true;
 }
 
 } // namespace
 
-bool CVQTemplateKeyReader::MayHave(const std::string& key) const {
-    if (!m_reader || !m_section) return false;
+bool CVQTemplateKeyReader::MayHave(VQKeyName key) const {
+    if (!m_reader || !m_section || !key.text) return false;
+    char lower[128];
     if (!m_scanned) {
+        // The section's key=value list in one request.
         m_scanned = true;
-        char name[512], value[512];
-        for (bool more = m_reader->GetFirstEntry(m_section, name, value, sizeof(name)); more;
-             more = m_reader->GetNextEntry(m_section, name, value, sizeof(name)))
-            m_keys.push_back(LowerCase(name));
+        const unsigned size = m_reader->GetSection(m_section, nullptr, 0);
+        if (size) {
+            std::vector<char> list(size + 2, '\0');
+            m_reader->GetSection(m_section, list.data(), size + 2);
+            for (char* item = list.data(); *item;) {
+                const size_t length = std::strlen(item);
+                if (char* equals = std::strchr(item, '=')) *equals = '\0';
+                // Longer names are never asked for.
+                if (LowerInto(item, lower, sizeof(lower))) m_keys.emplace_back(lower);
+                item += length + 1;
+            }
+        }
         std::sort(m_keys.begin(), m_keys.end());
     }
-    return std::binary_search(m_keys.begin(), m_keys.end(), LowerCase(key));
+    if (!LowerInto(key.text, lower, sizeof(lower))) return true;
+    auto found =
+        std::lower_bound(m_keys.begin(), m_keys.end(), lower,
+                         [](const std::string& a, const char* b) { return std::strcmp(a.c_str(), b) < 0; });
+    return found != m_keys.end() && std::strcmp(found->c_str(), lower) == 0;
 }
 
 bool CVQTemplateKeyReader::IsValid() const {
     return m_reader && m_section && m_entry && GetStringAndIntTable();
 }
 
-bool CVQTemplateKeyReader::Has(const std::string& key) const {
+bool CVQTemplateKeyReader::Has(VQKeyName key) const {
     return MayHave(key) && ReadText(m_reader, m_section, key, nullptr, 0);
 }
 
-bool CVQTemplateKeyReader::Text(const std::string& key, std::string* value, size_t maxChars) const {
+bool CVQTemplateKeyReader::Text(VQKeyName key, std::string* value, size_t maxChars) const {
     return MayHave(key) && ReadText(m_reader, m_section, key, value, maxChars);
 }
 
-bool CVQTemplateKeyReader::Names(const std::string& key, unsigned* field) const {
+bool CVQTemplateKeyReader::Names(VQKeyName key, unsigned* field) const {
     std::string value;
     if (!Text(key, &value)) return false;
     *field = ParseFlagNames(value.c_str(), *field);
     return true;
 }
 
-bool CVQTemplateKeyReader::Names(const std::string& key, unsigned long* field) const {
+bool CVQTemplateKeyReader::Names(VQKeyName key, unsigned long* field) const {
     unsigned value = 0;
     if (!Names(key, &value)) return false;
     *field = value;
     return true;
 }
 
-bool CVQTemplateKeyReader::Names16(const std::string& key, WORD* field) const {
+bool CVQTemplateKeyReader::Names16(VQKeyName key, WORD* field) const {
     unsigned value = 0;
     if (!Names(key, &value)) return false;
     *field = static_cast<WORD>(value & 0xFFFF);
     return true;
 }
 
-bool CVQTemplateKeyReader::Names16(const std::string& key, SHORT* field) const {
+bool CVQTemplateKeyReader::Names16(VQKeyName key, SHORT* field) const {
     WORD value = 0;
     if (!Names16(key, &value)) return false;
     *field = static_cast<SHORT>(value);
     return true;
 }
 
-void CVQTemplateKeyReader::Int(const std::string& key, int* field) const {
-    if (MayHave(key)) *field = m_reader->GetInt(m_section, key.c_str(), *field);
+void CVQTemplateKeyReader::Int(VQKeyName key, int* field) const {
+    if (MayHave(key)) *field = m_reader->GetInt(m_section, key.text, *field);
 }
 
-void CVQTemplateKeyReader::Int16(const std::string& key, SHORT* field) const {
-    if (MayHave(key)) *field = static_cast<SHORT>(m_reader->GetInt(m_section, key.c_str(), *field));
+void CVQTemplateKeyReader::Int16(VQKeyName key, SHORT* field) const {
+    if (MayHave(key)) *field = static_cast<SHORT>(m_reader->GetInt(m_section, key.text, *field));
 }
 
-bool CVQTemplateKeyReader::Atol(const std::string& key, int* field) const {
+bool CVQTemplateKeyReader::Atol(VQKeyName key, int* field) const {
     std::string value;
     if (!Text(key, &value)) return false;
     *field = static_cast<int>(std::atol(value.c_str()));
     return true;
 }
 
-bool CVQTemplateKeyReader::Rect(const std::string& key, RECT* field) const {
+bool CVQTemplateKeyReader::Rect(VQKeyName key, RECT* field) const {
     std::string value;
     if (!Text(key, &value)) return false;
     return ParseRect(value.c_str(), field);
 }
 
-bool CVQTemplateKeyReader::Point(const std::string& key, POINT* field) const {
+bool CVQTemplateKeyReader::Point(VQKeyName key, POINT* field) const {
     RECT rect = {0, 0, 0, 0};
     if (!Rect(key, &rect)) return false;
     field->x = rect.left;
@@ -123,7 +141,7 @@ bool CVQTemplateKeyReader::Point(const std::string& key, POINT* field) const {
     return true;
 }
 
-bool CVQTemplateKeyReader::Size(const std::string& key, SIZE* field) const {
+bool CVQTemplateKeyReader::Size(VQKeyName key, SIZE* field) const {
     POINT point = {0, 0};
     if (!Point(key, &point)) return false;
     field->cx = point.x;
@@ -131,21 +149,21 @@ bool CVQTemplateKeyReader::Size(const std::string& key, SIZE* field) const {
     return true;
 }
 
-void CVQTemplateKeyReader::Color(const std::string& key, COLORREF* field) const {
+void CVQTemplateKeyReader::Color(VQKeyName key, COLORREF* field) const {
     if (!MayHave(key)) return;
-    *field = m_entry ? m_entry->ReadColor(m_reader, m_section, key.c_str(), *field)
-                     : ReadColorKey(m_reader, m_section, key.c_str(), *field);
+    *field = m_entry ? m_entry->ReadColor(m_reader, m_section, key.text, *field)
+                     : ReadColorKey(m_reader, m_section, key.text, *field);
 }
 
-void CVQTemplateKeyReader::PlainColor(const std::string& key, COLORREF* field) const {
+void CVQTemplateKeyReader::PlainColor(VQKeyName key, COLORREF* field) const {
     if (!MayHave(key)) return;
-    *field = ReadColorKey(m_reader, m_section, key.c_str(), *field);
+    *field = ReadColorKey(m_reader, m_section, key.text, *field);
 }
 
-void CVQTemplateKeyReader::DIB(const std::string& key, const char* defaultName, CVQ_DIBBase** field) const {
+void CVQTemplateKeyReader::DIB(VQKeyName key, const char* defaultName, CVQ_DIBBase** field) const {
     if (!m_entry) return;
     if (MayHave(key))
-        *field = m_entry->ReadDIB(m_section, key.c_str(), defaultName, *field);
+        *field = m_entry->ReadDIB(m_section, key.text, defaultName, *field);
     else if (!*field)
         *field = m_entry->GetDIB(defaultName);
 }
