@@ -86,18 +86,15 @@ bool CVQControlTemplateCacheEntry::LoadSections(const char* /*path*/) {
     m_loading = true;
     for (const char* name = names.data(); *name; name += std::strlen(name) + 1) {
         if (_stricmp(name, "general") == 0) continue;
-        std::string className;
-        CVqString text;
-        m_reader->GetString(name, "controlClass", "", text);
-        if (text.GetLength() == 0) continue;
-        className.assign(text, std::min(text.GetLength(), 511));
-        const int classIndex = FindTemplateClass(className.c_str());
+        char className[512];
+        if (m_reader->GetString(name, "controlClass", "", className, sizeof(className)) == 0) continue;
+        const int classIndex = FindTemplateClass(className);
         if (classIndex >= 0)
             AddSection(classIndex, m_reader, name);
-        else if (_stricmp(className.c_str(), "unknown") == 0)
+        else if (_stricmp(className, "unknown") == 0)
             AddUnknownSection(name);
         else
-            AddPlainSection(name, className.c_str());
+            AddPlainSection(name, className);
     }
     m_loading = false;
     ReadPendingRecords();

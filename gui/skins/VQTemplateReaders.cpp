@@ -49,27 +49,31 @@ bool CVQTemplateKeyReader::MayHave(VQKeyName key) const {
     if (!m_reader || !m_section || !key.text) return false;
     char lower[128];
     if (!m_scanned) {
-        // The section's key=value list in one request.
+        // The section's key=value list in one request; the names kept in one block.
         m_scanned = true;
         const unsigned size = m_reader->GetSection(m_section, nullptr, 0);
         if (size) {
-            std::vector<char> list(size + 2, '\0');
-            m_reader->GetSection(m_section, list.data(), size + 2);
-            for (char* item = list.data(); *item;) {
+            m_names.assign(size + 2, '\0');
+            m_keys.reserve(16);
+            m_reader->GetSection(m_section, &m_names[0], size + 2);
+            for (size_t at = 0; at < m_names.size() && m_names[at];) {
+                char* item = &m_names[at];
                 const size_t length = std::strlen(item);
                 if (char* equals = std::strchr(item, '=')) *equals = '\0';
-                // Longer names are never asked for.
-                if (LowerInto(item, lower, sizeof(lower))) m_keys.emplace_back(lower);
-                item += length + 1;
+                for (char* c = item; *c; ++c)
+                    if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c + ('a' - 'A'));
+                m_keys.push_back(static_cast<unsigned>(at));
+                at += length + 1;
             }
         }
-        std::sort(m_keys.begin(), m_keys.end());
+        std::sort(m_keys.begin(), m_keys.end(),
+                  [this](unsigned a, unsigned b) { return std::strcmp(&m_names[a], &m_names[b]) < 0; });
     }
     if (!LowerInto(key.text, lower, sizeof(lower))) return true;
-    auto found =
-        std::lower_bound(m_keys.begin(), m_keys.end(), lower,
-                         [](const std::string& a, const char* b) { return std::strcmp(a.c_str(), b) < 0; });
-    return found != m_keys.end() && std::strcmp(found->c_str(), lower) == 0;
+    auto found = std::lower_bound(m_keys.begin(), m_keys.end(), lower, [this](unsigned a, const char* b) {
+        return std::strcmp(&m_names[a], b) < 0;
+    });
+    return found != m_keys.end() && std::strcmp(&m_names[*found], lower) == 0;
 }
 
 bool CVQTemplateKeyReader::IsValid() const {
@@ -84,10 +88,14 @@ bool CVQTemplateKeyReader::Text(VQKeyName key, std::string* value, size_t maxCha
     return MayHave(key) && ReadText(m_reader, m_section, key, value, maxChars);
 }
 
+bool CVQTemplateKeyReader::Value(VQKeyName key, char (&value)[512]) const {
+    return MayHave(key) && m_reader->GetString(m_section, key.text, "", value, sizeof(value)) != 0;
+}
+
 bool CVQTemplateKeyReader::Names(VQKeyName key, unsigned* field) const {
-    std::string value;
-    if (!Text(key, &value)) return false;
-    *field = ParseFlagNames(value.c_str(), *field);
+    char value[512];
+    if (!Value(key, value)) return false;
+    *field = ParseFlagNames(value, *field);
     return true;
 }
 
@@ -121,16 +129,16 @@ void CVQTemplateKeyReader::Int16(VQKeyName key, SHORT* field) const {
 }
 
 bool CVQTemplateKeyReader::Atol(VQKeyName key, int* field) const {
-    std::string value;
-    if (!Text(key, &value)) return false;
-    *field = static_cast<int>(std::atol(value.c_str()));
+    char value[512];
+    if (!Value(key, value)) return false;
+    *field = static_cast<int>(std::atol(value));
     return true;
 }
 
 bool CVQTemplateKeyReader::Rect(VQKeyName key, RECT* field) const {
-    std::string value;
-    if (!Text(key, &value)) return false;
-    return ParseRect(value.c_str(), field);
+    char value[512];
+    if (!Value(key, value)) return false;
+    return ParseRect(value, field);
 }
 
 bool CVQTemplateKeyReader::Point(VQKeyName key, POINT* field) const {
@@ -191,28 +199,41 @@ bool ReadGenericOptions(tagsVQGUIGenericOptions* options, CVQIniFileReader* read
 bool CVQTemplateKeyReader::Generic(const std::string& prefix, tagsVQGUIGenericOptions* options) const {
     if (!options || !m_reader || !m_section) return false;
     const CVQTemplateKeyReader& keys = *this;
-    const std::string p = prefix + ".";
+    VQPrefixedKey p(prefix.c_str());
     bool any = false;
-    auto names = [&](const char* key, DWORD* field) { any |= keys.Names(p + key, field); };
-    any |= keys.Names16(p + "type", &options->type);
+    auto names = [&](const char* key, DWORD* field) { any |= keys.Names(p(key), field); };
+    any |= keys.Names16(p("type"), &options->type);
     names("flags", &options->flags);
-    any |= keys.Rect(p + "source", &options->source);
-    any |= keys.Rect(p + "inner", &options->inner);
-    any |= keys.Rect(p + "borders", &options->borders);
+    any |= keys.Rect(p("source"), &options->source);
+    any |= keys.Rect(p("inner"), &options->inner);
+    any |= keys.Rect(p("borders"), &options->borders);
     names("left", &options->left);
     names("top", &options->top);
     names("right", &options->right);
     names("bottom", &options->bottom);
-    any |= keys.Names16(p + "center", &options->center);
-    keys.Int16(p + "quality", &options->quality);
+    any |= keys.Names16(p("center"), &options->center);
+    keys.Int16(p("quality"), &options->quality);
     names("ROP", &options->rop);
-    for (const char* key : {"transparency", "centerColor"}) {
-        if (!keys.Has(p + key)) continue;
+    if (keys.Has(p("transparency"))) {
         any = true;
-        keys.PlainColor(p + key, std::strcmp(key, "transparency") == 0 ? &options->transparency
-                                                                       : &options->centerColor);
+        keys.PlainColor(p("transparency"), &options->transparency);
+    }
+    if (keys.Has(p("centerColor"))) {
+        any = true;
+        keys.PlainColor(p("centerColor"), &options->centerColor);
     }
     return any;
+}
+
+VQPrefixedKey::VQPrefixedKey(const char* prefix, const char* separator) {
+    const int written =
+        std::snprintf(m_text, sizeof(m_text), "%s%s", prefix ? prefix : "", separator ? separator : "");
+    m_length = written < 0 ? 0 : std::min(static_cast<size_t>(written), sizeof(m_text) - 1);
+}
+
+const char* VQPrefixedKey::operator()(const char* suffix) {
+    std::snprintf(m_text + m_length, sizeof(m_text) - m_length, "%s", suffix ? suffix : "");
+    return m_text;
 }
 
 bool ReadIconAnimation(VQIconAnimation* animation, CVQIniFileReader* reader, const char* section,

@@ -37,6 +37,17 @@ struct VQKeyName {
     const char* text;
 };
 
+// Keys made of a prefix and a suffix, built in place: each key is valid until the next one is made.
+class VQPrefixedKey {
+public:
+    explicit VQPrefixedKey(const char* prefix, const char* separator = ".");
+    const char* operator()(const char* suffix);
+
+private:
+    char m_text[192];
+    size_t m_length;
+};
+
 // The keys of one template section. A key counts as present when its value is not empty; an absent
 // key leaves its field unchanged unless a reader says otherwise.
 class CVQTemplateKeyReader {
@@ -101,11 +112,14 @@ private:
     // Whether the section has the key at all; the section's key names are gathered at the first
     // question, so that the many absent keys of a template cost no look-up in the INI model.
     bool MayHave(VQKeyName key) const;
+    // The value of a present key (up to 511 characters).
+    bool Value(VQKeyName key, char (&value)[512]) const;
 
     CVQIniFileReader* m_reader;
     const char* m_section;
     CVQControlTemplateCacheEntry* m_entry;
-    mutable std::vector<std::string> m_keys; // in ASCII lower case, sorted
+    mutable std::string m_names;          // the section's key names in ASCII lower case, each ended by NUL
+    mutable std::vector<unsigned> m_keys; // their offsets in m_names, sorted by name
     mutable bool m_scanned = false;
 };
 
