@@ -117,6 +117,13 @@ TEST_F(TemplateEntry, SectionsAreSortedAndFoundCaseSensitively) {
     EXPECT_EQ(nullptr, other.options);
     EXPECT_TRUE(other.readOk);
     EXPECT_EQ("unknown", entry->GetSection(entry->FindSection("Unknown")).className);
+    // A section added after loading is read at once and keeps the order.
+    ASSERT_TRUE(entry->AddStaticSection(entry->GetIniReader(), "NoClass"));
+    const StaticOptions* added = Static("NoClass");
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(0x010101u, added->textColor);
+    for (int i = 1; i < entry->GetSectionCount(); ++i)
+        EXPECT_LT(strcmp(entry->GetSection(i - 1).section.c_str(), entry->GetSection(i).section.c_str()), 0);
     const ControlTemplateEntry outside = entry->GetSection(entry->GetSectionCount());
     EXPECT_EQ(nullptr, outside.options);
     EXPECT_TRUE(outside.section.empty());
