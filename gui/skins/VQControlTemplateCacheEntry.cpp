@@ -204,11 +204,14 @@ COLORREF CVQControlTemplateCacheEntry::ReadColor(CVQIniFileReader* reader, const
     if (!reader || !section || !key) return defaultColor;
     char text[512];
     if (reader->GetString(section, key, "", text, sizeof(text)) == 0) return defaultColor;
-    std::string value(text);
+    return ParseColorValue(text, defaultColor);
+}
+
+COLORREF CVQControlTemplateCacheEntry::ParseColorValue(const char* value, COLORREF defaultColor) const {
+    if (!value || !*value) return defaultColor;
     auto named = m_namedValues.find(value);
-    if (named != m_namedValues.end()) value = named->second;
     COLORREF color = defaultColor;
-    ParseColor(value.c_str(), &color);
+    ParseColor(named != m_namedValues.end() ? named->second.c_str() : value, &color);
     return color;
 }
 

@@ -49,6 +49,8 @@ public:
     void* ResolveSection(const char* name, const char* className);
 
     COLORREF ReadColor(CVQIniFileReader* reader, const char* section, const char* key, COLORREF defaultColor);
+    // A colour value as read: the name of a [general] value is replaced by that value (one level).
+    COLORREF ParseColorValue(const char* value, COLORREF defaultColor) const;
     CVQ_DIBBase* GetDIB(const char* name);
     CVQ_DIBBase* ReadDIB(const char* section, const char* key, const char* defaultName, CVQ_DIBBase* current);
     bool GetFont(LOGFONTA* font, CVQIniFileReader* reader, const char* name);

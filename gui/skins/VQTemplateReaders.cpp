@@ -45,11 +45,11 @@ bool LowerInto(const char* text, char* buffer, size_t size) {
 
 } // namespace
 
-bool CVQTemplateKeyReader::MayHave(VQKeyName key) const {
-    if (!m_reader || !m_section || !key.text) return false;
-    char lower[128];
+const char* CVQTemplateKeyReader::RawValue(VQKeyName key, bool* known) const {
+    *known = true;
+    if (!m_reader || !m_section || !key.text) return nullptr;
     if (!m_scanned) {
-        // The section's key=value list in one request; the names kept in one block.
+        // The section's key=value list in one request, kept in one block with the names in lower case.
         m_scanned = true;
         const unsigned size = m_reader->GetSection(m_section, nullptr, 0);
         if (size) {
@@ -59,21 +59,50 @@ bool CVQTemplateKeyReader::MayHave(VQKeyName key) const {
             for (size_t at = 0; at < m_names.size() && m_names[at];) {
                 char* item = &m_names[at];
                 const size_t length = std::strlen(item);
-                if (char* equals = std::strchr(item, '=')) *equals = '\0';
+                char* equals = std::strchr(item, '=');
+                if (equals) *equals = '\0';
                 for (char* c = item; *c; ++c)
                     if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c + ('a' - 'A'));
-                m_keys.push_back(static_cast<unsigned>(at));
+                const size_t value = equals ? static_cast<size_t>(equals + 1 - m_names.data()) : at + length;
+                m_keys.push_back({static_cast<unsigned>(at), static_cast<unsigned>(value)});
                 at += length + 1;
             }
         }
-        std::sort(m_keys.begin(), m_keys.end(),
-                  [this](unsigned a, unsigned b) { return std::strcmp(&m_names[a], &m_names[b]) < 0; });
+        std::sort(m_keys.begin(), m_keys.end(), [this](const KeyEntry& a, const KeyEntry& b) {
+            return std::strcmp(&m_names[a.name], &m_names[b.name]) < 0;
+        });
     }
-    if (!LowerInto(key.text, lower, sizeof(lower))) return true;
-    auto found = std::lower_bound(m_keys.begin(), m_keys.end(), lower, [this](unsigned a, const char* b) {
-        return std::strcmp(&m_names[a], b) < 0;
-    });
-    return found != m_keys.end() && std::strcmp(&m_names[*found], lower) == 0;
+    char lower[128];
+    if (!LowerInto(key.text, lower, sizeof(lower))) {
+        *known = false;
+        return nullptr;
+    }
+    auto found =
+        std::lower_bound(m_keys.begin(), m_keys.end(), lower, [this](const KeyEntry& a, const char* b) {
+            return std::strcmp(&m_names[a.name], b) < 0;
+        });
+    if (found == m_keys.end() || std::strcmp(&m_names[found->name], lower) != 0) return nullptr;
+    return &m_names[found->value];
+}
+
+size_t CVQTemplateKeyReader::Find(VQKeyName key, const char** text) const {
+    bool known = true;
+    const char* raw = RawValue(key, &known);
+    if (!known) {
+        // A name longer than the section's names are kept for: asked of the INI model itself.
+        if (!ReadText(m_reader, m_section, key, &m_longValue, static_cast<size_t>(-1))) return 0;
+        *text = m_longValue.c_str();
+        return m_longValue.size();
+    }
+    if (!raw) return 0;
+    // The INI reader's rule: a value in double quotes is given without them.
+    size_t length = std::strlen(raw);
+    if (length >= 2 && raw[0] == '"' && raw[length - 1] == '"') {
+        ++raw;
+        length -= 2;
+    }
+    *text = raw;
+    return length;
 }
 
 bool CVQTemplateKeyReader::IsValid() const {
@@ -81,15 +110,24 @@ bool CVQTemplateKeyReader::IsValid() const {
 }
 
 bool CVQTemplateKeyReader::Has(VQKeyName key) const {
-    return MayHave(key) && ReadText(m_reader, m_section, key, nullptr, 0);
+    const char* text = nullptr;
+    return Find(key, &text) != 0;
 }
 
 bool CVQTemplateKeyReader::Text(VQKeyName key, std::string* value, size_t maxChars) const {
-    return MayHave(key) && ReadText(m_reader, m_section, key, value, maxChars);
+    const char* text = nullptr;
+    const size_t length = Find(key, &text);
+    if (length == 0) return false;
+    if (value) value->assign(text, std::min(length, maxChars));
+    return true;
 }
 
 bool CVQTemplateKeyReader::Value(VQKeyName key, char (&value)[512]) const {
-    return MayHave(key) && m_reader->GetString(m_section, key.text, "", value, sizeof(value)) != 0;
+    const char* text = nullptr;
+    const size_t length = std::min(Find(key, &text), sizeof(value) - 1);
+    if (length) std::memcpy(value, text, length);
+    value[length] = '\0';
+    return length != 0;
 }
 
 bool CVQTemplateKeyReader::Names(VQKeyName key, unsigned* field) const {
@@ -121,11 +159,19 @@ bool CVQTemplateKeyReader::Names16(VQKeyName key, SHORT* field) const {
 }
 
 void CVQTemplateKeyReader::Int(VQKeyName key, int* field) const {
-    if (MayHave(key)) *field = m_reader->GetInt(m_section, key.text, *field);
+    // The INI reader's rule: a present key, even an empty one, gives atoi of its value as written.
+    bool known = true;
+    const char* raw = RawValue(key, &known);
+    if (!known)
+        *field = m_reader->GetInt(m_section, key.text, *field);
+    else if (raw)
+        *field = std::atoi(raw);
 }
 
 void CVQTemplateKeyReader::Int16(VQKeyName key, SHORT* field) const {
-    if (MayHave(key)) *field = static_cast<SHORT>(m_reader->GetInt(m_section, key.text, *field));
+    int value = *field;
+    Int(key, &value);
+    *field = static_cast<SHORT>(value);
 }
 
 bool CVQTemplateKeyReader::Atol(VQKeyName key, int* field) const {
@@ -158,22 +204,33 @@ bool CVQTemplateKeyReader::Size(VQKeyName key, SIZE* field) const {
 }
 
 void CVQTemplateKeyReader::Color(VQKeyName key, COLORREF* field) const {
-    if (!MayHave(key)) return;
-    *field = m_entry ? m_entry->ReadColor(m_reader, m_section, key.text, *field)
-                     : ReadColorKey(m_reader, m_section, key.text, *field);
+    char value[512];
+    if (!Value(key, value)) return;
+    if (m_entry)
+        *field = m_entry->ParseColorValue(value, *field);
+    else
+        ParseColor(value, field);
 }
 
 void CVQTemplateKeyReader::PlainColor(VQKeyName key, COLORREF* field) const {
-    if (!MayHave(key)) return;
-    *field = ReadColorKey(m_reader, m_section, key.text, *field);
+    char value[512];
+    if (Value(key, value)) ParseColor(value, field);
 }
 
 void CVQTemplateKeyReader::DIB(VQKeyName key, const char* defaultName, CVQ_DIBBase** field) const {
     if (!m_entry) return;
-    if (MayHave(key))
-        *field = m_entry->ReadDIB(m_section, key.text, defaultName, *field);
-    else if (!*field)
+    char value[512];
+    if (Value(key, value)) {
+        value[254] = '\0'; // image names are read up to 254 characters
+        *field = m_entry->GetDIB(value);
+    } else if (!*field) {
         *field = m_entry->GetDIB(defaultName);
+    }
+}
+
+bool CVQTemplateKeyReader::MayHave(VQKeyName key) const {
+    bool known = true;
+    return RawValue(key, &known) != nullptr || !known;
 }
 
 void CVQTemplateKeyReader::Font(LOGFONTA* field, const char* key, const char* alternativeKey) const {

@@ -109,17 +109,27 @@ public:
     CVQControlTemplateCacheEntry* GetEntry() const { return m_entry; }
 
 private:
-    // Whether the section has the key at all; the section's key names are gathered at the first
-    // question, so that the many absent keys of a template cost no look-up in the INI model.
+    // The section's key=value list is fetched at the first question and answers every later one, so
+    // that the many absent keys of a template cost no look-up in the INI model. The value as written,
+    // null when absent; known is false for a name too long for the list (then ask the INI model).
+    const char* RawValue(VQKeyName key, bool* known) const;
+    // The value as GetString gives it (without enclosing double quotes); its length, 0 when absent.
+    size_t Find(VQKeyName key, const char** text) const;
     bool MayHave(VQKeyName key) const;
     // The value of a present key (up to 511 characters).
     bool Value(VQKeyName key, char (&value)[512]) const;
 
+    struct KeyEntry {
+        unsigned name;  // offset of the lower-case name in m_names
+        unsigned value; // offset of the value as written
+    };
+
     CVQIniFileReader* m_reader;
     const char* m_section;
     CVQControlTemplateCacheEntry* m_entry;
-    mutable std::string m_names;          // the section's key names in ASCII lower case, each ended by NUL
-    mutable std::vector<unsigned> m_keys; // their offsets in m_names, sorted by name
+    mutable std::string m_names;          // the section's entries, names in ASCII lower case, NUL-separated
+    mutable std::vector<KeyEntry> m_keys; // sorted by name
+    mutable std::string m_longValue;
     mutable bool m_scanned = false;
 };
 
