@@ -18,8 +18,6 @@
 namespace {
 
 const char* const kDefaultImageKeys[4] = {"dibStandard", "dibPressed", "dibHilite", "dibDisabled"};
-// Deeper chains of base templates are treated as missing bases, which bounds the reading recursion.
-const int kMaxReadDepth = 64;
 
 bool ReadGeneral(CVQIniFileReader* reader, const char* key, std::string* value) {
     CVqString text;
@@ -86,18 +84,15 @@ bool CVQControlTemplateCacheEntry::LoadSections(const char* /*path*/) {
     m_loading = true;
     for (const char* name = names.data(); *name; name += std::strlen(name) + 1) {
         if (_stricmp(name, "general") == 0) continue;
-        std::string className;
-        CVqString text;
-        m_reader->GetString(name, "controlClass", "", text);
-        if (text.GetLength() == 0) continue;
-        className.assign(text, std::min(text.GetLength(), 511));
-        const int classIndex = FindTemplateClass(className.c_str());
+        char className[512];
+        if (m_reader->GetString(name, "controlClass", "", className, sizeof(className)) == 0) continue;
+        const int classIndex = FindTemplateClass(className);
         if (classIndex >= 0)
             AddSection(classIndex, m_reader, name);
-        else if (_stricmp(className.c_str(), "unknown") == 0)
+        else if (_stricmp(className, "unknown") == 0)
             AddUnknownSection(name);
         else
-            AddPlainSection(name, className.c_str());
+            AddPlainSection(name, className);
     }
     m_loading = false;
     ReadPendingRecords();
@@ -162,20 +157,33 @@ void* CVQControlTemplateCacheEntry::ResolveSection(const char* name, const char*
     Record* record = FindRecord(name);
     if (!record || !record->entry.options) return nullptr;
     if (className && record->entry.className != className) return nullptr;
-    if (record->state == eUnread) {
-        if (m_readDepth >= kMaxReadDepth) return nullptr;
-        ReadRecord(*record);
-    }
+    if (record->state == eUnread) ReadRecord(*record);
     return record->state == eRead ? record->entry.options : nullptr;
 }
 
-void CVQControlTemplateCacheEntry::ReadRecord(Record& record) {
-    record.state = eReading;
-    ++m_readDepth;
-    record.entry.readOk = ReadTemplateRecord(record.classIndex, m_reader, record.entry.section.c_str(),
-                                             record.entry.options, this);
-    --m_readDepth;
-    record.state = eRead;
+void CVQControlTemplateCacheEntry::ReadRecord(Record& first) {
+    // The chain of unread bases of the same class, without recursion: it ends at a base that is read
+    // already, missing, of another class, or already in the chain (a cycle or a self-base).
+    std::vector<Record*> chain;
+    for (Record* record = &first; record && record->state == eUnread;) {
+        record->state = eQueued;
+        chain.push_back(record);
+        char base[512];
+        if (!m_reader ||
+            m_reader->GetString(record->entry.section.c_str(), "baseTemplate", "", base, sizeof(base)) == 0)
+            break;
+        Record* next = FindRecord(base);
+        if (next && next->entry.className != record->entry.className) break;
+        record = next;
+    }
+    // From the far end, so that every base is complete before a record copies it.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Record& record = **it;
+        record.state = eReading;
+        record.entry.readOk = ReadTemplateRecord(record.classIndex, m_reader, record.entry.section.c_str(),
+                                                 record.entry.options, this);
+        record.state = eRead;
+    }
 }
 
 void CVQControlTemplateCacheEntry::ReadPendingRecords() {
@@ -196,11 +204,14 @@ COLORREF CVQControlTemplateCacheEntry::ReadColor(CVQIniFileReader* reader, const
     if (!reader || !section || !key) return defaultColor;
     char text[512];
     if (reader->GetString(section, key, "", text, sizeof(text)) == 0) return defaultColor;
-    std::string value(text);
+    return ParseColorValue(text, defaultColor);
+}
+
+COLORREF CVQControlTemplateCacheEntry::ParseColorValue(const char* value, COLORREF defaultColor) const {
+    if (!value || !*value) return defaultColor;
     auto named = m_namedValues.find(value);
-    if (named != m_namedValues.end()) value = named->second;
     COLORREF color = defaultColor;
-    ParseColor(value.c_str(), &color);
+    ParseColor(named != m_namedValues.end() ? named->second.c_str() : value, &color);
     return color;
 }
 

@@ -43,12 +43,14 @@ public:
     const char* GetDefaultImagePath(int index) const;
     const std::map<std::string, std::string>& GetNamedValues() const { return m_namedValues; }
 
-    // The option record of the named section once it has been read, when its class is className
-    // (any class when null); null when the section is absent, of another class, without record, or
-    // still being read (a self-reference or a cycle of bases) or too deep in a chain of bases.
+    // The option record of the named section once it has been read (with its chain of bases first),
+    // when its class is className (any class when null); null when the section is absent, of another
+    // class, without record, or still being read (a self-reference or a cycle of bases).
     void* ResolveSection(const char* name, const char* className);
 
     COLORREF ReadColor(CVQIniFileReader* reader, const char* section, const char* key, COLORREF defaultColor);
+    // A colour value as read: the name of a [general] value is replaced by that value (one level).
+    COLORREF ParseColorValue(const char* value, COLORREF defaultColor) const;
     CVQ_DIBBase* GetDIB(const char* name);
     CVQ_DIBBase* ReadDIB(const char* section, const char* key, const char* defaultName, CVQ_DIBBase* current);
     bool GetFont(LOGFONTA* font, CVQIniFileReader* reader, const char* name);
@@ -85,7 +87,7 @@ private:
         std::string text;
         CVQ_DIBBase* image = nullptr;
     };
-    enum EReadState { eUnread, eReading, eRead };
+    enum EReadState { eUnread, eQueued, eReading, eRead };
     struct Record {
         ControlTemplateEntry entry;
         int classIndex = -1;
@@ -109,7 +111,6 @@ private:
     std::map<std::string, ImageEntry> m_images;
     std::map<std::string, LOGFONTA> m_fonts;
     std::vector<VqOSAL::VqPath> m_searchFolders;
-    int m_readDepth = 0;
     bool m_loading = false; // sections are added unread and read once every section is known
 };
 

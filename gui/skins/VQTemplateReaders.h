@@ -30,6 +30,24 @@ struct VQIconAnimation {
     int interval = 30;
 };
 
+// A key name given as text or string; a string made for the call lives until the call returns.
+struct VQKeyName {
+    VQKeyName(const char* name) : text(name) {}
+    VQKeyName(const std::string& name) : text(name.c_str()) {}
+    const char* text;
+};
+
+// Keys made of a prefix and a suffix, built in place: each key is valid until the next one is made.
+class VQPrefixedKey {
+public:
+    explicit VQPrefixedKey(const char* prefix, const char* separator = ".");
+    const char* operator()(const char* suffix);
+
+private:
+    char m_text[192];
+    size_t m_length;
+};
+
 // The keys of one template section. A key counts as present when its value is not empty; an absent
 // key leaves its field unchanged unless a reader says otherwise.
 class CVQTemplateKeyReader {
@@ -39,27 +57,27 @@ public:
 
     // Readers, the vocabulary and the section are all there.
     bool IsValid() const;
-    bool Has(const std::string& key) const;
+    bool Has(VQKeyName key) const;
     // At most maxChars characters of the value; false when absent.
-    bool Text(const std::string& key, std::string* value, size_t maxChars = 511) const;
+    bool Text(VQKeyName key, std::string* value, size_t maxChars = 511) const;
     // Names joined by vertical bars: a present key replaces the field.
-    bool Names(const std::string& key, unsigned* field) const;
-    bool Names(const std::string& key, unsigned long* field) const;
-    bool Names16(const std::string& key, WORD* field) const;
-    bool Names16(const std::string& key, SHORT* field) const;
+    bool Names(VQKeyName key, unsigned* field) const;
+    bool Names(VQKeyName key, unsigned long* field) const;
+    bool Names16(VQKeyName key, WORD* field) const;
+    bool Names16(VQKeyName key, SHORT* field) const;
     // GetInt with the field as default.
-    void Int(const std::string& key, int* field) const;
-    void Int16(const std::string& key, SHORT* field) const;
+    void Int(VQKeyName key, int* field) const;
+    void Int16(VQKeyName key, SHORT* field) const;
     // atol of a present value.
-    bool Atol(const std::string& key, int* field) const;
-    bool Rect(const std::string& key, RECT* field) const;
+    bool Atol(VQKeyName key, int* field) const;
+    bool Rect(VQKeyName key, RECT* field) const;
     // The first two numbers of a rectangle text.
-    bool Point(const std::string& key, POINT* field) const;
-    bool Size(const std::string& key, SIZE* field) const;
+    bool Point(VQKeyName key, POINT* field) const;
+    bool Size(VQKeyName key, SIZE* field) const;
     // With the [general] named values (needs the template entry), and plain.
-    void Color(const std::string& key, COLORREF* field) const;
-    void PlainColor(const std::string& key, COLORREF* field) const;
-    void DIB(const std::string& key, const char* defaultName, CVQ_DIBBase** field) const;
+    void Color(VQKeyName key, COLORREF* field) const;
+    void PlainColor(VQKeyName key, COLORREF* field) const;
+    void DIB(VQKeyName key, const char* defaultName, CVQ_DIBBase** field) const;
     void Font(LOGFONTA* field, const char* key = "font",
               const char* alternativeKey = "font.alternative") const;
     void Options(unsigned* field) const;
@@ -78,8 +96,7 @@ public:
     // A template reference: the record of the named section of className, or null (also when absent).
     // Returns false when the key names no usable section.
     template <class T>
-    bool Reference(const std::string& key, const char* className, const T** field,
-                   bool nullWhenMissing = true) const {
+    bool Reference(VQKeyName key, const char* className, const T** field, bool nullWhenMissing = true) const {
         std::string name;
         if (!Text(key, &name)) return true;
         const T* found = static_cast<const T*>(m_entry->ResolveSection(name.c_str(), className));
@@ -92,14 +109,27 @@ public:
     CVQControlTemplateCacheEntry* GetEntry() const { return m_entry; }
 
 private:
-    // Whether the section has the key at all; the section's key names are gathered at the first
-    // question, so that the many absent keys of a template cost no look-up in the INI model.
-    bool MayHave(const std::string& key) const;
+    // The section's key=value list is fetched at the first question and answers every later one, so
+    // that the many absent keys of a template cost no look-up in the INI model. The value as written,
+    // null when absent; known is false for a name too long for the list (then ask the INI model).
+    const char* RawValue(VQKeyName key, bool* known) const;
+    // The value as GetString gives it (without enclosing double quotes); its length, 0 when absent.
+    size_t Find(VQKeyName key, const char** text) const;
+    bool MayHave(VQKeyName key) const;
+    // The value of a present key (up to 511 characters).
+    bool Value(VQKeyName key, char (&value)[512]) const;
+
+    struct KeyEntry {
+        unsigned name;  // offset of the lower-case name in m_names
+        unsigned value; // offset of the value as written
+    };
 
     CVQIniFileReader* m_reader;
     const char* m_section;
     CVQControlTemplateCacheEntry* m_entry;
-    mutable std::vector<std::string> m_keys; // lower case, sorted
+    mutable std::string m_names;          // the section's entries, names in ASCII lower case, NUL-separated
+    mutable std::vector<KeyEntry> m_keys; // sorted by name
+    mutable std::string m_longValue;
     mutable bool m_scanned = false;
 };
 

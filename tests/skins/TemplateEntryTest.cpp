@@ -5,6 +5,7 @@
 #include "gui/graphics/VQ_DIB.h"
 #include "gui/markup/VQTextFormat.h"
 #include "gui/skins/VQButtonTemplates.h"
+#include "gui/skins/VQDialogTemplate.h"
 #include "gui/skins/VQGUIUtils.h"
 
 #include <functional>
@@ -116,6 +117,13 @@ TEST_F(TemplateEntry, SectionsAreSortedAndFoundCaseSensitively) {
     EXPECT_EQ(nullptr, other.options);
     EXPECT_TRUE(other.readOk);
     EXPECT_EQ("unknown", entry->GetSection(entry->FindSection("Unknown")).className);
+    // A section added after loading is read at once and keeps the order.
+    ASSERT_TRUE(entry->AddStaticSection(entry->GetIniReader(), "NoClass"));
+    const StaticOptions* added = Static("NoClass");
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(0x010101u, added->textColor);
+    for (int i = 1; i < entry->GetSectionCount(); ++i)
+        EXPECT_LT(strcmp(entry->GetSection(i - 1).section.c_str(), entry->GetSection(i).section.c_str()), 0);
     const ControlTemplateEntry outside = entry->GetSection(entry->GetSectionCount());
     EXPECT_EQ(nullptr, outside.options);
     EXPECT_TRUE(outside.section.empty());
@@ -167,6 +175,41 @@ TEST_F(TemplateEntry, ButtonCopiesOwnTheirTextStyles) {
     EXPECT_NE(nullptr, second.multiFormat);
 }
 
+TEST_F(SkinFixture, LongValuesAreBoundedAndDeepChainsLoad) {
+    std::string text =
+        std::string(kFixtureGeneral) + "longValue=" + std::string(300, ' ') + "10,20,30\r\n\r\n" +
+        "[LongFace]\r\ncontrolClass=CVQ_Static\r\noptions=VQS_OPT_SETFONT|VQS_OPT_BKGCOLOR\r\n" +
+        "font.name=" + std::string(40, 'A') + "\r\nbackgroundColor=longValue\r\n\r\n" +
+        "[LongCaption]\r\ncontrolClass=CVQ_BeautyDialog\r\noptions=VQBDLG_OPT_CAPTIONFONT\r\n" +
+        "caption.path=" + std::string(300, 'p') + "\r\n\r\n";
+    // Each section based on the next one, defined later in the file.
+    const int kChain = 300;
+    for (int i = 0; i < kChain; ++i)
+        text += "[S" + std::to_string(i) + "]\r\ncontrolClass=CVQ_Static\r\nbaseTemplate=S" +
+                std::to_string(i + 1) + "\r\ntextHeight=" + std::to_string(i) + "\r\n\r\n";
+    text += "[S" + std::to_string(kChain) + "]\r\ncontrolClass=CVQ_Static\r\ntextColor=7,7,7\r\n\r\n";
+    std::unique_ptr<CVQControlTemplateCacheEntry> entry = Load("long.skin", text);
+    ASSERT_NE(nullptr, entry);
+    const StaticOptions* face = Record<StaticOptions>(*entry, "LongFace", "CVQ_Static");
+    ASSERT_NE(nullptr, face);
+    EXPECT_EQ(std::string(31, 'A'), face->font.lfFaceName);
+    EXPECT_EQ(0x1E140Au, face->backgroundColor) << "a named value longer than 255 characters";
+    const auto* dialog = Record<BeautyDialogOptions>(*entry, "LongCaption", "CVQ_BeautyDialog");
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_STREQ("", dialog->caption.path) << "a path that does not fit is left empty";
+    // Each record of the chain gets the far end's field through all its bases, and its own key.
+    for (int i : {0, 150, kChain - 1}) {
+        const std::string name = "S" + std::to_string(i);
+        const StaticOptions* record = Record<StaticOptions>(*entry, name.c_str(), "CVQ_Static");
+        ASSERT_NE(nullptr, record);
+        EXPECT_EQ(0x070707u, record->textColor) << name;
+        EXPECT_EQ(i, record->textHeight) << name;
+        EXPECT_TRUE(entry->GetSection(entry->FindSection(name.c_str())).readOk) << name;
+    }
+    for (int i = 0; i <= kChain; ++i)
+        EXPECT_GE(entry->FindSection(("S" + std::to_string(i)).c_str()), 0);
+}
+
 TEST_F(SkinFixture, AnUnreadableDefaultImageFailsTheWholeFile) {
     for (const char* key : {"dibStandard", "dibPressed", "dibHilite", "dibDisabled"}) {
         const std::string text = std::string("[general]\r\n") + key + "=missing.bmp\r\n\r\n" +
@@ -185,10 +228,17 @@ TEST_F(SkinFixture, TemplatesAreSharedThroughTheList) {
     EXPECT_EQ(first.Get(), second.Get());
     ControlTemplatePointer failed;
     EXPECT_FALSE(GetControlTemplate(&failed, Folder().c_str(), "no such file.skin", true));
+    second = ControlTemplatePointer();
+    PurgeUnusedControlTemplates();
+    EXPECT_TRUE(GetControlTemplate(&second, Folder().c_str(), "shared.skin", false)) << "still referenced";
     first = ControlTemplatePointer();
     second = ControlTemplatePointer();
     PurgeUnusedControlTemplates();
     EXPECT_FALSE(GetControlTemplate(&first, Folder().c_str(), "shared.skin", false));
+    ASSERT_TRUE(GetControlTemplate(&first, Folder().c_str(), "shared.skin", true));
+    FreeControlTemplateList();
+    EXPECT_FALSE(GetControlTemplate(&second, Folder().c_str(), "shared.skin", false));
+    EXPECT_GE(first->GetSectionCount(), 1) << "a template outlives the list while referenced";
 }
 
 } // namespace

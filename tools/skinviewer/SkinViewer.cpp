@@ -150,6 +150,7 @@ void DrawImage(HDC dst, const CVQ_DIBBase* image, const RECT& target) {
     const int border = std::min(w, h) / 4;
     options.borders = {border, border, border, border};
     options.center = VQDIB_IMG_STRETCH;
+    options.flags = VQDIB_IMG_FLAG_TRANSPARENT; // the key colour 0xFF00FF of the skin images
     DrawSkinBitmap(dst, &target, src, &options, false);
     SelectObject(src, old);
     DeleteObject(bitmap);
