@@ -1,5 +1,6 @@
 // Writes the sample skin (images and "sample.skin") into a folder.
 //   makesampleskin <folder>
+#include "tools/skin/FontGenerator.h"
 #include "tools/skin/SkinGenerator.h"
 
 #include <cstdio>
@@ -17,6 +18,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "makesampleskin: cannot write the sample skin into %s\n", folder.c_str());
         return 1;
     }
-    std::printf("sample skin written to %ssample.skin\n", folder.c_str());
+    // The skin's bitmap font: the printable ASCII codes.
+    std::string font;
+    if (!skingen::GenerateBitmapFont(skingen::FontStyle(), 32, 126, folder.substr(0, folder.size() - 1),
+                                     "font", skingen::eFontBmp, &font)) {
+        std::fprintf(stderr, "makesampleskin: cannot write the bitmap font into %s\n", folder.c_str());
+        return 1;
+    }
+    std::printf("sample skin written to %ssample.skin, bitmap font %s\n", folder.c_str(), font.c_str());
     return 0;
 }
