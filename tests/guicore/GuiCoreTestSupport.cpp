@@ -2,27 +2,6 @@
 
 #include <new>
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const DWORD start = ::GetTickCount();
-    while (!done()) {
-        if (::GetTickCount() - start > milliseconds) return false;
-        MSG msg;
-        if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
-            continue;
-        }
-        if (!AfxPreTranslateMessage(&msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-    }
-    return true;
-}
-
-void PumpFor(DWORD milliseconds) {
-    PumpUntil([] { return false; }, milliseconds);
-}
-
 CRecordingParent::CRecordingParent() {
     LPCSTR cls = AfxRegisterWndClass(0, ::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_ARROW)),
                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));

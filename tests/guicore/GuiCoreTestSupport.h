@@ -2,6 +2,8 @@
 // objects whose freed memory stays parked so that a write after their deletion shows.
 #pragma once
 
+#include "tests/support/MessagePump.h"
+
 #include "gui/core/VQPropertyChangedListener.h"
 #include "platform/mfc/Mfc.h"
 
@@ -10,10 +12,6 @@
 #include <cstddef>
 #include <functional>
 #include <vector>
-
-// Dispatches messages until done() or the time is up; returns done().
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
-void PumpFor(DWORD milliseconds);
 
 // A visible top-level window that records the messages it receives (besides its default processing).
 class CRecordingParent : public CWnd {

@@ -2,23 +2,6 @@
 
 namespace static_tests {
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const DWORD start = ::GetTickCount();
-    while (!done()) {
-        if (::GetTickCount() - start > milliseconds) return false;
-        MSG msg;
-        if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);
-            continue;
-        }
-        if (!AfxPreTranslateMessage(&msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-    }
-    return true;
-}
-
 // Far from where the other test programs on the same display put their windows and the cursor.
 CHostWindow::CHostWindow() {
     LPCSTR cls = AfxRegisterWndClass(0, ::LoadCursorA(NULL, reinterpret_cast<LPCSTR>(IDC_ARROW)),

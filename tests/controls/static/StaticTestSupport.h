@@ -1,6 +1,8 @@
 // Fixtures of the static and icon tests: a host window, a message pump and skin strips drawn in memory.
 #pragma once
 
+#include "tests/support/MessagePump.h"
+
 #include "gui/graphics/VQ_DIB.h"
 #include "platform/mfc/Mfc.h"
 
@@ -9,9 +11,6 @@
 #include <functional>
 
 namespace static_tests {
-
-// Dispatches messages until done() or the time is up; returns done().
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
 
 // A visible top-level window for child controls.
 class CHostWindow : public CWnd {
