@@ -1,5 +1,7 @@
 #include "gui/graphics/VQBlitOperations.h"
 
+#include "platform/WinMsimg32.h"
+
 #include "foundation/VqOSVersion.h"
 
 namespace {
@@ -48,24 +50,30 @@ bool CVQGenericBltOperationBitBlt::StretchBlt(HDC dst, int x, int y, int w, int 
 
 bool CVQGenericBltOperationTransparentBlt::Blt(HDC dst, int x, int y, int w, int h, HDC src, int srcX,
                                                int srcY, const tagsVQGUIGenericOptions* options) {
-    return ::TransparentBlt(dst, x, y, w, h, src, srcX, srcY, w, h, KeyOf(options)) == 1;
+    VQTransparentBltProc transparentBlt = GetTransparentBltProc();
+    return transparentBlt && transparentBlt(dst, x, y, w, h, src, srcX, srcY, w, h, KeyOf(options)) == 1;
 }
 
 bool CVQGenericBltOperationTransparentBlt::StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int srcX,
                                                       int srcY, int srcW, int srcH,
                                                       const tagsVQGUIGenericOptions* options) {
-    return ::TransparentBlt(dst, x, y, w, h, src, srcX, srcY, srcW, srcH, KeyOf(options)) == 1;
+    VQTransparentBltProc transparentBlt = GetTransparentBltProc();
+    return transparentBlt &&
+           transparentBlt(dst, x, y, w, h, src, srcX, srcY, srcW, srcH, KeyOf(options)) == 1;
 }
 
 bool CVQGenericBltOperationAlphaBlend::Blt(HDC dst, int x, int y, int w, int h, HDC src, int srcX, int srcY,
                                            const tagsVQGUIGenericOptions* options) {
-    return ::AlphaBlend(dst, x, y, w, h, src, srcX, srcY, w, h, PerPixelBlend(options)) != 0;
+    VQAlphaBlendProc alphaBlend = GetAlphaBlendProc();
+    return alphaBlend && alphaBlend(dst, x, y, w, h, src, srcX, srcY, w, h, PerPixelBlend(options)) != 0;
 }
 
 bool CVQGenericBltOperationAlphaBlend::StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int srcX,
                                                   int srcY, int srcW, int srcH,
                                                   const tagsVQGUIGenericOptions* options) {
-    return ::AlphaBlend(dst, x, y, w, h, src, srcX, srcY, srcW, srcH, PerPixelBlend(options)) != 0;
+    VQAlphaBlendProc alphaBlend = GetAlphaBlendProc();
+    return alphaBlend &&
+           alphaBlend(dst, x, y, w, h, src, srcX, srcY, srcW, srcH, PerPixelBlend(options)) != 0;
 }
 
 const VQBltOperationPtr& GetAlphaBlendOperation() {

@@ -1,7 +1,7 @@
 // Keyed, blended and greyed drawing of 24-bit images: composed in memory, put on the device in one blit.
 #include "gui/graphics/VQ_DIB.h"
 
-#include "gui/graphics/VQMsimg32.h"
+#include "platform/WinMsimg32.h"
 #include "gui/graphics/VQ_DIBPixels.h"
 
 using namespace vqlibs::graphics;

@@ -1,4 +1,5 @@
 #include "platform/mfc/MfcGdi.h"
+#include "platform/WinMsimg32.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcThreadState.h"
@@ -597,14 +598,17 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
 
 BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc,
                          int ySrc, int nSrcWidth, int nSrcHeight, UINT clrTransparent) {
-    return ::TransparentBlt(m_hDC, xDest, yDest, nDestWidth, nDestHeight, HandleOf(pSrcDC), xSrc, ySrc,
-                            nSrcWidth, nSrcHeight, clrTransparent);
+    // msimg32 is bound at run time: without it the call fails, it does not keep the library from loading.
+    VQTransparentBltProc transparentBlt = GetTransparentBltProc();
+    return transparentBlt && transparentBlt(m_hDC, xDest, yDest, nDestWidth, nDestHeight, HandleOf(pSrcDC),
+                                            xSrc, ySrc, nSrcWidth, nSrcHeight, clrTransparent);
 }
 
 BOOL CDC::AlphaBlend(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc, int ySrc,
                      int nSrcWidth, int nSrcHeight, BLENDFUNCTION blend) {
-    return ::AlphaBlend(m_hDC, xDest, yDest, nDestWidth, nDestHeight, HandleOf(pSrcDC), xSrc, ySrc, nSrcWidth,
-                        nSrcHeight, blend);
+    VQAlphaBlendProc alphaBlend = GetAlphaBlendProc();
+    return alphaBlend && alphaBlend(m_hDC, xDest, yDest, nDestWidth, nDestHeight, HandleOf(pSrcDC), xSrc,
+                                    ySrc, nSrcWidth, nSrcHeight, blend);
 }
 
 CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const {

@@ -24,6 +24,19 @@ typedef struct {
 
 static int passed, failed;
 
+/* Whether the loaded image imports the named DLL at load time (its import directory names it). */
+static int ImportsAtLoad(HMODULE module, const char* dllName) {
+    const BYTE* base = (const BYTE*)module;
+    const IMAGE_DOS_HEADER* dos = (const IMAGE_DOS_HEADER*)base;
+    const IMAGE_NT_HEADERS64* nt = (const IMAGE_NT_HEADERS64*)(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY* dir = &nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const IMAGE_IMPORT_DESCRIPTOR* entry = (const IMAGE_IMPORT_DESCRIPTOR*)(base + dir->VirtualAddress);
+    if (dir->VirtualAddress == 0) return 0;
+    for (; entry->Name != 0; ++entry)
+        if (lstrcmpiA((const char*)(base + entry->Name), dllName) == 0) return 1;
+    return 0;
+}
+
 static void Check(int ok, const char* what) {
     if (ok) {
         ++passed;
@@ -84,6 +97,8 @@ int main(void) {
     filter = (FilterFn)(void*)GetProcAddress(dll, "FilterDspDllMsg");
     Check(dspMain != NULL && filter != NULL, "both exports by their plain names");
     Check(filter(NULL) == 0, "FilterDspDllMsg(null) answers 0");
+    Check(!ImportsAtLoad(dll, "msimg32.dll"), "msimg32 is bound at run time, not imported at load");
+    Check(ImportsAtLoad(dll, "user32.dll"), "the import walk finds user32");
 
     memset(&format, 0, sizeof format);
     format.flags = 0x10;

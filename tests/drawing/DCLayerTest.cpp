@@ -1,7 +1,7 @@
 #include "tests/support/DrawingTestSupport.h"
 
 #include "gui/graphics/VQDCLayer.h"
-#include "gui/graphics/VQMsimg32.h"
+#include "platform/WinMsimg32.h"
 #include "gui/graphics/VQ_DIB.h"
 
 #include <cmath>

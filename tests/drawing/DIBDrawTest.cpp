@@ -2,7 +2,7 @@
 
 #include "gui/core/VQControlRC.h"
 #include "gui/graphics/VQGenericOptions.h"
-#include "gui/graphics/VQMsimg32.h"
+#include "platform/WinMsimg32.h"
 #include "gui/graphics/VQ_DIB.h"
 
 #include <algorithm>

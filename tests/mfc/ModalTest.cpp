@@ -112,22 +112,28 @@ TEST_F(ModalTest, TemporariesOfAModalLoopGoInItsIdlePhaseAndOlderOnesStay) {
     const size_t before = AfxGetTempObjectCount();
 
     size_t during = 0, idle = 0, later = 0;
+    bool idleSeen = false;
     CTickDialog dialog([&](CTickDialog& d) {
         if (++d.ticks == 1) {
             for (size_t i = 1; i < plain.size(); ++i)
                 CWnd::FromHandle(plain[i]);
             during = AfxGetTempObjectCount();
             d.PostMessage(WM_NULL); // the loop goes idle once this is handled
-        } else if (d.ticks == 3) {
+        } else if ((d.ticks >= 3 && idleSeen) || d.ticks > 200) {
+            // On a loaded machine more ticks may come before the loop's first idle phase.
             later = AfxGetTempObjectCount();
             d.EndDialog(IDOK);
         }
     });
     dialog.onIdle = [&](CTickDialog& d) {
-        if (d.ticks == 1 && idle == 0) idle = AfxGetTempObjectCount();
+        if (d.ticks >= 1 && !idleSeen) {
+            idle = AfxGetTempObjectCount();
+            idleSeen = true;
+        }
     };
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_GE(during, before + 299);
+    EXPECT_TRUE(idleSeen);
     EXPECT_EQ(before, idle) << "the loop's own temporaries go in its next idle phase";
     EXPECT_LT(later, before + 299) << "and stay gone later in the same dialog";
     EXPECT_EQ(plain[0], early->m_hWnd) << "one made before the loop is still whole";

@@ -1,4 +1,4 @@
-// AlphaBlend and TransparentBlt of msimg32, bound at run time for the code that copes without them.
+// AlphaBlend and TransparentBlt of msimg32, bound at run time for the code that copes without them
 #pragma once
 
 #include "platform/WinCommon.h"

@@ -1,4 +1,4 @@
-#include "gui/graphics/VQMsimg32.h"
+#include "platform/WinMsimg32.h"
 
 namespace {
 
