@@ -53,8 +53,16 @@ void Canvas::Fill(COLORREF colour, BYTE alpha) {
 std::string Canvas::SavePng(const char* name) {
     vqlibs::graphics::EnsureGdiplusStarted();
     ::GdiFlush();
+    // Beside the test programs under CTest, else in the temporary folder (never the working folder).
     const char* folder = std::getenv("BUILD_BIN_DIR");
-    std::string path = folder ? std::string("Z:") + folder + "/" + name : std::string(name);
+    std::string path;
+    if (folder) {
+        path = std::string("Z:") + folder + "/" + name;
+    } else {
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        path = std::string(temp) + name;
+    }
     CLSID png;
     if (!FindImageEncoder(L"image/png", &png)) return std::string();
     Gdiplus::GpBitmap* bitmap = nullptr;
