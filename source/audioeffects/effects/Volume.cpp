@@ -228,7 +228,9 @@ void CVolume::DerivedFromDB() {
     VolumeFromGains();
 }
 
-int CVolume::Process(float* data, int length, CAEChannelBuffer* channels) { // 277
+// Aligned so the inner loops sit the same way in the code whatever is linked before them.
+__attribute__((aligned(64))) int CVolume::Process(float* data, int length,
+                                                  CAEChannelBuffer* channels) { // 277
     const int check = ProcessPrologue(data, length, channels);
     if (check < 0) return check;
     if (!IsReady()) return AE_OK;

@@ -2,8 +2,54 @@
 #include "source/audioeffects/effect/AudioEffect.h"
 
 #include "source/audioeffects/processing/AEDataBuffer.h"
+#include "source/audioeffects/processing/AELayoutConvert.h"
 
+#include <climits>
 #include <new>
+
+namespace {
+
+constexpr int kOutputLayoutProperty = 5;
+constexpr int kBlockBytesProperty = 17;
+constexpr int kSwitchMonoRule = 0x2000;
+
+} // namespace
+
+// PrepareBlock's general path (kept out of line: the usual case stays a short call).
+int CAudioEffect::SizeDataBuffersForBlock(int channels, int length, int layout, bool keep) {
+    if (int output = ReadLayout(kOutputLayoutProperty)) layout = output;
+    if ((m_nSwitches & kSwitchMonoRule) && (m_Format.mode == 3 || m_Format.monoSource)) {
+        layout &= ~AE_LAYOUT_STEREO;
+        if (keep && channels == 1) {
+            channels = 3;
+            length /= 2;
+        }
+    }
+    long long extra = 0;
+    if (m_nLastRunDelay > 0 && layout)
+        extra = static_cast<long long>(m_nLastRunDelay) * LayoutFrameBytes(layout);
+    int formatBlock = m_Format.blockBytes;
+    if (m_nSwitches & kSwitchMonoRule) GetProperty(kBlockBytesProperty, &formatBlock);
+    if (formatBlock > length)
+        length = formatBlock;
+    else if (length > m_Format.blockBytes)
+        m_Format.blockBytes = length;
+    if (m_Format.prepareOnPlay) {
+        long long second =
+            (m_nSecondDelayBytes > 0 ? m_nSecondDelayBytes : 0) + (m_nExtraDelay > 0 ? m_nExtraDelay : 0);
+        long long delay = GetDelay(true, false);
+        long long least = delay > second ? delay : second;
+        if (extra < least) extra = least;
+    }
+    if (channels < 1) channels = 1;
+    if (channels > AE_MAX_CHANNELS) channels = AE_MAX_CHANNELS;
+    long long capacity = length + extra;
+    if (capacity > INT_MAX / 4) return 0;
+    // Buffers of that count and size already: nothing to set up.
+    if (m_pDataBuffers && m_pDataBuffers->GetCount() == channels && m_nDataBufferCapacity >= capacity)
+        return channels;
+    return SetupDataBuffers(channels, static_cast<int>(capacity), false, length);
+}
 
 int CAudioEffect::SetupDataBuffers(int count, int capacity, bool keep, int /*blockLength*/) {
     if (count < 0) count = 0;
