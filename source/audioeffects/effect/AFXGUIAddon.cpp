@@ -24,19 +24,21 @@ public:
     CBorrowed& operator=(const CBorrowed&) = delete;
 };
 
-HWND ControlOf(CWnd* window, int id) {
-    return window && id ? ::GetDlgItem(window->GetSafeHwnd(), id) : NULL;
+// The dialog is reached by its window handle: a command handler may close or delete the dialog object,
+// and a handle that is no longer a window is simply not used again.
+HWND ControlOf(HWND dialog, int id) {
+    return dialog && id && ::IsWindow(dialog) ? ::GetDlgItem(dialog, id) : NULL;
 }
 
 // Sends the dialog the command of a control, as a click does.
-LRESULT Press(CWnd* window, int id) {
-    return window->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+LRESULT Press(HWND dialog, int id) {
+    return ::IsWindow(dialog) ? ::SendMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(id), 0) : 0;
 }
 
 // The combo box's text into the caller's buffer, cut to length - 1 characters.
-void ReadBack(CWnd* window, int id, char* buffer, int length) {
+void ReadBack(HWND dialog, int id, char* buffer, int length) {
     if (!buffer || length <= 0) return;
-    HWND combo = ControlOf(window, id);
+    HWND combo = ControlOf(dialog, id);
     if (!combo) return;
     CBorrowed<CComboBox> box(combo);
     CString text;
@@ -47,15 +49,15 @@ void ReadBack(CWnd* window, int id, char* buffer, int length) {
 }
 
 // Selects text in the combo box and tells the dialog as a user's choice would; the index or -1.
-int SelectByText(CWnd* window, int id, const char* text) {
-    HWND combo = ControlOf(window, id);
+int SelectByText(HWND dialog, int id, const char* text) {
+    HWND combo = ControlOf(dialog, id);
     if (!combo) return -1;
     CBorrowed<CComboBox> box(combo);
     const int index = box.FindStringExact(-1, text);
     if (index < 0) return -1;
     box.SetCurSel(index);
-    window->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
-                        reinterpret_cast<LPARAM>(combo));
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(combo));
     return index;
 }
 
@@ -76,15 +78,16 @@ std::uint32_t CAFXGUIAddon::GetOptions() const {
 int CAFXGUIAddon::ControlCommand(CWnd* window, long long subCommand, const char* text, char* buffer,
                                  int length) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!window) return -1;
+    HWND dialog = window ? window->GetSafeHwnd() : NULL;
+    if (!dialog) return -1;
     int answer = -1;
     int readBack = controlIds[AFX_CONTROL_PRESET_LIST];
     switch (subCommand) {
     case 21:
         if (text) {
-            answer = SelectByText(window, controlIds[AFX_CONTROL_PRESET_LIST], text);
+            answer = SelectByText(dialog, controlIds[AFX_CONTROL_PRESET_LIST], text);
         } else if (controlIds[AFX_CONTROL_COMMAND_21]) {
-            Press(window, controlIds[AFX_CONTROL_COMMAND_21]);
+            Press(dialog, controlIds[AFX_CONTROL_COMMAND_21]);
         }
         break;
     case 22:
@@ -95,7 +98,7 @@ int CAFXGUIAddon::ControlCommand(CWnd* window, long long subCommand, const char*
                             : subCommand == 23 ? AFX_CONTROL_COMMAND_23
                             : subCommand == 30 ? AFX_CONTROL_COMMAND_30
                                                : AFX_CONTROL_COMMAND_31;
-        if (controlIds[control]) Press(window, controlIds[control]);
+        if (controlIds[control]) Press(dialog, controlIds[control]);
         answer = 1;
         break;
     }
@@ -111,38 +114,43 @@ int CAFXGUIAddon::ControlCommand(CWnd* window, long long subCommand, const char*
         break;
     case 41:
         readBack = controlIds[AFX_CONTROL_SECOND_LIST];
-        if (text) answer = SelectByText(window, readBack, text);
+        if (text) answer = SelectByText(dialog, readBack, text);
         break;
     default:
         return -1;
     }
-    ReadBack(window, readBack, buffer, length);
+    ReadBack(dialog, readBack, buffer, length);
     return answer;
 }
 
 INT_PTR CAFXGUIAddon::ButtonCommand(CWnd* window, long long subCommand) {
-    if (!window) return -1;
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    HWND dialog = window ? window->GetSafeHwnd() : NULL;
+    if (!dialog) return -1;
     if (subCommand == 4) {
         const int id = controlIds[AFX_CONTROL_COMMAND_4];
-        return id ? static_cast<INT_PTR>(Press(window, id)) : -1;
+        return id ? static_cast<INT_PTR>(Press(dialog, id)) : -1;
     }
     if (subCommand != 3) return -1;
     const int id = controlIds[AFX_CONTROL_SWITCH];
     if (!id) return -1;
     if (!effect) return 1;
-    const bool on = effect->IsSwitch1Set(true);
-    if (HWND button = ControlOf(window, id)) {
+    IAudioEffect* target = effect;
+    const bool on = target->IsSwitch1Set(true);
+    if (HWND button = ControlOf(dialog, id)) {
         CBorrowed<CButton> box(button);
         box.SetCheck(on ? BST_UNCHECKED : BST_CHECKED);
     }
-    if (Press(window, id) == 0) effect->SetSwitch1(!on, false, false);
+    if (Press(dialog, id) == 0 && ::IsWindow(dialog)) target->SetSwitch1(!on, false, false);
     return 1;
 }
 
 int CAFXGUIAddon::ListItems(CWnd* window, int control, IAFXTextList* list, char* buffer, int length,
                             bool skipCommands) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     const int id = controlIds[control];
-    if (!id || !window || !list) return -1;
+    HWND dialog = window ? window->GetSafeHwnd() : NULL;
+    if (!id || !dialog || !list) return -1;
     std::string commands[3];
     if (skipCommands) {
         commands[0] = LoadResString(kSaveTextId, "Save...");
@@ -150,7 +158,7 @@ int CAFXGUIAddon::ListItems(CWnd* window, int control, IAFXTextList* list, char*
         commands[2] = LoadResString(kDeleteTextId, "Delete...");
     }
     int appended = 0;
-    if (HWND combo = ControlOf(window, id)) {
+    if (HWND combo = ControlOf(dialog, id)) {
         CBorrowed<CComboBox> box(combo);
         bool separator = false;
         const int count = box.GetCount();
@@ -171,7 +179,7 @@ int CAFXGUIAddon::ListItems(CWnd* window, int control, IAFXTextList* list, char*
             ++appended;
         }
     }
-    ReadBack(window, id, buffer, length);
+    ReadBack(dialog, id, buffer, length);
     return appended;
 }
 

@@ -69,6 +69,10 @@ public:
         }
         // The combo boxes' own focus notices are not what the tests look for.
         if (lParam == 0 || HIWORD(wParam) == CBN_SELCHANGE) commands.emplace_back(wParam, lParam);
+        if (closeOnCommand != 0 && LOWORD(wParam) == closeOnCommand) {
+            DestroyWindow(); // as an editor that closes on a command
+            return TRUE;
+        }
         for (int id : handled)
             if (LOWORD(wParam) == id) return TRUE;
         return FALSE;
@@ -86,6 +90,7 @@ public:
     std::vector<int> handled;
     std::vector<bool> switches;
     bool addonSwitchAnswer = true;
+    int closeOnCommand = 0;
 };
 
 // The host's text list: keeps what is appended.
@@ -225,6 +230,17 @@ TEST_F(GUIAddon, CommandControlsReadBackAndTheAddonSwitch) {
     dialog.addonSwitchAnswer = false;
     EXPECT_EQ(-1, Sub(35));
     EXPECT_EQ((std::vector<bool>{true, false}), dialog.switches);
+}
+
+TEST_F(GUIAddon, ADialogThatClosesOnTheCommandIsNotTouchedAgain) {
+    Fill(dialog.first, {"first"});
+    dialog.first.SetCurSel(0);
+    dialog.closeOnCommand = kCommand22;
+    char buffer[8] = "unset";
+    EXPECT_EQ(1, Sub(22, nullptr, buffer, 8));
+    EXPECT_STREQ("unset", buffer) << "nothing is read back from a closed dialog";
+    EXPECT_EQ(nullptr, dialog.GetSafeHwnd());
+    dialog.closeOnCommand = 0;
 }
 
 TEST_F(GUIAddon, SwitchButtonTogglesSwitchOneThroughTheDialog) {
