@@ -18,13 +18,17 @@ RGBAColor<short> OpaqueColor(COLORREF c) {
 
 IMPLEMENT_DYNAMIC(CVQ_UniButton, CVQ_SimpleControl)
 
-CVQ_UniButton::CVQ_UniButton() : genericOptions(&m_pSelf, &CVQ_UniButton::GetGenericOptions) {
+CVQ_UniButton::CVQ_UniButton()
+    : CVQAnimatedIconControl(static_cast<CWnd*>(this)),
+      genericOptions(&m_pSelf, &CVQ_UniButton::GetGenericOptions) {
     m_pSelf = this;
     SetOpenerWindow(this);
     CreateLook();
 }
 
 CVQ_UniButton::~CVQ_UniButton() {
+    // No icon step may reach a button that is going.
+    if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
     // The window goes first, while the look is still there for its last messages.
     if (GetSafeHwnd() != NULL) CWnd::DestroyWindow();
     DestroyLook();
@@ -512,8 +516,23 @@ void CVQ_UniButton::OnUniButtonGUIBaseBackgroundDrawn(CVQ_Sender*, CDC* dc) {
     FireBackgroundDrawn(&sender, dc, &client);
 }
 
-// The animated icon is not part of this button yet: nothing to draw.
-void CVQ_UniButton::OnUniButtonGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC*, HICON, RECT*) {}
+void CVQ_UniButton::OnUniButtonGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC* rc, HICON, RECT*) {
+    if (rc == nullptr || GetAnimatedIcon() == nullptr) return;
+    SetIconAlpha((GetState() & VQB_STATE_ENABLED) ? 255 : m_nIconAlphaDisabled);
+    DrawIcon(rc);
+}
+
+bool CVQ_UniButton::GetIconRect(RECT* out, const SIZE* imageSize) {
+    if (out == nullptr || GetSafeHwnd() == NULL) return false;
+    const CVQSize<int> size = GetSize();
+    *out = InsetClientRect(SIZE{size.cx, size.cy}, GetScaleWithDpi() != 0, imageSize);
+    return true;
+}
+
+bool CVQ_UniButton::InvalidateIcon() {
+    InvalidateIconThenRedraw(static_cast<CVQ_UniButtonListenerAccu&>(*this), [this] { Redraw(TRUE); });
+    return true;
+}
 
 bool CVQ_UniButton::IsWindowless() const {
     return GetDrawingMode() == kModeManaged;

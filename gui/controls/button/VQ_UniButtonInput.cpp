@@ -518,6 +518,8 @@ void CVQ_UniButton::OnEnable(BOOL bEnable) {
 void CVQ_UniButton::OnDestroy() {
     SetCheck(0, true);
     StopAutoRepeat();
+    // Without its window the icon has nowhere to go.
+    if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
     FireDestroyed(this);
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
@@ -555,7 +557,7 @@ void CVQ_UniButton::OnMove(int x, int y) {
         RECT window;
         GetWindowRect(&window);
         if (CWnd* parent = GetParent()) parent->ScreenToClient(&window);
-        FireInvalidate(this, &window);
+        CVQMemoryRCDrawerListenerAccu::FireInvalidate(this, &window);
         if (life.Destroyed()) return;
     }
     CVQ_SimpleControl::OnMove(x, y);
