@@ -476,6 +476,8 @@ void CVQ_UniButton::RenderState(CDC* dc, const RECT* client, IVQMemoryRC* rc) {
     const SmartPointer<CVQ_DIB> hover = m_pLook->GetStateDIB(VQB_DIB_MOUSEOVER);
     const SmartPointer<CVQ_DIB> standard = m_pLook->GetStateDIB(VQB_DIB_STANDARD);
     const bool hoverPicture = hover && !hover->IsEmpty();
+    // The look's events reach listeners that may destroy the button.
+    LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     if ((state & VQB_STATE_ENABLED) == 0) {
         m_pLook->DrawDisabled(target, this);
     } else if (state & (VQB_STATE_DOWN | VQB_STATE_CHECKED)) {
@@ -493,7 +495,7 @@ void CVQ_UniButton::RenderState(CDC* dc, const RECT* client, IVQMemoryRC* rc) {
     } else {
         m_pLook->DrawNormal(target, this);
     }
-    target->DetachDC();
+    if (!life.Destroyed() || target == rc) target->DetachDC();
 }
 
 void CVQ_UniButton::Render() {

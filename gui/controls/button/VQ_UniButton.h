@@ -134,9 +134,6 @@ public:
     // Animated icon: the client rectangle inset by the icon offset; false without window.
     bool GetIconRect(RECT* out, const SIZE* imageSize) override;
     bool InvalidateIcon() override;
-    // The icon's alpha while the button is disabled (255 while enabled).
-    short GetIconAlphaDisabled() const { return m_nIconAlphaDisabled; }
-    void SetIconAlphaDisabled(short alpha) { m_nIconAlphaDisabled = alpha; }
 
     // Look side.
     void OnUniButtonGUIBaseBackgroundDrawn(CVQ_Sender* sender, CDC* dc) override;

@@ -466,8 +466,9 @@ void CVQ_UniButton::OnPaint() {
     }
     RECT client;
     GetClientRect(&client);
+    LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     RenderState(&dc, &client, nullptr);
-    GetControlRC().BlitMode(&dc, &client, 0, 255);
+    if (!life.Destroyed()) GetControlRC().BlitMode(&dc, &client, 0, 255);
 }
 
 void CVQ_UniButton::OnSetFocus(CWnd* pOldWnd) {

@@ -271,4 +271,28 @@ TEST_F(CButtonDrawTest, WindowPaintShowsTheLook) {
     EXPECT_EQ(kStandard, painted);
 }
 
+// Deletes the button once its background is drawn.
+class CDeleteOnBackground : public CVQ_UniButtonListener {
+public:
+    void OnUniButtonBackgroundDrawn(CVQ_Sender*, CDC*, RECT*) override { killer.Kill(); }
+    CButtonKiller killer;
+};
+
+TEST_F(CButtonDrawTest, ListenerDeletingTheButtonWhileItPaintsIsSafe) {
+    for (bool focused : {false, true}) {
+        CDeleteOnBackground listener;
+        CVQ_UniButton*& b = listener.killer.button;
+        b = new CVQ_UniButton;
+        MakeButton(*b, parent, 0, 0, "caption", kW, kH);
+        Cut(*b, VQB_DIB_STANDARD, kStandard);
+        if (focused) b->SetState(b->GetState() | VQB_STATE_FOCUSED);
+        Listeners(*b).AddListener(&listener, 0);
+        const HWND window = b->m_hWnd;
+        b->Redraw(TRUE);
+        ::UpdateWindow(window);
+        EXPECT_EQ(nullptr, b) << focused;
+        EXPECT_FALSE(::IsWindow(window)) << focused;
+    }
+}
+
 } // namespace

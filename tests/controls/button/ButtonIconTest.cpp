@@ -4,9 +4,6 @@
 #include "gui/skins/VQButtonTemplates.h"
 #include "tests/support/DrawingTestSupport.h"
 
-#include <cstring>
-#include <memory>
-
 using namespace buttontest;
 
 namespace {
@@ -167,33 +164,31 @@ TEST_F(CButtonIconTest, DestroyedButtonStopsItsIcon) {
 // Deletes the button when the icon asks for its first repaint.
 class CDeleteOnInvalidate : public CVQAnimatedIconControlListener {
 public:
-    void OnAnimatedIconInvalidate(CVQ_Sender*, const RECT*, UINT) override {
-        delete button;
-        button = nullptr;
-        // Likely the freed block again: a button touched after this reads garbage.
-        scribble.reset(new unsigned char[sizeof(CVQ_UniButton)]);
-        std::memset(scribble.get(), 0xCD, sizeof(CVQ_UniButton));
-    }
-    CVQ_UniButton* button = nullptr;
-    std::unique_ptr<unsigned char[]> scribble;
+    void OnAnimatedIconInvalidate(CVQ_Sender*, const RECT*, UINT) override { killer.Kill(); }
+    CButtonKiller killer;
 };
 
+// The message-only windows of this process (other test programs share the display).
 int MessageOnlyWindows() {
     int count = 0;
     for (HWND w = ::FindWindowExA(HWND_MESSAGE, NULL, NULL, NULL); w != NULL;
-         w = ::FindWindowExA(HWND_MESSAGE, w, NULL, NULL))
-        ++count;
+         w = ::FindWindowExA(HWND_MESSAGE, w, NULL, NULL)) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(w, &process);
+        count += process == ::GetCurrentProcessId();
+    }
     return count;
 }
 
 TEST_F(CButtonIconTest, ButtonDeletedByAnIconListenerDuringAStepIsLeftAlone) {
     const int timers = MessageOnlyWindows();
-    CDeleteOnInvalidate killer;
-    killer.button = new CVQ_UniButton;
-    Create(*killer.button, VQB_OPT_SETICONANIMATION);
-    killer.button->CVQAnimatedIconControlListenerAccu::AddListener(&killer, 0);
-    killer.button->StartIconAnimation();
-    EXPECT_TRUE(PumpUntil([&] { return killer.button == nullptr; }));
+    CDeleteOnInvalidate listener;
+    CVQ_UniButton*& button = listener.killer.button;
+    button = new CVQ_UniButton;
+    Create(*button, VQB_OPT_SETICONANIMATION);
+    button->CVQAnimatedIconControlListenerAccu::AddListener(&listener, 0);
+    button->StartIconAnimation();
+    EXPECT_TRUE(PumpUntil([&] { return button == nullptr; }));
     PumpFor(50);
     EXPECT_EQ(nullptr, ::GetWindow(parent.m_hWnd, GW_CHILD));
     // The icon's timer went once its tick was over.
