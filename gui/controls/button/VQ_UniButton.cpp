@@ -18,13 +18,17 @@ RGBAColor<short> OpaqueColor(COLORREF c) {
 
 IMPLEMENT_DYNAMIC(CVQ_UniButton, CVQ_SimpleControl)
 
-CVQ_UniButton::CVQ_UniButton() : genericOptions(&m_pSelf, &CVQ_UniButton::GetGenericOptions) {
+CVQ_UniButton::CVQ_UniButton()
+    : CVQAnimatedIconControl(static_cast<CWnd*>(this)),
+      genericOptions(&m_pSelf, &CVQ_UniButton::GetGenericOptions) {
     m_pSelf = this;
     SetOpenerWindow(this);
     CreateLook();
 }
 
 CVQ_UniButton::~CVQ_UniButton() {
+    // No icon step may reach a button that is going.
+    if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
     // The window goes first, while the look is still there for its last messages.
     if (GetSafeHwnd() != NULL) CWnd::DestroyWindow();
     DestroyLook();
@@ -472,6 +476,8 @@ void CVQ_UniButton::RenderState(CDC* dc, const RECT* client, IVQMemoryRC* rc) {
     const SmartPointer<CVQ_DIB> hover = m_pLook->GetStateDIB(VQB_DIB_MOUSEOVER);
     const SmartPointer<CVQ_DIB> standard = m_pLook->GetStateDIB(VQB_DIB_STANDARD);
     const bool hoverPicture = hover && !hover->IsEmpty();
+    // The look's events reach listeners that may destroy the button.
+    LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     if ((state & VQB_STATE_ENABLED) == 0) {
         m_pLook->DrawDisabled(target, this);
     } else if (state & (VQB_STATE_DOWN | VQB_STATE_CHECKED)) {
@@ -489,7 +495,7 @@ void CVQ_UniButton::RenderState(CDC* dc, const RECT* client, IVQMemoryRC* rc) {
     } else {
         m_pLook->DrawNormal(target, this);
     }
-    target->DetachDC();
+    if (!life.Destroyed() || target == rc) target->DetachDC();
 }
 
 void CVQ_UniButton::Render() {
@@ -512,8 +518,23 @@ void CVQ_UniButton::OnUniButtonGUIBaseBackgroundDrawn(CVQ_Sender*, CDC* dc) {
     FireBackgroundDrawn(&sender, dc, &client);
 }
 
-// The animated icon is not part of this button yet: nothing to draw.
-void CVQ_UniButton::OnUniButtonGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC*, HICON, RECT*) {}
+void CVQ_UniButton::OnUniButtonGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC* rc, HICON, RECT*) {
+    if (rc == nullptr || GetAnimatedIcon() == nullptr) return;
+    SetIconAlpha((GetState() & VQB_STATE_ENABLED) ? 255 : m_nIconAlphaDisabled);
+    DrawIcon(rc);
+}
+
+bool CVQ_UniButton::GetIconRect(RECT* out, const SIZE* imageSize) {
+    if (out == nullptr || GetSafeHwnd() == NULL) return false;
+    const CVQSize<int> size = GetSize();
+    *out = InsetClientRect(SIZE{size.cx, size.cy}, GetScaleWithDpi() != 0, imageSize);
+    return true;
+}
+
+bool CVQ_UniButton::InvalidateIcon() {
+    InvalidateIconThenRedraw(static_cast<CVQ_UniButtonListenerAccu&>(*this), [this] { Redraw(TRUE); });
+    return true;
+}
 
 bool CVQ_UniButton::IsWindowless() const {
     return GetDrawingMode() == kModeManaged;

@@ -6,6 +6,7 @@
 #include "gui/controls/button/VQ_UniButtonFlags.h"
 #include "gui/controls/button/VQ_UniButtonGUIBase.h"
 #include "gui/controls/button/VQ_UniButtonListener.h"
+#include "gui/controls/icon/VQAnimatedIconControl.h"
 #include "gui/core/VQMemoryRCDrawer.h"
 #include "gui/core/VQ_SimpleControl.h"
 #include "gui/graphics/CountedMemory.h"
@@ -26,6 +27,7 @@ class CGUIAnimation;
 
 class CVQ_UniButton : public CVQMemoryRCDrawer<CVQ_SimpleControl>,
                       public CVQ_UniButtonListenerAccu,
+                      public CVQAnimatedIconControl,
                       public CVQ_UniButtonGUIBaseListener,
                       public CVQ_DropDownContainerOpener {
     DECLARE_DYNAMIC(CVQ_UniButton)
@@ -128,6 +130,10 @@ public:
     void Render() override;
     void OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool routed) override;
     bool HitTest(CVQPoint<int> point) override;
+
+    // Animated icon: the client rectangle inset by the icon offset; false without window.
+    bool GetIconRect(RECT* out, const SIZE* imageSize) override;
+    bool InvalidateIcon() override;
 
     // Look side.
     void OnUniButtonGUIBaseBackgroundDrawn(CVQ_Sender* sender, CDC* dc) override;

@@ -466,8 +466,9 @@ void CVQ_UniButton::OnPaint() {
     }
     RECT client;
     GetClientRect(&client);
+    LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     RenderState(&dc, &client, nullptr);
-    GetControlRC().BlitMode(&dc, &client, 0, 255);
+    if (!life.Destroyed()) GetControlRC().BlitMode(&dc, &client, 0, 255);
 }
 
 void CVQ_UniButton::OnSetFocus(CWnd* pOldWnd) {
@@ -518,6 +519,8 @@ void CVQ_UniButton::OnEnable(BOOL bEnable) {
 void CVQ_UniButton::OnDestroy() {
     SetCheck(0, true);
     StopAutoRepeat();
+    // Without its window the icon has nowhere to go.
+    if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
     FireDestroyed(this);
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
@@ -555,7 +558,7 @@ void CVQ_UniButton::OnMove(int x, int y) {
         RECT window;
         GetWindowRect(&window);
         if (CWnd* parent = GetParent()) parent->ScreenToClient(&window);
-        FireInvalidate(this, &window);
+        CVQMemoryRCDrawerListenerAccu::FireInvalidate(this, &window);
         if (life.Destroyed()) return;
     }
     CVQ_SimpleControl::OnMove(x, y);

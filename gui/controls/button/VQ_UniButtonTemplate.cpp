@@ -1,5 +1,6 @@
 #include "gui/controls/button/VQ_UniButton.h"
 
+#include "gui/controls/icon/VQIconTemplateOptions.h"
 #include "gui/skins/VQButtonTemplates.h"
 
 namespace {
@@ -77,6 +78,9 @@ BOOL CVQ_UniButton::CreateFromTemplate(CWnd* parent, UINT id, UniButtonOptions* 
         SetAnimation(o->animationType.kind, o->animationType.duration, o->animationType.first,
                      o->animationType.second, true);
     if (Has(o, VQB_OPT_HANDLEKEYS)) SetHandledKeys(o->handledKeys);
+    ApplyIconOptions(*this, *o,
+                     VQIconOptionBits{VQB_OPT_SETICONDIB, VQB_OPT_SETICONINDEX, VQB_OPT_SETICONOFFSET,
+                                      VQB_OPT_SETICONANIMATION, VQB_OPT_STARTICONANIMATION});
     if (Has(o, VQB_OPT_SETICONDIB)) m_nIconAlphaDisabled = static_cast<short>(o->iconAlphaInDisabledState);
     OnCreated();
     return TRUE;

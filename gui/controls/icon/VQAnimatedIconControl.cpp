@@ -1,18 +1,26 @@
 #include "gui/controls/icon/VQAnimatedIconControl.h"
 
 #include "gui/controls/icon/VQAnimatedIcon.h"
+#include "gui/core/VQCoreSettings.h"
 #include "gui/graphics/IVQMemoryRC.h"
 
 CVQAnimatedIconControl::CVQAnimatedIconControl(void* owner)
     : IconAlpha(&m_self, &CVQAnimatedIconControl::SetIconAlpha, &CVQAnimatedIconControl::GetIconAlpha),
-      m_ownerObject(owner), m_self(this) {
-    m_timer.Add(this);
+      m_ownerObject(owner), m_self(this), m_timer(new CVQIconTimer) {
+    m_timer->Add(this);
 }
 
 CVQAnimatedIconControl::~CVQAnimatedIconControl() {
-    m_timer.Stop();
-    m_timer.Remove(this);
-    if (m_timer.GetSafeHwnd() != NULL) m_timer.DestroyWindow();
+    if (m_pGoneInTick != nullptr) {
+        // Gone from inside one of the timer's own ticks: the timer outlives the tick that is running.
+        *m_pGoneInTick = true;
+        m_timer.release()->Retire();
+    } else {
+        m_timer->Stop();
+        m_timer->Remove(this);
+        if (m_timer->GetSafeHwnd() != NULL) m_timer->DestroyWindow();
+        m_timer.reset();
+    }
     m_icon.reset();
     m_self = nullptr;
 }
@@ -73,6 +81,18 @@ bool CVQAnimatedIconControl::GetIconRect(RECT* out, const SIZE*) {
     return true;
 }
 
+RECT CVQAnimatedIconControl::InsetClientRect(SIZE client, bool scaleWithDpi, const SIZE* imageSize) {
+    const RECT offset = GetIconOffset();
+    RECT rect = {offset.left, offset.top, client.cx - offset.right, client.cy - offset.bottom};
+    if (scaleWithDpi && imageSize != nullptr) {
+        const int halfWidth = imageSize->cx / 2;
+        const int halfHeight = imageSize->cy / 2;
+        rect.left = ::MulDiv(halfWidth + offset.left, VQCoreSettings().dpiX, 96) - halfWidth;
+        rect.top = ::MulDiv(halfHeight + offset.top, VQCoreSettings().dpiY, 96) - halfHeight;
+    }
+    return rect;
+}
+
 bool CVQAnimatedIconControl::InvalidateIcon() {
     RECT rect = {0, 0, 0, 0};
     const SIZE none = {0, 0};
@@ -83,13 +103,13 @@ bool CVQAnimatedIconControl::InvalidateIcon() {
 }
 
 UINT CVQAnimatedIconControl::StartIconTimer(UINT id, UINT interval) {
-    m_timer.SetInterval(interval);
-    m_timerHandle = m_timer.Start(id);
+    m_timer->SetInterval(interval);
+    m_timerHandle = m_timer->Start(id);
     return static_cast<UINT>(m_timerHandle);
 }
 
 bool CVQAnimatedIconControl::StopIconTimer(UINT) {
-    return m_timer.Stop();
+    return m_timer->Stop();
 }
 
 bool CVQAnimatedIconControl::SetIconAnimation(const IconAnimationParams* params) {
@@ -106,7 +126,7 @@ void CVQAnimatedIconControl::StopIconAnimation(bool rewind) {
 }
 
 bool CVQAnimatedIconControl::IsIconTimerRunning() {
-    return m_timer.IsRunning();
+    return m_timer->IsRunning();
 }
 
 void CVQAnimatedIconControl::DrawIcon(IVQMemoryRC* rc) {
@@ -130,5 +150,13 @@ void CVQAnimatedIconControl::SetIconAlpha(short alpha) {
 }
 
 void CVQAnimatedIconControl::OnTimer(vqlibs::timing::TimerEvent&) {
-    if (m_icon && m_icon->GetTimerId() != 0 && m_icon->GetTimerId() == m_timerHandle) m_icon->Tick();
+    if (!m_icon || m_icon->GetTimerId() == 0 || m_icon->GetTimerId() != m_timerHandle) return;
+    bool gone = false;
+    bool* outer = m_pGoneInTick;
+    m_pGoneInTick = &gone;
+    m_icon->Tick();
+    if (!gone)
+        m_pGoneInTick = outer;
+    else if (outer != nullptr)
+        *outer = true;
 }

@@ -5,7 +5,7 @@
 #include "foundation/Property.h"
 #include "gui/controls/icon/IVQAnimatedIconControl.h"
 #include "gui/controls/icon/VQAnimatedIconControlListener.h"
-#include "gui/graphics/WindowsTimer.h"
+#include "gui/controls/icon/VQIconTimer.h"
 
 #include <memory>
 
@@ -53,12 +53,24 @@ public:
 
 protected:
     void* GetIconOwnerObject() const { return m_ownerObject; }
+    // A host's client rectangle (0, 0, client) inset by the icon offset; with DPI scaling the left and
+    // top insets move so that the centre of an image of imageSize scales.
+    RECT InsetClientRect(SIZE client, bool scaleWithDpi, const SIZE* imageSize);
+    // The mixin's invalidation, then the host's own repaint unless a listener destroyed the host
+    // (alive: a list whose end tells that the host is gone).
+    template <class Redraw> void InvalidateIconThenRedraw(const CVQ_ListenerAccu& alive, Redraw redraw) {
+        CVQ_ListenerAccu::CLifeGuard life(alive);
+        CVQAnimatedIconControl::InvalidateIcon();
+        if (!life.Destroyed()) redraw();
+    }
     IVQAnimatedIcon* EnsureIcon();
 
 private:
     void* m_ownerObject;
     CVQAnimatedIconControl* m_self;
     std::unique_ptr<IVQAnimatedIcon> m_icon;
-    vqlibs::timing::WindowsTimer m_timer;
+    std::unique_ptr<CVQIconTimer, CVQIconTimerDelete> m_timer;
+    // Set while a tick is delivered; the destructor marks it when the control goes inside the tick.
+    bool* m_pGoneInTick = nullptr;
     UINT_PTR m_timerHandle = 0;
 };

@@ -363,24 +363,12 @@ LRESULT CVQ_Static::OnSetIcon(WPARAM wParam, LPARAM) {
 bool CVQ_Static::GetIconRect(RECT* out, const SIZE* imageSize) {
     if (out == nullptr || GetSafeHwnd() == NULL) return false;
     const CVQSize<int> size = GetSize();
-    const RECT offset = GetIconOffset();
-    RECT rect = {offset.left, offset.top, size.cx - offset.right, size.cy - offset.bottom};
-    if (GetScaleWithDpi() != 0 && imageSize != nullptr) {
-        const int halfWidth = imageSize->cx / 2;
-        const int halfHeight = imageSize->cy / 2;
-        rect.left = ::MulDiv(halfWidth + offset.left, VQCoreSettings().dpiX, 96) - halfWidth;
-        rect.top = ::MulDiv(halfHeight + offset.top, VQCoreSettings().dpiY, 96) - halfHeight;
-    }
-    *out = rect;
+    *out = InsetClientRect(SIZE{size.cx, size.cy}, GetScaleWithDpi() != 0, imageSize);
     return true;
 }
 
 bool CVQ_Static::InvalidateIcon() {
-    if (GetVisibility() == VQ_VISIBLE) {
-        CLife life(LifeList());
-        CVQAnimatedIconControl::InvalidateIcon();
-        if (!life.Destroyed()) Redraw(true);
-    }
+    if (GetVisibility() == VQ_VISIBLE) InvalidateIconThenRedraw(LifeList(), [this] { Redraw(true); });
     return true;
 }
 

@@ -1,21 +1,8 @@
 // Creation of a static from its skin template record.
 #include "gui/controls/static/VQ_Static.h"
 
+#include "gui/controls/icon/VQIconTemplateOptions.h"
 #include "gui/skins/VQButtonTemplates.h"
-
-namespace {
-
-IconAnimationParams ToIconAnimation(const VQIconAnimation& from) {
-    IconAnimationParams params;
-    params.first = from.first;
-    params.last = from.last;
-    params.cycles = static_cast<UINT>(from.cycles);
-    params.hold = static_cast<UINT>(from.hold);
-    params.period = static_cast<UINT>(from.interval);
-    return params;
-}
-
-} // namespace
 
 bool CVQ_Static::CreateFromTemplate(CWnd* parent, int id, StaticOptions* options) {
     if (parent == nullptr || options == nullptr || parent->GetSafeHwnd() == NULL) return false;
@@ -52,16 +39,9 @@ bool CVQ_Static::CreateFromTemplate(CWnd* parent, int id, StaticOptions* options
         SetMaxTextExtent(CVQSize<int>(options->maximumTextExtent.cx, options->maximumTextExtent.cy));
     if (bits & VQS_OPT_SIZETOMINEXT) FitToMinExtent(true);
     if (bits & VQS_OPT_CENTERTOMINEXT) FitToMinExtent(false);
-    if (bits & VQS_OPT_SETICONDIB)
-        SetIconDIB(options->iconDib, &options->iconPlacement, static_cast<UINT>(options->iconCount),
-                   options->iconFlags);
-    if (bits & VQS_OPT_SETICONINDEX) SetIconIndex(static_cast<UINT>(options->iconIndex));
-    if (bits & VQS_OPT_SETICONOFFSET) SetIconOffset(options->iconOffset);
-    if (bits & VQS_OPT_SETICONANIMATION) {
-        const IconAnimationParams params = ToIconAnimation(options->iconAnimation);
-        SetIconAnimation(&params);
-    }
-    if (bits & VQS_OPT_STARTICONANIMATION) StartIconAnimation();
+    ApplyIconOptions(*this, *options,
+                     VQIconOptionBits{VQS_OPT_SETICONDIB, VQS_OPT_SETICONINDEX, VQS_OPT_SETICONOFFSET,
+                                      VQS_OPT_SETICONANIMATION, VQS_OPT_STARTICONANIMATION});
     if (bits & VQS_OPT_SETDRAWTEXTFLAGS) SetDrawTextFlags(options->textFormat, false);
     SetDisabledState(!IsWindowEnabled());
     OnCreated();

@@ -271,4 +271,35 @@ TEST_F(CButtonDrawTest, WindowPaintShowsTheLook) {
     EXPECT_EQ(kStandard, painted);
 }
 
+// Deletes the button once its background is drawn.
+class CDeleteOnBackground : public CVQ_UniButtonListener {
+public:
+    void OnUniButtonBackgroundDrawn(CVQ_Sender*, CDC*, RECT*) override { killer.Kill(); }
+    CButtonKiller killer;
+};
+
+TEST_F(CButtonDrawTest, ListenerDeletingTheButtonWhileItDrawsEndsTheDrawing) {
+    for (bool ownWindow : {false, true}) {
+        CDeleteOnBackground listener;
+        CVQ_UniButton*& b = listener.killer.button;
+        b = new CVQ_UniButton;
+        MakeButton(*b, parent, 0, 0, "", kW, kH);
+        Cut(*b, VQB_DIB_STANDARD, kStandard);
+        b->SetState(b->GetState() | VQB_STATE_FOCUSED);
+        Listeners(*b).AddListener(&listener, 0);
+        const HWND window = b->m_hWnd;
+        Canvas canvas(kW, kH, kFill);
+        if (ownWindow) {
+            b->Redraw(TRUE);
+            ::UpdateWindow(window);
+        } else {
+            Draw(*b, canvas);
+            // The background was drawn, but no focus frame after the button was gone.
+            EXPECT_EQ(kStandard, canvas.Pixel(1, 0));
+        }
+        EXPECT_EQ(nullptr, b) << ownWindow;
+        EXPECT_FALSE(::IsWindow(window)) << ownWindow;
+    }
+}
+
 } // namespace

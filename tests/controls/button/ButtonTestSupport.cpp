@@ -1,6 +1,7 @@
 #include "ButtonTestSupport.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace buttontest {
 
@@ -128,6 +129,13 @@ CVQ_UniButtonListenerAccu& Listeners(CVQ_UniButton& button) {
 
 LRESULT Send(CVQ_UniButton& button, UINT message, int x, int y, WPARAM keys) {
     return button.SendMessage(message, keys, MAKELPARAM(x, y));
+}
+
+void CButtonKiller::Kill() {
+    delete button;
+    button = nullptr;
+    m_scribble.reset(new unsigned char[sizeof(CVQ_UniButton)]);
+    std::memset(m_scribble.get(), 0xCD, sizeof(CVQ_UniButton));
 }
 
 } // namespace buttontest

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,17 @@ SmartPointer<CVQ_DIB> MakePicture(int w, int h, COLORREF colour);
 // Paints a rectangle of the picture (row 0 at the top).
 void PaintPicture(CVQ_DIB* picture, const RECT& rect, COLORREF colour);
 COLORREF PicturePixel(const CVQ_DIB* picture, int x, int y);
+
+// Deletes a heap button from inside one of its events and fills what is most likely the freed block
+// again, so that a button touched afterwards reads garbage instead of its old values.
+class CButtonKiller {
+public:
+    void Kill();
+    CVQ_UniButton* button = nullptr;
+
+private:
+    std::unique_ptr<unsigned char[]> m_scribble;
+};
 
 const UINT kButtonID = 1301;
 
