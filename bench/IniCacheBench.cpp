@@ -1,4 +1,5 @@
 // Every key of a skin-sized INI file read through the cached reader and through GetPrivateProfileStringA.
+#include "bench/BenchClock.h"
 #include "gui/core/VQIniReaderCache.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@ namespace {
 const int kSections = 200;
 const int kKeys = 20;
 const int kRuns = 5;
-
-double Now() {
-    LARGE_INTEGER c, f;
-    QueryPerformanceCounter(&c);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 std::string Section(int s) {
     return "section" + std::to_string(s);

@@ -1,4 +1,5 @@
 // Cost of a marked-up caption (SetText + Draw of 40 words into a memory DC) beside a plain DrawText.
+#include "bench/BenchClock.h"
 #include "gui/markup/VQMarkupTextDocument.h"
 #include "gui/markup/XMLReader.h"
 #include "platform/mfc/Mfc.h"
@@ -9,13 +10,6 @@
 #include <string>
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER c, f;
-    QueryPerformanceCounter(&c);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 // Best microseconds per call of several runs.
 template <class F> double MicrosecondsPerCall(int calls, F body) {

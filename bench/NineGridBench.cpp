@@ -1,5 +1,6 @@
 // Nine-grid skin drawing beside a plain stretch of the same source to the same size, the in-memory
 // pixel composition and the image's own drawers beside a plain BitBlt and beside one GDI call per pixel.
+#include "bench/BenchClock.h"
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQPixelCompose.h"
@@ -13,28 +14,9 @@ using namespace vqlibs::graphics;
 
 namespace {
 
-double Now() {
-    LARGE_INTEGER c, f;
-    QueryPerformanceCounter(&c);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-// Best microseconds per call over several runs of about 40 ms each.
+// Best microseconds per call over runs of about 40 ms each, queued drawing flushed in each run.
 template <class F> double Microseconds(F call) {
-    double once = Now();
-    call();
-    once = std::max(Now() - once, 1e-6);
-    const int repeats = std::max(1, static_cast<int>(0.04 / once));
-    double best = 1e30;
-    for (int run = 0; run < 5; ++run) {
-        const double start = Now();
-        for (int r = 0; r < repeats; ++r)
-            call();
-        ::GdiFlush();
-        best = std::min(best, (Now() - start) / repeats);
-    }
-    return best * 1e6;
+    return BestSecondsPerCall(call, 0.04, [] { ::GdiFlush(); }) * 1e6;
 }
 
 // A memory DC with a 32-bit top-down DIB section.

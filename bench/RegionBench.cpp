@@ -1,5 +1,6 @@
 // Window regions from a 400x300 skin with a ragged edge: RGNDATA pieces through ExtCreateRegion against
 // one CombineRgn per run, on the same pixels, and the whole CreateRegionFromDIB (drawing included).
+#include "bench/BenchClock.h"
 #include "gui/core/VQRegionFromDIB.h"
 #include "gui/graphics/VQGenericOptions.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -12,27 +13,9 @@ using vqlibs::graphics::VQPixels32;
 
 namespace {
 
-double Now() {
-    LARGE_INTEGER c, f;
-    QueryPerformanceCounter(&c);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
 // Best milliseconds per call over five runs of about 100 ms each.
 template <class F> double Milliseconds(F call) {
-    double once = Now();
-    call();
-    once = std::max(Now() - once, 1e-6);
-    const int repeats = std::max(1, static_cast<int>(0.1 / once));
-    double best = 1e30;
-    for (int run = 0; run < 5; ++run) {
-        const double start = Now();
-        for (int r = 0; r < repeats; ++r)
-            call();
-        best = std::min(best, (Now() - start) / repeats);
-    }
-    return best * 1e3;
+    return BestSecondsPerCall(call, 0.1) * 1e3;
 }
 
 const int kWidth = 400;

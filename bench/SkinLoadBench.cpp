@@ -1,5 +1,6 @@
 // Load time of generated skins of 200 and 2000 template sections, against parsing the same files with the
 // INI reader alone.
+#include "bench/BenchClock.h"
 #include "gui/core/VQIniReaderCache.h"
 #include "gui/skins/VQControlTemplateCacheEntry.h"
 #include "tools/skin/SkinGenerator.h"
@@ -13,13 +14,6 @@
 namespace {
 
 const int kRuns = 7;
-
-double Now() {
-    LARGE_INTEGER c, f;
-    QueryPerformanceCounter(&c);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 template <class F> double Best(F run) {
     double best = 1e30;

@@ -1,4 +1,5 @@
 // Throughput of Volume through Calc in place and CalcFloat, beside memcpy and a plain multiply loop.
+#include "bench/BenchClock.h"
 #include "source/audioeffects/effect/AudioEffect.h"
 #include "source/audioeffects/effect/EffectFactory.h"
 #include "dspdll/services/IAudioEffectHost.h"
@@ -17,13 +18,6 @@ const float* g_fillSource = nullptr;
 int FillFromSource(AudioEffectFillState* state) {
     std::memcpy(state->destination, g_fillSource, static_cast<size_t>(state->byteCount));
     return 1;
-}
-
-double Now() {
-    LARGE_INTEGER c, f;
-    QueryPerformanceCounter(&c);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
 // Best frames per second of 15 runs of 2^22 frames each (the best run is the one least disturbed).
