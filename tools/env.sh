@@ -1,4 +1,5 @@
 # Sourced by the scripts: build folder, Wine prefix, display and a persistent wineserver.
+# BUILD_DIR moves the build folder; FX_JOBS caps the parallel build and test jobs.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 export WINEPREFIX="$build/wineprefix"
@@ -10,7 +11,7 @@ configure_and_build() {
   mkdir -p "$build"
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; return 1; }
-  cmake --build "$build" -j "$(nproc)"
+  cmake --build "$build" -j "${FX_JOBS:-$(nproc)}"
 }
 
 xvfb_pid=""

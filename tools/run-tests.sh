@@ -8,4 +8,4 @@ mkdir -p "$build"
 configure_and_build
 start_wine
 trap stop_wine EXIT
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600
+ctest --test-dir "$build" -j "${FX_JOBS:-$(nproc)}" --output-on-failure --timeout 600
