@@ -1,64 +1,14 @@
 #include "tools/skin/SkinGenerator.h"
 
+#include "tools/skin/SampleDrawing.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
-    RECT rect = {left, top, right, bottom};
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-
-// A vertical ramp from top colour to bottom colour.
-void Ramp(HDC dc, int width, int height, COLORREF top, COLORREF bottom) {
-    for (int y = 0; y < height; ++y) {
-        const int t = height > 1 ? y * 255 / (height - 1) : 0;
-        auto mix = [t](int a, int b) { return (a * (255 - t) + b * t) / 255; };
-        Fill(dc, 0, y, width, y + 1,
-             RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
-                 mix(GetBValue(top), GetBValue(bottom))));
-    }
-}
-
-void Frame(HDC dc, int width, int height, COLORREF color, int thickness) {
-    for (int i = 0; i < thickness; ++i) {
-        Fill(dc, i, i, width - i, i + 1, color);
-        Fill(dc, i, height - i - 1, width - i, height - i, color);
-        Fill(dc, i, i, i + 1, height - i, color);
-        Fill(dc, width - i - 1, i, width - i, height - i, color);
-    }
-}
-
-void Ellipse(HDC dc, int left, int top, int right, int bottom, COLORREF fill, COLORREF pen) {
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN line = CreatePen(PS_SOLID, 2, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, line);
-    ::Ellipse(dc, left, top, right, bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(line);
-}
-
-// A face with a frame as thick as the nine-grid borders of the sample templates.
-std::function<void(HDC)> Face(COLORREF top, COLORREF bottom, COLORREF frame, int width = 48, int height = 24,
-                              int thickness = 4) {
-    return [=](HDC dc) {
-        Ramp(dc, width, height, top, bottom);
-        Frame(dc, width, height, frame, thickness);
-    };
-}
-
-struct SampleImage {
-    const char* file;
-    int width;
-    int height;
-    std::function<void(HDC)> draw;
-};
+using namespace skingen;
 
 std::vector<SampleImage> SampleImages() {
     return {
@@ -112,6 +62,76 @@ std::vector<SampleImage> SampleImages() {
     };
 }
 
+std::vector<SampleSkinPart>& SampleSkinParts() {
+    static std::vector<SampleSkinPart> parts;
+    return parts;
+}
+
+} // namespace
+
+SampleSkinPartRegistration::SampleSkinPartRegistration(SampleSkinPart (*make)()) {
+    SampleSkinParts().push_back(make());
+}
+
+namespace {
+
+// The parts in their order; equal orders keep the order of registration.
+std::vector<SampleSkinPart> OrderedParts() {
+    std::vector<SampleSkinPart> parts = SampleSkinParts();
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const SampleSkinPart& a, const SampleSkinPart& b) { return a.order < b.order; });
+    return parts;
+}
+
+// The [general] keys of the shared images and values, and the button and static templates.
+const char* const kBaseGeneral =
+    "dibStandard=standard.bmp\r\n"
+    "dibPressed=pressed.bmp\r\n"
+    "dibHilite=hilite.bmp\r\n"
+    "dibDisabled=disabled.bmp\r\n"
+    "dib0=knob.bmp\r\n"
+    "dib1=fader.bmp\r\n"
+    "dib2=thumb.bmp\r\n"
+    "dib3=meter.bmp\r\n"
+    "dib4=dialog.bmp\r\n"
+    "dib5=arrows.bmp\r\n"
+    "dib6=icons.bmp\r\n"
+    "frameColor=200,200,220\r\n"
+    "textFont.name=Arial\r\n"
+    "textFont.height=-12\r\n"
+    "textFont.weight=700\r\n";
+
+const char* const kBaseSections =
+    "[Button]\r\n"
+    "controlClass=CVQ_UniButton\r\n"
+    "options=VQB_OPT_PREGENERICSTRUCT|VQB_OPT_SETFONT|VQB_OPT_TEXTCOLOR|VQB_OPT_TEXTFORMAT\r\n"
+    "placement=0,0,48,24\r\n"
+    "genericDrawing.borders=4,4,4,4\r\n"
+    "genericDrawing.center=VQDIB_IMG_STRETCH\r\n"
+    "font=textFont\r\n"
+    "textColor=255,255,255\r\n"
+    "textFormat=DT_CENTER|DT_VCENTER|DT_SINGLELINE\r\n"
+    "\r\n"
+    "[Static]\r\n"
+    "controlClass=CVQ_Static\r\n"
+    "options=VQS_OPT_PREGENERICSTRUCT|VQS_OPT_BKGCOLOR\r\n"
+    "backgroundStaticDib=dib4\r\n"
+    "placement=0,0,64,48\r\n"
+    "genericStruct.borders=3,10,3,3\r\n"
+    "backgroundColor=frameColor\r\n"
+    "\r\n"
+    "[StaticIcon]\r\n"
+    "controlClass=CVQ_Static\r\n"
+    "options=VQS_OPT_BKGCOLOR|VQS_OPT_SETICONDIB|VQS_OPT_SETICONOFFSET|VQS_OPT_SETICONANIMATION\r\n"
+    "flags=VQS_USER_BACKGRND|VQS_TEXTALIGN_RIGHT\r\n"
+    "backgroundColor=40,70,120\r\n"
+    "textColor=255,255,255\r\n"
+    "iconStaticDib=dib6\r\n"
+    "iconPlacement=0,0,64,16\r\n"
+    "iconCount=4\r\n"
+    "iconOffset=6,8,0,0\r\n"
+    "iconAnimation=0,3,0,100\r\n";
+
 } // namespace
 
 bool WriteDrawnBitmap(const std::string& path, int width, int height, const std::function<void(HDC)>& draw) {
@@ -157,7 +177,10 @@ bool WriteDrawnBitmap(const std::string& path, int width, int height, const std:
 }
 
 bool WriteSampleSkin(const std::string& folder) {
-    for (const SampleImage& image : SampleImages())
+    std::vector<SampleImage> images = SampleImages();
+    for (const SampleSkinPart& part : OrderedParts())
+        images.insert(images.end(), part.images.begin(), part.images.end());
+    for (const SampleImage& image : images)
         if (!WriteDrawnBitmap(folder + image.file, image.width, image.height, image.draw)) return false;
     const std::string region =
         "[REGION1]\r\nregionPoint0=(0,0,0,0)(-1,0,0,0)\r\nregionPoint1=(-1,-1,0,0)(0,-1,0,0)\r\n";
@@ -174,188 +197,16 @@ bool WriteSampleSkin(const std::string& folder) {
 }
 
 std::string SampleSkinText() {
-    return "[general]\r\n"
-           "dibStandard=standard.bmp\r\n"
-           "dibPressed=pressed.bmp\r\n"
-           "dibHilite=hilite.bmp\r\n"
-           "dibDisabled=disabled.bmp\r\n"
-           "dib0=knob.bmp\r\n"
-           "dib1=fader.bmp\r\n"
-           "dib2=thumb.bmp\r\n"
-           "dib3=meter.bmp\r\n"
-           "dib4=dialog.bmp\r\n"
-           "dib5=arrows.bmp\r\n"
-           "dib6=icons.bmp\r\n"
-           "frameColor=200,200,220\r\n"
-           "textFont.name=Arial\r\n"
-           "textFont.height=-12\r\n"
-           "textFont.weight=700\r\n"
-           "\r\n"
-           "[Button]\r\n"
-           "controlClass=CVQ_UniButton\r\n"
-           "options=VQB_OPT_PREGENERICSTRUCT|VQB_OPT_SETFONT|VQB_OPT_TEXTCOLOR|VQB_OPT_TEXTFORMAT\r\n"
-           "placement=0,0,48,24\r\n"
-           "genericDrawing.borders=4,4,4,4\r\n"
-           "genericDrawing.center=VQDIB_IMG_STRETCH\r\n"
-           "font=textFont\r\n"
-           "textColor=255,255,255\r\n"
-           "textFormat=DT_CENTER|DT_VCENTER|DT_SINGLELINE\r\n"
-           "\r\n"
-           "[Static]\r\n"
-           "controlClass=CVQ_Static\r\n"
-           "options=VQS_OPT_PREGENERICSTRUCT|VQS_OPT_BKGCOLOR\r\n"
-           "backgroundStaticDib=dib4\r\n"
-           "placement=0,0,64,48\r\n"
-           "genericStruct.borders=3,10,3,3\r\n"
-           "backgroundColor=frameColor\r\n"
-           "\r\n"
-           "[StaticIcon]\r\n"
-           "controlClass=CVQ_Static\r\n"
-           "options=VQS_OPT_BKGCOLOR|VQS_OPT_SETICONDIB|VQS_OPT_SETICONOFFSET|VQS_OPT_SETICONANIMATION\r\n"
-           "flags=VQS_USER_BACKGRND|VQS_TEXTALIGN_RIGHT\r\n"
-           "backgroundColor=40,70,120\r\n"
-           "textColor=255,255,255\r\n"
-           "iconStaticDib=dib6\r\n"
-           "iconPlacement=0,0,64,16\r\n"
-           "iconCount=4\r\n"
-           "iconOffset=6,8,0,0\r\n"
-           "iconAnimation=0,3,0,100\r\n"
-           "\r\n"
-           "[Fader]\r\n"
-           "controlClass=CVQ_Fader\r\n"
-           "options=VQF_OPT_BKGDIB|VQF_OPT_THUMBDIB|VQF_OPT_PREGENERICSTRUCT\r\n"
-           "backgroundFaderDib=dib1\r\n"
-           "thumbFaderDib=dib2\r\n"
-           "backgroundDIB.placement=0,0,16,96\r\n"
-           "thumbDIB.placement=0,0,16,10\r\n"
-           "genericBackground.borders=2,4,2,4\r\n"
-           "\r\n"
-           "[Knob]\r\n"
-           "controlClass=CVQ_Knob\r\n"
-           "options=VQK_OPT_INIT|VQK_OPT_KNOBCOLOR\r\n"
-           "backgroundKnobDib=dib0\r\n"
-           "placement=0,0,40,40\r\n"
-           "colorPen=250,200,60\r\n"
-           "\r\n"
-           "[PeakMeter]\r\n"
-           "controlClass=CVQ_PeakMeterCtrl\r\n"
-           "options=VQPM_OPT_SETBARS\r\n"
-           "backgroundPeakmeterDib=dib3\r\n"
-           "ledPeakmeterDib=dib3\r\n"
-           "placement=0,0,12,64\r\n"
-           "range=60\r\n"
-           "barCount=16\r\n"
-           "\r\n"
-           "[ColorFrame]\r\n"
-           "controlClass=CVQ_ColorFrame\r\n"
-           "options=VQCOLF_OPT_GRAPHIC|VQCOLF_OPT_GRAPHICS|VQCOLF_OPT_FRAMECOLOR\r\n"
-           "graphicColorFrameDib=dib4\r\n"
-           "placement=0,0,64,48\r\n"
-           "graphics.Margins=3,10,3,3\r\n"
-           "frameColor=frameColor\r\n"
-           "\r\n"
-           "[ColorWheel]\r\n"
-           "controlClass=CVQ_ColorWheel\r\n"
-           "options=VQCW_OPT_SET_L_VALUE\r\n"
-           "backgroundKnobDib=dib0\r\n"
-           "lValue=128\r\n"
-           "\r\n"
-           "[ColorChart]\r\n"
-           "controlClass=CVQ_FarbTafelCtrl\r\n"
-           "options=VQFTC_OPTION_INIT\r\n"
-           "backgroundFarbTafelDib=dib4\r\n"
-           "placement=0,0,64,48\r\n"
-           "\r\n"
-           "[Menu]\r\n"
-           "controlClass=CVQ_Menu\r\n"
-           "TextHeight=13\r\n"
-           "TextColor=230,230,230\r\n"
-           "BkgColor=30,30,40\r\n"
-           "font.name=Arial\r\n"
-           "font.height=-11\r\n"
-           "\r\n"
-           "[ComboBox]\r\n"
-           "controlClass=CVQ_ComboBox\r\n"
-           "options=VQCB_OPT_MENUPROPS|VQCB_OPT_TEXTCOLOR\r\n"
-           "comboDIB.placement=0,0,48,24\r\n"
-           "buttonDIB.placement=0,0,16,16\r\n"
-           "textColor=255,255,255\r\n"
-           "menuTemplate=Menu\r\n"
-           "\r\n"
-           "[Dialog]\r\n"
-           "controlClass=CVQ_BeautyDialog\r\n"
-           "options=VQBDLG_OPT_INIT|VQBDLG_OPT_PREINITGENERIC|VQBDLG_OPT_BACKGROUNDDIB|VQBDLG_OPT_"
-           "REGIONPOINTS|"
-           "VQBDLG_OPT_CAPTIONFONT\r\n"
-           "backgroundDialogDib=dib4\r\n"
-           "backgroundplacement=0,0,64,48\r\n"
-           "background.borders=3,10,3,3\r\n"
-           "backgroundColor=20,24,30\r\n"
-           "regionPoints=region.ini\r\n"
-           "caption.path=close.bmp\r\n"
-           "caption.fontcolor=255,255,255\r\n"
-           "\r\n"
-           "[ScrollButton]\r\n"
-           "controlClass=CVQ_UniButton\r\n"
-           "baseTemplate=Button\r\n"
-           "standardButtonDib=dib5\r\n"
-           "placement=0,0,16,16\r\n"
-           "genericDrawing.borders=2,2,2,2\r\n"
-           "\r\n"
-           "[ScrollFader]\r\n"
-           "controlClass=CVQ_Fader\r\n"
-           "baseTemplate=Fader\r\n"
-           "\r\n"
-           "[ScrollBar]\r\n"
-           "controlClass=CVQ_ScrollBar\r\n"
-           "options=VQSB_OPT_INIT|VQSB_OPT_CREATEVQCONTROLS|VQSB_OPT_BUTTONLESS|VQSB_OPT_BUTTONMORE|"
-           "VQSB_OPT_FADERSCROLL\r\n"
-           "flags=VQSB_FLAG_VERTICAL\r\n"
-           "buttonLess.template=ScrollButton\r\n"
-           "buttonMore.template=ScrollButton\r\n"
-           "faderScroll.template=ScrollFader\r\n"
-           "\r\n"
-           "[Edit]\r\n"
-           "controlClass=CVQ_Edit\r\n"
-           "options=VQE_OPT_CUSTOMCOLORS|VQE_OPT_BACKGROUND|VQE_OPT_VQSCROLLBARV\r\n"
-           "backgroundColor=255,255,255\r\n"
-           "textColor=0,0,0\r\n"
-           "backgroundEditDib=dibDisabled\r\n"
-           "framePlacement=0,0,48,24\r\n"
-           "frameMargins=4,4,4,4\r\n"
-           "scrollBarV.template=ScrollBar\r\n"
-           "\r\n"
-           "[ListBox]\r\n"
-           "controlClass=CVQ_ListBox\r\n"
-           "options=VQL_OPT_SETCOLOR|VQL_OPT_VQSCROLLBARS\r\n"
-           "flags=VQL_FLG_VQ_VSCROLLBAR\r\n"
-           "textColor=230,230,230\r\n"
-           "backgroundColor=30,30,40\r\n"
-           "vScrollBar.template=ScrollBar\r\n"
-           "\r\n"
-           "[Spin]\r\n"
-           "controlClass=CVQ_SpinButtonCtrl\r\n"
-           "options=VQSP_OPT_SETDIBS\r\n"
-           "defaultUpSpinButtonDib=dib5\r\n"
-           "defaultDownSpinButtonDib=dib5\r\n"
-           "placementUp=0,0,16,8\r\n"
-           "placementDown=0,8,16,16\r\n"
-           "\r\n"
-           "[RichEdit]\r\n"
-           "controlClass=CVQ_RichEditCtrlEx\r\n"
-           "options=VQRE_OPT_BACKGROUNDCOLOR|VQRE_OPT_VQSCROLLBARV\r\n"
-           "colorBackground=250,250,240\r\n"
-           "scrollBarV.template=ScrollBar\r\n"
-           "\r\n"
-           "[DateTime]\r\n"
-           "controlClass=CVQ_DateTimeCtrl\r\n"
-           "options=VQDTC_OPTION_INIT|VQDTC_OPTION_BACKGROUND\r\n"
-           "dropdown.template=ScrollButton\r\n"
-           "spin.template=Spin\r\n"
-           "backgroundDateTimeDib=dibStandard\r\n"
-           "background.source=0,0,48,24\r\n"
-           "background.borders=4,4,4,4\r\n"
-           "background.center=VQDIB_IMG_STRETCH\r\n";
+    const std::vector<SampleSkinPart> parts = OrderedParts();
+    std::string text = "[general]\r\n";
+    text += kBaseGeneral;
+    for (const SampleSkinPart& part : parts)
+        text += part.generalKeys;
+    text += "\r\n";
+    text += kBaseSections;
+    for (const SampleSkinPart& part : parts)
+        if (!part.sections.empty()) text += "\r\n" + part.sections;
+    return text;
 }
 
 std::string GeneratedSkinText(int count) {

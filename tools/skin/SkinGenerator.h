@@ -6,6 +6,29 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+// An image of the sample skin, drawn into a 24-bit DC of its size.
+struct SampleImage {
+    const char* file;
+    int width;
+    int height;
+    std::function<void(HDC)> draw;
+};
+
+// One control family's share of the sample skin: its own images, the [general] keys that name them
+// (lines ending in "\r\n") and its template sections. Each family's Sample<Family>.cpp registers one.
+struct SampleSkinPart {
+    int order = 0;
+    std::vector<SampleImage> images;
+    std::string generalKeys;
+    std::string sections;
+};
+
+// A static object of this type in a family's file adds its part to the sample skin.
+struct SampleSkinPartRegistration {
+    explicit SampleSkinPartRegistration(SampleSkinPart (*make)());
+};
 
 // Draws into a 24-bit device context of width x height and writes it as a bottom-up BMP file.
 bool WriteDrawnBitmap(const std::string& path, int width, int height, const std::function<void(HDC)>& draw);

@@ -1,10 +1,13 @@
-#include "LiveButtons.h"
+// Live buttons for the contact sheet: a real button made from each button template, pictured in each
+// of its states.
+#include "tools/skinviewer/LiveSheet.h"
 
 #include "gui/controls/button/VQ_UniButton.h"
 #include "gui/core/VQControlRC.h"
 #include "gui/skins/VQControlTemplateCacheEntry.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,59 +27,21 @@ const LiveState kStates[] = {{"normal", 0, 0},
                              {"disabled", 0, VQB_STATE_ENABLED},
                              {"focus", VQB_STATE_FOCUSED, 0}};
 
-// A hidden window for the buttons to live in.
-class CLiveHost : public CWnd {
-public:
-    CLiveHost() {
-        LPCSTR cls = AfxRegisterWndClass(0, NULL, NULL);
-        CreateEx(0, cls, "live buttons", WS_POPUP, 0, 0, 400, 200, NULL, NULL);
-    }
-    ~CLiveHost() override { DestroyWindow(); }
-};
-
 SmartPointer<CVQ_DIB> Snapshot(CVQ_UniButton& button, const LiveState& state, int w, int h) {
     const UINT saved = button.GetState();
     button.SetState((saved | state.set) & ~state.clear);
-    SmartPointer<CVQ_DIB> picture;
-    HDC screen = ::GetDC(NULL);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, w, h);
-    ::ReleaseDC(NULL, screen);
-    if (memory != NULL && bitmap != NULL) {
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        const RECT client = {0, 0, w, h};
-        HBRUSH ground = ::CreateSolidBrush(RGB(236, 236, 236));
-        ::FillRect(memory, &client, ground);
-        ::DeleteObject(ground);
+    SmartPointer<CVQ_DIB> picture = SnapshotPicture(w, h, RGB(236, 236, 236), [&button](CDC* dc, const RECT& all) {
         CVQControlRC rc;
         rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
-        CDC dc;
-        dc.Attach(memory);
-        button.RenderState(&dc, &client, &rc);
-        dc.Detach();
-        ::SelectObject(memory, old);
-        picture = SmartPointer<CVQ_DIB>(new CVQ_DIB);
-        if (!picture->LoadFromBitmap(bitmap)) picture = SmartPointer<CVQ_DIB>();
-    }
-    if (bitmap != NULL) ::DeleteObject(bitmap);
-    if (memory != NULL) ::DeleteDC(memory);
+        button.RenderState(dc, &all, &rc);
+    });
     button.SetState(saved);
     return picture;
 }
 
-} // namespace
-
-const std::vector<std::string>& LiveButtonStateNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const LiveState& state : kStates)
-            all.push_back(state.name);
-        return all;
-    }();
-    return names;
-}
-
-bool PictureLiveButton(const ControlTemplateEntry& section, LiveButtonPictures* pictures) {
+// Makes the button from a copy of the template's record (created, placed, initialised with the section
+// name as caption) and pictures it in each state.
+bool PictureLiveButton(const ControlTemplateEntry& section, LivePictures* pictures) {
     if (pictures == nullptr || section.className != "CVQ_UniButton" || section.options == nullptr)
         return false;
     UniButtonOptions record(*static_cast<const UniButtonOptions*>(section.options));
@@ -102,10 +67,16 @@ bool PictureLiveButton(const ControlTemplateEntry& section, LiveButtonPictures* 
     CVQ_UniButton button;
     if (host.GetSafeHwnd() == NULL || !button.CreateFromTemplate(&host, 1000, &record)) return false;
     const CVQSize<int> size = button.GetSize();
-    pictures->label = section.section + " (live button)";
-    pictures->states.clear();
-    for (const LiveState& state : kStates)
+    pictures->label = section.section + " (live button):";
+    pictures->pictures.clear();
+    for (const LiveState& state : kStates) {
+        pictures->label += std::string(&state == kStates ? " " : ", ") + state.name;
         if (const SmartPointer<CVQ_DIB> picture = Snapshot(button, state, size.cx, size.cy))
-            pictures->states.push_back(picture);
-    return pictures->states.size() == LiveButtonStateNames().size();
+            pictures->pictures.push_back(picture);
+    }
+    return pictures->pictures.size() == sizeof kStates / sizeof kStates[0];
 }
+
+const LivePicturerRegistration registration(PictureLiveButton);
+
+} // namespace

@@ -1,4 +1,5 @@
-#include "tools/skinviewer/LiveStatics.h"
+// Live statics for the contact sheet.
+#include "tools/skinviewer/LiveSheet.h"
 
 #include "gui/controls/static/VQ_Static.h"
 #include "gui/skins/VQButtonTemplates.h"
@@ -15,55 +16,19 @@ public:
     using CVQMemoryRCDrawer<CVQ_SimpleControl>::GetControlRC;
 };
 
-// The static as it paints itself, as a 24-bit picture.
+// The static as it paints itself.
 SmartPointer<CVQ_DIB> Snapshot(CSheetStatic& control) {
     const CVQSize<int> size = control.GetSize();
-    if (size.cx <= 0 || size.cy <= 0) return SmartPointer<CVQ_DIB>();
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = ::CreateCompatibleDC(NULL);
-    HBITMAP section = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    SmartPointer<CVQ_DIB> picture;
-    if (dc != NULL && section != NULL) {
-        HGDIOBJ old = ::SelectObject(dc, section);
-        CDC target;
-        target.Attach(dc);
+    return SnapshotPicture(size.cx, size.cy, RGB(236, 236, 236), [&control](CDC* dc, const RECT& all) {
         control.Redraw(false);
-        control.DrawControl(&target);
-        const RECT all = {0, 0, size.cx, size.cy};
-        control.GetControlRC().BlitMode(&target, &all, 0, 255);
-        target.Detach();
-        ::GdiFlush();
-        picture = SmartPointer<CVQ_DIB>(new CVQ_DIB);
-        if (picture->Create(size.cx, size.cy, 24, 0)) {
-            const DWORD* pixels = static_cast<const DWORD*>(bits);
-            for (int y = 0; y < size.cy; ++y) {
-                BYTE* row = picture->GetScanLine(y);
-                for (int x = 0; x < size.cx; ++x) {
-                    const DWORD p = pixels[static_cast<size_t>(y) * size.cx + x];
-                    row[x * 3] = static_cast<BYTE>(p);
-                    row[x * 3 + 1] = static_cast<BYTE>(p >> 8);
-                    row[x * 3 + 2] = static_cast<BYTE>(p >> 16);
-                }
-            }
-        } else {
-            picture.Release();
-        }
-        ::SelectObject(dc, old);
-    }
-    if (section != NULL) ::DeleteObject(section);
-    if (dc != NULL) ::DeleteDC(dc);
-    return picture;
+        control.DrawControl(dc);
+        control.GetControlRC().BlitMode(dc, &all, 0, 255);
+    });
 }
 
-} // namespace
-
-bool PictureLiveStatic(const ControlTemplateEntry& section, LiveStaticPictures* pictures) {
+// Makes the static from a copy of the template's record (created, placed, initialised with the section
+// name as text) and pictures it in its states and, with an animated icon of several frames, once per frame.
+bool PictureLiveStatic(const ControlTemplateEntry& section, LivePictures* pictures) {
     if (pictures == nullptr || section.className != "CVQ_Static" || section.options == nullptr) return false;
     // The parent of the static; never shown.
     CWnd host;
@@ -104,3 +69,7 @@ bool PictureLiveStatic(const ControlTemplateEntry& section, LiveStaticPictures* 
     host.DestroyWindow();
     return !pictures->pictures.empty();
 }
+
+const LivePicturerRegistration registration(PictureLiveStatic);
+
+} // namespace

@@ -1,6 +1,5 @@
-// Loads a skin file, reports its templates and writes a contact sheet of their images and of a live
-// button made from every button template in each of its states, and of a live static made from
-// every static template in its states with its animated icon's frames.
+// Loads a skin file, reports its templates and writes a contact sheet of their images and of the live
+// controls made from the templates of every class that has a picturer (tools/skinviewer/Live*.cpp).
 //   skinviewer <skin file> <sheet.png>
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "gui/graphics/VQNineGrid.h"
@@ -9,8 +8,7 @@
 #include "gui/skins/VQStringAndIntTable.h"
 #include "gui/skins/VQGUIUtils.h"
 #include "platform/WinGdiPlus.h"
-#include "tools/skinviewer/LiveButtons.h"
-#include "tools/skinviewer/LiveStatics.h"
+#include "tools/skinviewer/LiveSheet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -285,34 +283,24 @@ int main(int argc, char** argv) {
     }
     std::vector<SheetRow> rows;
     int badKeys = 0;
-    std::vector<LiveButtonPictures> live;
+    // The live controls' pictures stay alive until the sheet is written.
+    std::vector<LivePictures> live;
     live.reserve(entry.GetSectionCount());
-    std::vector<LiveStaticPictures> liveStatics;
-    liveStatics.reserve(entry.GetSectionCount());
-    std::string states;
-    for (const std::string& name : LiveButtonStateNames())
-        states += (states.empty() ? "" : ", ") + name;
     for (int i = 0; i < entry.GetSectionCount(); ++i) {
         const ControlTemplateEntry section = entry.GetSection(i);
         rows.push_back(Report(entry, section, &badKeys));
-        SheetRow row;
-        LiveButtonPictures pictures;
-        LiveStaticPictures statics;
-        if (PictureLiveButton(section, &pictures)) {
+        for (LivePicturer picturer : LivePicturers()) {
+            LivePictures pictures;
+            if (!picturer(section, &pictures)) continue;
             live.push_back(pictures);
-            row.label = pictures.label + ": " + states;
-            for (const SmartPointer<CVQ_DIB>& state : live.back().states)
-                row.images.push_back(state.Get());
-        } else if (PictureLiveStatic(section, &statics)) {
-            liveStatics.push_back(statics);
-            row.label = statics.label;
-            for (const SmartPointer<CVQ_DIB>& picture : liveStatics.back().pictures)
+            SheetRow row;
+            row.label = pictures.label;
+            for (const SmartPointer<CVQ_DIB>& picture : live.back().pictures)
                 row.images.push_back(picture.Get());
-        } else {
-            continue;
+            row.ownSize = true;
+            rows.push_back(row);
+            break;
         }
-        row.ownSize = true;
-        rows.push_back(row);
     }
     int width = 0, height = 0;
     if (!WriteSheet(rows, argv[2], &width, &height)) {

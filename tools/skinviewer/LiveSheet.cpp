@@ -1,0 +1,72 @@
+#include "tools/skinviewer/LiveSheet.h"
+
+namespace {
+
+std::vector<LivePicturer>& Picturers() {
+    static std::vector<LivePicturer> picturers;
+    return picturers;
+}
+
+} // namespace
+
+LivePicturerRegistration::LivePicturerRegistration(LivePicturer picturer) {
+    Picturers().push_back(picturer);
+}
+
+const std::vector<LivePicturer>& LivePicturers() {
+    return Picturers();
+}
+
+CLiveHost::CLiveHost(int width, int height) {
+    CreateEx(0, AfxRegisterWndClass(0, NULL, NULL), "live controls", WS_POPUP, 0, 0, width, height, NULL, NULL);
+}
+
+CLiveHost::~CLiveHost() {
+    DestroyWindow();
+}
+
+SmartPointer<CVQ_DIB> SnapshotPicture(int width, int height, COLORREF ground,
+                                      const std::function<void(CDC* dc, const RECT& all)>& paint) {
+    if (width <= 0 || height <= 0) return SmartPointer<CVQ_DIB>();
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = ::CreateCompatibleDC(NULL);
+    HBITMAP section = dc != NULL ? ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0) : NULL;
+    SmartPointer<CVQ_DIB> picture;
+    if (section != NULL) {
+        HGDIOBJ old = ::SelectObject(dc, section);
+        const RECT all = {0, 0, width, height};
+        HBRUSH brush = ::CreateSolidBrush(ground);
+        ::FillRect(dc, &all, brush);
+        ::DeleteObject(brush);
+        CDC target;
+        target.Attach(dc);
+        paint(&target, all);
+        target.Detach();
+        ::GdiFlush();
+        picture = SmartPointer<CVQ_DIB>(new CVQ_DIB);
+        if (picture->Create(width, height, 24, 0)) {
+            const DWORD* pixels = static_cast<const DWORD*>(bits);
+            for (int y = 0; y < height; ++y) {
+                BYTE* row = picture->GetScanLine(y);
+                for (int x = 0; x < width; ++x) {
+                    const DWORD p = pixels[static_cast<size_t>(y) * width + x];
+                    row[x * 3] = static_cast<BYTE>(p);
+                    row[x * 3 + 1] = static_cast<BYTE>(p >> 8);
+                    row[x * 3 + 2] = static_cast<BYTE>(p >> 16);
+                }
+            }
+        } else {
+            picture.Release();
+        }
+        ::SelectObject(dc, old);
+        ::DeleteObject(section);
+    }
+    if (dc != NULL) ::DeleteDC(dc);
+    return picture;
+}

@@ -1,0 +1,43 @@
+// Live controls for the contact sheet. Each control family's Live<Family>.cpp registers a picturer: it
+// makes a real control from a copy of a template's record, as the dialog designer does, and pictures it
+// in its states.
+#pragma once
+
+#include "foundation/SmartPointer.h"
+#include "gui/graphics/VQ_DIB.h"
+#include "platform/mfc/Mfc.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ControlTemplateEntry;
+
+struct LivePictures {
+    // The row's label: the section, the control and its states.
+    std::string label;
+    std::vector<SmartPointer<CVQ_DIB>> pictures;
+};
+
+// False for a section of another class or a control that cannot be made.
+using LivePicturer = bool (*)(const ControlTemplateEntry& section, LivePictures* pictures);
+
+// A static object of this type in a family's file adds its picturer to the sheet.
+struct LivePicturerRegistration {
+    explicit LivePicturerRegistration(LivePicturer picturer);
+};
+
+// The registered picturers, in the order of registration.
+const std::vector<LivePicturer>& LivePicturers();
+
+// A hidden popup window for the live controls to live in.
+class CLiveHost : public CWnd {
+public:
+    CLiveHost(int width = 400, int height = 300);
+    ~CLiveHost() override;
+};
+
+// Paints width x height through paint into a 32-bit memory bitmap filled with ground first, and answers
+// the result as a 24-bit picture (none for an empty size or a failed bitmap).
+SmartPointer<CVQ_DIB> SnapshotPicture(int width, int height, COLORREF ground,
+                                      const std::function<void(CDC* dc, const RECT& all)>& paint);
