@@ -52,23 +52,24 @@ SampleSkinPart Make() {
              Frame(dc, 32, 24, RGB(20, 30, 60), 1);
          }},
     };
-    part.generalKeys = "spinNormalDib=spin_normal.bmp\r\n"
-                       "spinPressedDib=spin_pressed.bmp\r\n"
-                       "spinHiliteDib=spin_hilite.bmp\r\n"
-                       "dateDropDib=date_drop.bmp\r\n"
-                       "dateDropPressedDib=date_drop_pressed.bmp\r\n"
-                       "dateFrameDib=date_frame.bmp\r\n";
+    // The skin reader knows images by dibNN keys; this part takes the numbers of its order.
+    part.generalKeys = "dib80=spin_normal.bmp\r\n"
+                       "dib81=spin_pressed.bmp\r\n"
+                       "dib82=spin_hilite.bmp\r\n"
+                       "dib83=date_drop.bmp\r\n"
+                       "dib84=date_drop_pressed.bmp\r\n"
+                       "dib85=date_frame.bmp\r\n";
     part.sections =
         "[Spin]\r\n"
         "controlClass=CVQ_SpinButtonCtrl\r\n"
         "options=VQSP_OPT_INIT|VQSP_OPT_SETDIBS\r\n"
         "flags=VQSP_FLAG_OWNERDRAWN\r\n"
-        "defaultUpSpinButtonDib=spinNormalDib\r\n"
-        "defaultDownSpinButtonDib=spinNormalDib\r\n"
-        "pressedUpSpinButtonDib=spinPressedDib\r\n"
-        "pressedDownSpinButtonDib=spinPressedDib\r\n"
-        "highliteUpSpinButtonDib=spinHiliteDib\r\n"
-        "highliteDownSpinButtonDib=spinHiliteDib\r\n"
+        "defaultUpSpinButtonDib=dib80\r\n"
+        "defaultDownSpinButtonDib=dib80\r\n"
+        "pressedUpSpinButtonDib=dib81\r\n"
+        "pressedDownSpinButtonDib=dib81\r\n"
+        "highliteUpSpinButtonDib=dib82\r\n"
+        "highliteDownSpinButtonDib=dib82\r\n"
         "placementUp=0,0,16,16\r\n"
         "placementDown=0,16,16,32\r\n"
         "bordersUp=1,1,1,1\r\n"
@@ -77,8 +78,8 @@ SampleSkinPart Make() {
         "[DateTimeDrop]\r\n"
         "controlClass=CVQ_UniButton\r\n"
         "options=VQB_OPT_INIT|VQB_OPT_PREGENERICSTRUCT\r\n"
-        "standardButtonDib=dateDropDib\r\n"
-        "pressedButtonDib=dateDropPressedDib\r\n"
+        "standardButtonDib=dib83\r\n"
+        "pressedButtonDib=dib84\r\n"
         "placement=0,0,16,20\r\n"
         "genericDrawing.borders=2,2,2,2\r\n"
         "genericDrawing.center=VQDIB_IMG_STRETCH\r\n"
@@ -89,7 +90,7 @@ SampleSkinPart Make() {
         "flags=VQDTC_FLAG_CUSTOMDROPDOWN|VQDTC_FLAG_CUSTOMSPIN\r\n"
         "dropdown.template=DateTimeDrop\r\n"
         "spin.template=Spin\r\n"
-        "backgroundDateTimeDib=dateFrameDib\r\n"
+        "backgroundDateTimeDib=dib85\r\n"
         "background.borders=2,2,2,2\r\n"
         "background.center=VQDIB_IMG_STRETCH\r\n"
         "nonclientedge=2,2,2,2\r\n";

@@ -67,8 +67,9 @@ bool PictureLiveSpin(const ControlTemplateEntry& section, LivePictures* pictures
         pictures->label += std::string(&step == steps ? " " : ", ") + step.name;
         step.enter();
         Add(pictures, ScreenPicture(spin.m_hWnd));
-        // Back to normal: release, and a tick of the hover watchdog with the cursor away.
+        // Back to normal: a release, and a tick of the hover watchdog (the cursor is elsewhere).
         spin.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-100, -100));
+        spin.SendMessage(WM_TIMER, CVQ_SpinButtonCtrl::kHoverTimer);
         spin.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(-100, -100));
     }
     spin.DestroyWindow();
