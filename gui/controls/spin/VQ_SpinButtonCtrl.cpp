@@ -190,8 +190,12 @@ void CVQ_SpinButtonCtrl::HoverTick() {
 }
 
 void CVQ_SpinButtonCtrl::OnTimer(UINT_PTR nIDEvent) {
-    if (IsOwnerDrawn() && m_nHoverTimer != 0 && nIDEvent == m_nHoverTimer) {
-        HoverTick();
+    if (m_nHoverTimer != 0 && nIDEvent == m_nHoverTimer) {
+        // A face made native again while the watchdog ran stops it.
+        if (IsOwnerDrawn())
+            HoverTick();
+        else
+            StopHoverTimer();
         return;
     }
     Default();

@@ -62,6 +62,8 @@ void CVQ_SpinButtonCtrl::ApplyDpiAdaption(CWnd* parent, UINT flags) {
 
 void CVQ_SpinButtonCtrl::InitLayout(UINT flags, const RECT* correction) {
     m_nSpinFlags = flags;
+    // State bits live only while owner-drawn.
+    if ((flags & VQSP_FLAG_OWNERDRAWN) == 0) m_nSpinState = 0;
     if (GetSafeHwnd() == NULL) return;
     if (correction != nullptr && !IsZero(*correction)) {
         WINDOWPLACEMENT placement = {};

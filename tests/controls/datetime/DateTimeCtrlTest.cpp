@@ -289,7 +289,8 @@ TEST_F(CDateTimeTest, NonClientEdgeReplacesTheClientEdgeAndPaintsTheRing) {
     picture->SavePng("datetime-ring.png");
     for (const POINT& p : {POINT{0, 0}, POINT{1, 12}, POINT{80, 0}, POINT{80, 23}, POINT{159, 12}, POINT{158, 22}})
         EXPECT_EQ(RGB(220, 30, 30), picture->Pixel(p.x, p.y)) << p.x << "," << p.y;
-    EXPECT_NE(RGB(220, 30, 30), picture->Pixel(2, 2));
+    // The client area shows the bitmap's inner part.
+    EXPECT_EQ(RGB(30, 60, 200), picture->Pixel(3, 3));
 }
 
 } // namespace
