@@ -92,7 +92,8 @@ void CDIB::DrawKeyed(CDC* pDC, int x, int y, int alpha) {
                         ComposeKeyed(s, d, kColourKey);
                     else
                         ComposeKeyedBlend(s, d, kColourKey, weight);
-                });
+                },
+                weight);
 }
 
 void CDIB::DrawGrey(CDC* pDC, int x, int y) {

@@ -34,11 +34,23 @@ void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
     ::SetBkColor(dc, previous);
 }
 
-// Repeats the first `step` pixels of the layer across (or down) until `length` is covered; each copy
-// doubles the covered span, which gives the same pixels as copying one step at a time.
+// True when a blit of the current operation puts the source's pixels unchanged onto the zero-filled
+// part of a layer: a plain copy, or a full-strength alpha blend.
+bool CopiesExactly(const tagsVQGUIGenericOptions* options) {
+    const VQBltOperationPtr& current = GetCurrentBltOperation();
+    if (!current || options == NULL) return false;
+    if (current.Get() == GetBitBltOperation().Get()) return options->rop == SRCCOPY;
+    return current.Get() == GetAlphaBlendOperation().Get() && options->alpha == 255;
+}
+
+// Repeats the first `step` pixels of the layer across (or down) until `length` is covered, each copy
+// from the first block. A plain copy doubles the covered span instead, which gives the same pixels in
+// fewer blits; any other operation (a constant alpha, a raster op) would compound on its own output.
 void Repeat(HDC layer, int step, int length, int across, int other, const tagsVQGUIGenericOptions* options) {
+    const bool doubling = CopiesExactly(options);
     for (int covered = step; covered < length;) {
-        const int span = covered < length - covered ? covered : length - covered;
+        const int most = doubling ? covered : step;
+        const int span = most < length - covered ? most : length - covered;
         if (across)
             BltWithFallback(layer, covered, 0, span, other, layer, 0, 0, options);
         else

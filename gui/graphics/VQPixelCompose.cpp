@@ -1,5 +1,7 @@
 #include "gui/graphics/VQPixelCompose.h"
 
+#include "platform/WinMsimg32.h"
+
 #include <new>
 
 namespace vqlibs {
@@ -143,6 +145,9 @@ struct VQComposeScratch {
 };
 
 namespace {
+// The fourth byte of a pixel of an unreadable device that no compose routine has written.
+const DWORD kUnwritten = 0xFF000000u;
+
 // Made on first use and kept; never a static object, so nothing GDI-bound goes at DLL detach.
 VQComposeScratch* g_scratch = nullptr;
 
@@ -179,9 +184,15 @@ CVQComposeSurface::CVQComposeSurface(HDC dc, int x, int y, int width, int height
     if (m_scratch == nullptr) m_scratch = MakeScratch(dc, width, height);
     if (m_scratch == nullptr) return;
     m_scratch->busy = true;
-    ::BitBlt(m_scratch->dc, 0, 0, width, height, dc, x, y, SRCCOPY);
+    m_read = ::BitBlt(m_scratch->dc, 0, 0, width, height, dc, x, y, SRCCOPY) != 0;
     ::GdiFlush();
     m_pixels = {m_scratch->bits, width, height, m_scratch->width * 4};
+    if (!m_read)
+        for (int row = 0; row < height; ++row) {
+            DWORD* p = m_pixels.Row(row);
+            for (int column = 0; column < width; ++column)
+                p[column] = kUnwritten;
+        }
 }
 
 CVQComposeSurface::~CVQComposeSurface() {
@@ -192,9 +203,22 @@ CVQComposeSurface::~CVQComposeSurface() {
         delete m_scratch;
 }
 
-bool CVQComposeSurface::Commit() {
+bool CVQComposeSurface::Commit(BYTE coverage) {
     if (m_scratch == nullptr) return false;
-    return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch->dc, 0, 0, SRCCOPY) != 0;
+    if (m_read)
+        return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch->dc, 0, 0, SRCCOPY) != 0;
+    // Pixels never written are left out; the others are drawn with the coverage as their alpha.
+    const VQAlphaBlendProc alphaBlend = GetAlphaBlendProc();
+    if (alphaBlend == nullptr) return false;
+    const DWORD opaque = static_cast<DWORD>(coverage) << 24;
+    for (int row = 0; row < m_pixels.height; ++row) {
+        DWORD* p = m_pixels.Row(row);
+        for (int column = 0; column < m_pixels.width; ++column)
+            p[column] = (p[column] & 0xFF000000u) == kUnwritten ? 0 : (p[column] & 0x00FFFFFFu) | opaque;
+    }
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    return alphaBlend(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch->dc, 0, 0, m_pixels.width,
+                      m_pixels.height, blend) != 0;
 }
 
 } // namespace graphics

@@ -59,7 +59,9 @@ struct VQComposeScratch;
 
 // A 32-bit top-down copy of a device area: compose into Pixels(), then Commit() blits it back once.
 // The scratch section is kept between uses (GUI thread); a surface made while another one lives gets
-// its own.
+// its own. On a device that cannot be read (a metafile or printer DC) the pixels start black with a mark
+// in their fourth byte, which the compose routines clear on every pixel they write; Commit then draws
+// only those pixels, through a per-pixel alpha blend.
 class CVQComposeSurface {
 public:
     CVQComposeSurface(HDC dc, int x, int y, int width, int height);
@@ -69,8 +71,12 @@ public:
 
     // False when the area is empty or the surface could not be made.
     bool IsReady() const { return m_scratch != nullptr; }
+    // False when the device's pixels could not be read back.
+    bool IsRead() const { return m_read; }
     const VQPixels32& Pixels() const { return m_pixels; }
-    bool Commit();
+    // coverage is the opacity of the written pixels when the device could not be read (the compose then
+    // worked on black: a blend at alpha a gives colours premultiplied by a).
+    bool Commit(BYTE coverage = 255);
 
 private:
     HDC m_target;
@@ -78,6 +84,7 @@ private:
     int m_y;
     VQComposeScratch* m_scratch = nullptr;
     bool m_shared = false;
+    bool m_read = false;
     VQPixels32 m_pixels = {nullptr, 0, 0, 0};
 };
 
