@@ -2,9 +2,11 @@
 
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQDCLayer.h"
+#include "gui/graphics/VQScratchSection.h"
 
 #include <cstring>
-#include <new>
+
+using namespace vqlibs::graphics;
 
 namespace {
 
@@ -62,97 +64,28 @@ void Repeat(HDC layer, int step, int length, int across, int other, const tagsVQ
     }
 }
 
-// The zero-filled 32-bit work surface of one cell: a DIB section kept between cells and draws (made on
-// first use, grown when a cell needs more; never a static object, so nothing GDI-bound goes at DLL
-// detach), as making a section per cell costs more than drawing a narrow skin. A cell drawn while the
-// kept one is in use gets its own.
+// The work surfaces of the cells: one section kept between cells and draws, as making a section per
+// cell costs more than drawing a narrow skin.
+VQKeptSectionSlot g_cellSection = nullptr;
+
+// The zero-filled 32-bit work surface of one cell, as large as asked.
 class CellSurface {
 public:
-    CellSurface(HDC reference, int width, int height) {
-        if (s_kept == nullptr || s_kept->m_busy) {
-            if (s_kept != nullptr && s_kept->m_busy) {
-                m_own = Make(reference, width, height);
-                m_surface = m_own;
-            } else {
-                s_kept = m_surface = Make(reference, width, height);
-            }
-        } else {
-            if (s_kept->m_width < width || s_kept->m_height < height) {
-                const int w = Max(s_kept->m_width, width), h = Max(s_kept->m_height, height);
-                delete s_kept;
-                s_kept = Make(reference, w, h);
-            }
-            m_surface = s_kept;
-        }
-        if (m_surface == nullptr) return;
-        m_surface->m_busy = true;
+    CellSurface(HDC reference, int width, int height) : m_section(&g_cellSection, reference, width, height) {
+        if (!m_section.IsReady()) return;
+        ::SetStretchBltMode(m_section.Dc(), HALFTONE);
+        ::SetBrushOrgEx(m_section.Dc(), 0, 0, NULL);
         // Queued blits into the section end before its pixels are cleared.
         ::GdiFlush();
-        const size_t stride = static_cast<size_t>(m_surface->m_width) * 4;
         for (int y = 0; y < height; ++y)
-            std::memset(m_surface->m_bits + y * stride, 0, static_cast<size_t>(width) * 4);
+            std::memset(m_section.Bits() + static_cast<size_t>(y) * m_section.Stride(), 0,
+                        static_cast<size_t>(width) * 4);
     }
-    ~CellSurface() {
-        if (m_own != nullptr)
-            delete m_own;
-        else if (m_surface != nullptr)
-            m_surface->m_busy = false;
-    }
-    CellSurface(const CellSurface&) = delete;
-    CellSurface& operator=(const CellSurface&) = delete;
-
-    HDC Dc() const { return m_surface != nullptr ? m_surface->m_dc : NULL; }
+    HDC Dc() const { return m_section.Dc(); }
 
 private:
-    struct Section {
-        HDC m_dc = NULL;
-        HBITMAP m_section = NULL;
-        HGDIOBJ m_previous = NULL;
-        BYTE* m_bits = nullptr;
-        int m_width = 0;
-        int m_height = 0;
-        bool m_busy = false;
-        ~Section() {
-            if (m_dc != NULL) {
-                ::SelectObject(m_dc, m_previous);
-                ::DeleteDC(m_dc);
-            }
-            if (m_section != NULL) ::DeleteObject(m_section);
-        }
-    };
-
-    static Section* Make(HDC reference, int width, int height) {
-        Section* made = new (std::nothrow) Section;
-        if (made == nullptr) return nullptr;
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // top-down: row y at m_bits + y x stride
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        made->m_section = ::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-        made->m_dc = made->m_section != NULL ? ::CreateCompatibleDC(reference) : NULL;
-        if (made->m_dc == NULL || bits == nullptr) {
-            delete made;
-            return nullptr;
-        }
-        made->m_previous = ::SelectObject(made->m_dc, made->m_section);
-        ::SetStretchBltMode(made->m_dc, HALFTONE);
-        ::SetBrushOrgEx(made->m_dc, 0, 0, NULL);
-        made->m_bits = static_cast<BYTE*>(bits);
-        made->m_width = width;
-        made->m_height = height;
-        return made;
-    }
-
-    static Section* s_kept;
-    Section* m_surface = nullptr;
-    Section* m_own = nullptr;
+    CVQScratchSection m_section;
 };
-
-CellSurface::Section* CellSurface::s_kept = nullptr;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // read-back and one blit instead of a GDI call per pixel.
 #pragma once
 
+#include "gui/graphics/VQScratchSection.h"
 #include "platform/WinCommon.h"
 
 #include <cstddef>
@@ -54,9 +55,6 @@ int SnapNearKey(const VQPixels24& image, COLORREF key, unsigned tolerance);
 // dst := dst x (1 - a) + src x a on every byte, truncated, a = alpha / 255.
 void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alpha);
 
-// A 32-bit DIB section selected into a memory DC, at least as large as asked.
-struct VQComposeScratch;
-
 // A 32-bit top-down copy of a device area: compose into Pixels(), then Commit() blits it back once.
 // The scratch section is kept between uses (GUI thread); a surface made while another one lives gets
 // its own. On a device that cannot be read (a metafile or printer DC) the pixels start black with a mark
@@ -65,12 +63,11 @@ struct VQComposeScratch;
 class CVQComposeSurface {
 public:
     CVQComposeSurface(HDC dc, int x, int y, int width, int height);
-    ~CVQComposeSurface();
     CVQComposeSurface(const CVQComposeSurface&) = delete;
     CVQComposeSurface& operator=(const CVQComposeSurface&) = delete;
 
     // False when the area is empty or the surface could not be made.
-    bool IsReady() const { return m_scratch != nullptr; }
+    bool IsReady() const { return m_scratch.IsReady(); }
     // False when the device's pixels could not be read back.
     bool IsRead() const { return m_read; }
     const VQPixels32& Pixels() const { return m_pixels; }
@@ -82,8 +79,7 @@ private:
     HDC m_target;
     int m_x;
     int m_y;
-    VQComposeScratch* m_scratch = nullptr;
-    bool m_shared = false;
+    CVQScratchSection m_scratch;
     bool m_read = false;
     VQPixels32 m_pixels = {nullptr, 0, 0, 0};
 };
