@@ -74,6 +74,15 @@ TEST(PartialFrames, WholeFramesAreProcessedAndTheTailIsLeftAlone) {
             << "a negative count is the whole block";
     }
     {
+        // With delay compensation the answer is the block's length, its tail included.
+        Played p(AE_TRANSPORT_BUFFERED_DELAY, AE_LAYOUT_FLOAT_STEREO, 64);
+        p.Start();
+        float block[4] = {1, 2, 3, 4};
+        EXPECT_EQ(12, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr,
+                                     nullptr));
+        EXPECT_EQ((std::vector<float>{2, 4, 3, 4}), std::vector<float>(block, block + 4));
+    }
+    {
         Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_STEREO, 64);
         p.Start(&CountingFill::Floats);
         float data[4] = {-7, -7, -7, -7};
