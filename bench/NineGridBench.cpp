@@ -145,9 +145,8 @@ void ImageDrawers() {
     });
     std::printf("%-44s %9.1f us\n", "BitBlt 300x24", blit);
     std::printf("%-44s %9.1f us\n", "StretchBlt HALFTONE 300x24", stretch);
-    const double transparent = Microseconds([&] {
-        ::TransparentBlt(target.dc, 0, 0, 300, 24, source.dc, 0, 0, 300, 24, 0xFF00FF);
-    });
+    const double transparent =
+        Microseconds([&] { ::TransparentBlt(target.dc, 0, 0, 300, 24, source.dc, 0, 0, 300, 24, 0xFF00FF); });
     std::printf("%-44s %9.1f us   %6.2fx of a BitBlt\n", "TransparentBlt 300x24", transparent,
                 transparent / blit);
     struct Drawer {

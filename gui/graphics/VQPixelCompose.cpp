@@ -2,7 +2,6 @@
 
 #include "platform/WinMsimg32.h"
 
-
 namespace vqlibs {
 namespace graphics {
 
@@ -132,7 +131,8 @@ CVQComposeSurface::CVQComposeSurface(HDC dc, int x, int y, int width, int height
 bool CVQComposeSurface::Commit(BYTE coverage) {
     if (!m_scratch.IsReady()) return false;
     if (m_read)
-        return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch.Dc(), 0, 0, SRCCOPY) != 0;
+        return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch.Dc(), 0, 0, SRCCOPY) !=
+               0;
     // Pixels never written are left out; the others are drawn with the coverage as their alpha.
     const VQAlphaBlendProc alphaBlend = GetAlphaBlendProc();
     if (alphaBlend == nullptr) return false;
@@ -143,8 +143,8 @@ bool CVQComposeSurface::Commit(BYTE coverage) {
             p[column] = (p[column] & 0xFF000000u) == kUnwritten ? 0 : (p[column] & 0x00FFFFFFu) | opaque;
     }
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    return alphaBlend(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch.Dc(), 0, 0, m_pixels.width,
-                      m_pixels.height, blend) != 0;
+    return alphaBlend(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch.Dc(), 0, 0,
+                      m_pixels.width, m_pixels.height, blend) != 0;
 }
 
 } // namespace graphics

@@ -47,7 +47,9 @@ struct VQKeptSection {
 namespace {
 
 VQKeptSection* MakeSection(HDC reference, int w, int h) {
-    VQKeptSection* made = new (std::nothrow) VQKeptSection(reference, w, h);
+    // A metafile or printer DC cannot have a memory DC of its own: the section is then the screen's.
+    const HDC compatible = ::GetDeviceCaps(reference, TECHNOLOGY) == DT_RASDISPLAY ? reference : NULL;
+    VQKeptSection* made = new (std::nothrow) VQKeptSection(compatible, w, h);
     if (made != nullptr && !made->Ok()) {
         delete made;
         made = nullptr;

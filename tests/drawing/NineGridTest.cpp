@@ -214,8 +214,9 @@ TEST(NineGrid, StretchedKeyedImageShowsNoTraceOfTheKey) {
         int size;
         UINT mode;
     };
-    for (const Case& c : {Case{30, VQDIB_IMG_STRETCH}, Case{60, VQDIB_IMG_STRETCH},
-                          Case{45, VQDIB_IMG_TILEX | VQDIB_IMG_TILEY}, Case{60, VQDIB_IMG_STRETCH | VQDIB_IMG_TILEX}}) {
+    for (const Case& c :
+         {Case{30, VQDIB_IMG_STRETCH}, Case{60, VQDIB_IMG_STRETCH},
+          Case{45, VQDIB_IMG_TILEX | VQDIB_IMG_TILEY}, Case{60, VQDIB_IMG_STRETCH | VQDIB_IMG_TILEX}}) {
         SCOPED_TRACE(testing::Message() << c.size << " mode " << c.mode);
         Canvas target(c.size, c.size, kBackground);
         tagsVQGUIGenericOptions o = SkinOptions(20, 20, 5, c.mode);
@@ -225,7 +226,8 @@ TEST(NineGrid, StretchedKeyedImageShowsNoTraceOfTheKey) {
         for (int y = 0; y < c.size; ++y)
             for (int x = 0; x < c.size; ++x) {
                 const COLORREF p = target.Pixel(x, y);
-                ASSERT_TRUE(p == kBackground || p == kShape) << std::hex << p << " at " << std::dec << x << ", " << y;
+                ASSERT_TRUE(p == kBackground || p == kShape)
+                    << std::hex << p << " at " << std::dec << x << ", " << y;
                 shape += p == kShape;
             }
         EXPECT_GT(shape, c.size * c.size / 4);

@@ -62,15 +62,15 @@ TEST(PartialFrames, WholeFramesAreProcessedAndTheTailIsLeftAlone) {
         Played p(transport, AE_LAYOUT_FLOAT_STEREO, 64);
         p.Start();
         float block[4] = {1, 2, 3, 4};
-        EXPECT_EQ(12,
-                  p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr, nullptr));
+        EXPECT_EQ(
+            12, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr, nullptr));
         EXPECT_EQ((std::vector<float>{2, 4, 3, 4}), std::vector<float>(block, block + 4));
-        EXPECT_EQ(14,
-                  p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, 14, &p.source, nullptr, nullptr))
+        EXPECT_EQ(
+            14, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, 14, &p.source, nullptr, nullptr))
             << "the count too";
         EXPECT_EQ((std::vector<float>{4, 8, 3, 4}), std::vector<float>(block, block + 4));
-        EXPECT_EQ(16,
-                  p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, -1, &p.source, nullptr, nullptr))
+        EXPECT_EQ(
+            16, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, -1, &p.source, nullptr, nullptr))
             << "a negative count is the whole block";
     }
     {
@@ -78,8 +78,8 @@ TEST(PartialFrames, WholeFramesAreProcessedAndTheTailIsLeftAlone) {
         Played p(AE_TRANSPORT_BUFFERED_DELAY, AE_LAYOUT_FLOAT_STEREO, 64);
         p.Start();
         float block[4] = {1, 2, 3, 4};
-        EXPECT_EQ(12, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr,
-                                     nullptr));
+        EXPECT_EQ(
+            12, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr, nullptr));
         EXPECT_EQ((std::vector<float>{2, 4, 3, 4}), std::vector<float>(block, block + 4));
     }
     {

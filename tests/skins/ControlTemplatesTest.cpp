@@ -117,7 +117,8 @@ TEST_F(ControlTemplates, FieldsOfTheFixture) {
          [](ControlTemplates& t) { return t.ReadOk("ListOtherClass"); }, 1},
         {"list box: ... and leaves both pointers empty",
          [](ControlTemplates& t) {
-             return (LIST("ListOtherClass").vScrollBar != nullptr) + (LIST("ListOtherClass").hScrollBar != nullptr);
+             return (LIST("ListOtherClass").vScrollBar != nullptr) +
+                    (LIST("ListOtherClass").hScrollBar != nullptr);
          },
          0},
         {"list box: ... and the keys after them are read",
@@ -132,7 +133,8 @@ TEST_F(ControlTemplates, FieldsOfTheFixture) {
         {"edit frame source", [](ControlTemplates& t) { return EDIT("Edit").background.source.right; }, 20},
         {"edit frame borders", [](ControlTemplates& t) { return EDIT("Edit").background.borders.left; }, 4},
         {"edit frame centre mode", [](ControlTemplates& t) { return EDIT("Edit").background.center; }, 1},
-        {"levelOffset=300 keeps all 16 bits", [](ControlTemplates& t) { return EDIT("Edit").levelOffset; }, 300},
+        {"levelOffset=300 keeps all 16 bits", [](ControlTemplates& t) { return EDIT("Edit").levelOffset; },
+         300},
         {"levelBarHeight=5", [](ControlTemplates& t) { return EDIT("Edit").levelBarHeight; }, 5},
         {"edit scroll bar template",
          [](ControlTemplates& t) { return EDIT("Edit").scrollBarH.templateOptions == t.Options("HBar"); }, 1},
@@ -146,8 +148,8 @@ TEST_F(ControlTemplates, FieldsOfTheFixture) {
         {"rich edit: missing scroll bar", [](ControlTemplates& t) { return t.ReadOk("Rich"); }, 0},
         {"rich edit: scroll bar taken",
          [](ControlTemplates& t) {
-             return t.R<RichEditCtrlExOptions>("RichOffset", "CVQ_RichEditCtrlEx").scrollBarH.templateOptions ==
-                    t.Options("HBar");
+             return t.R<RichEditCtrlExOptions>("RichOffset", "CVQ_RichEditCtrlEx")
+                        .scrollBarH.templateOptions == t.Options("HBar");
          },
          1},
         {"rich edit: no offset key is read",
