@@ -68,8 +68,6 @@ public:
 
     // False when the area is empty or the surface could not be made.
     bool IsReady() const { return m_scratch.IsReady(); }
-    // False when the device's pixels could not be read back.
-    bool IsRead() const { return m_read; }
     const VQPixels32& Pixels() const { return m_pixels; }
     // coverage is the opacity of the written pixels when the device could not be read (the compose then
     // worked on black: a blend at alpha a gives colours premultiplied by a).
