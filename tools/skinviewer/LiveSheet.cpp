@@ -25,6 +25,25 @@ CLiveHost::~CLiveHost() {
     DestroyWindow();
 }
 
+SIZE CaptionExtent(const LOGFONTA& font, const char* text) {
+    SIZE extent = {0, 0};
+    HDC dc = ::CreateCompatibleDC(NULL);
+    if (dc == NULL || text == nullptr) {
+        if (dc != NULL) ::DeleteDC(dc);
+        return extent;
+    }
+    const bool named = font.lfFaceName[0] != '\0' || font.lfHeight != 0;
+    HFONT own = named ? ::CreateFontIndirectA(&font) : NULL;
+    HGDIOBJ old = ::SelectObject(dc, own != NULL ? own : ::GetStockObject(DEFAULT_GUI_FONT));
+    RECT box = {0, 0, 0, 0};
+    ::DrawTextA(dc, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+    extent = {box.right - box.left, box.bottom - box.top};
+    ::SelectObject(dc, old);
+    if (own != NULL) ::DeleteObject(own);
+    ::DeleteDC(dc);
+    return extent;
+}
+
 SmartPointer<CVQ_DIB> SnapshotPicture(int width, int height, COLORREF ground,
                                       const std::function<void(CDC* dc, const RECT& all)>& paint) {
     if (width <= 0 || height <= 0) return SmartPointer<CVQ_DIB>();

@@ -37,6 +37,10 @@ public:
     ~CLiveHost() override;
 };
 
+// The extent of a one-line caption in the template's font (the default GUI font when the record names
+// none), as DrawText measures it on a memory DC.
+SIZE CaptionExtent(const LOGFONTA& font, const char* text);
+
 // Paints width x height through paint into a 32-bit memory bitmap filled with ground first, and answers
 // the result as a 24-bit picture (none for an empty size or a failed bitmap).
 SmartPointer<CVQ_DIB> SnapshotPicture(int width, int height, COLORREF ground,
