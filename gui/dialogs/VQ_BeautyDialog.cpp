@@ -381,7 +381,6 @@ void CVQ_BeautyDialog::CreateCaptionButtons() {
         if (m_pMaximize) m_pMaximize->ShowWindow(IsZoomed() ? SW_HIDE : SW_SHOW);
     }
     if (m_nFlags & VQBDLG_FLG_MINIMIZE_BUTTON) m_pMinimize.reset(MakeCaptionButton(50, 40));
-    PlaceCaptionButtons();
 }
 
 void CVQ_BeautyDialog::PlaceCaptionButtons() {

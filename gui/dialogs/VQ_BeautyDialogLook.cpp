@@ -419,11 +419,12 @@ void CVQ_BeautyDialog::DrawHostBackground(CDC* dc, const RECT* rect) {
     if (dc == nullptr || rect == nullptr || GetSafeHwnd() == NULL || (GetStyle() & WS_CLIPCHILDREN) == 0) return;
     RECT client = {};
     GetClientRect(&client);
-    {
-        CClientDC window(this);
-        RefreshBackBuffer(&window, &client);
-    }
+    CClientDC window(this);
+    RefreshBackBuffer(&window, &client);
+    // The picture is in its DC only while attached.
+    m_backBuffer.AttachDC(&window);
     if (CDC* buffer = m_backBuffer.GetDC())
         ::BitBlt(dc->GetSafeHdc(), 0, 0, rect->right - rect->left, rect->bottom - rect->top, buffer->GetSafeHdc(),
                  rect->left, rect->top, SRCCOPY);
+    m_backBuffer.DetachDC();
 }

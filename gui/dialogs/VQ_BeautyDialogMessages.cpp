@@ -35,8 +35,13 @@ ON_WM_ENABLE()
 ON_WM_WINDOWPOSCHANGING()
 END_MESSAGE_MAP()
 
-HBRUSH CVQ_BeautyDialog::CtlColor(CDC*, UINT) {
-    return (m_nFlags & VQBDLG_FLG_CUSTOMBKGND) ? m_hBackgroundBrush : NULL;
+HBRUSH CVQ_BeautyDialog::CtlColor(CDC* dc, UINT) {
+    if ((m_nFlags & VQBDLG_FLG_CUSTOMBKGND) == 0) return NULL;
+    if ((m_nFlags & VQBDLG_FLG_SOLIDERASEBKGND) && dc != nullptr && m_hBackgroundBrush != NULL) {
+        RECT box = {};
+        if (::GetClipBox(dc->GetSafeHdc(), &box) != ERROR) ::FillRect(dc->GetSafeHdc(), &box, m_hBackgroundBrush);
+    }
+    return m_hBackgroundBrush;
 }
 
 void CVQ_BeautyDialog::OnLButtonDown(UINT flags, CPoint point) {

@@ -246,3 +246,132 @@ TEST_F(DialogFlags, FlagsAreModifiedAndThePositionIsTheWindowRectangle) {
     EXPECT_EQ(200, dialog.GetSize().cy);
     EXPECT_EQ(90, dialog.GetPosition().x);
 }
+
+TEST_F(DialogFlags, ToolHitTestingFindsTheVisibleChildUnderThePoint) {
+    CWnd* edit = dialog.GetDlgItem(IDC_DLG_EDIT);
+    CWnd* ok = dialog.GetDlgItem(IDOK);
+    ASSERT_NE(nullptr, edit);
+    ASSERT_NE(nullptr, ok);
+    auto centre = [this](CWnd* child) {
+        RECT rect = {};
+        child->GetWindowRect(&rect);
+        dialog.ScreenToClient(&rect);
+        return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    };
+    struct Case {
+        const char* name;
+        CPoint point;
+        INT_PTR id;
+        HWND tool;
+        UINT flags;
+    };
+    const Case cases[] = {
+        {"edit box", centre(edit), IDC_DLG_EDIT, edit->GetSafeHwnd(), TTF_IDISHWND | TTF_CENTERTIP | TTF_NOTBUTTON},
+        {"push button", centre(ok), IDOK, ok->GetSafeHwnd(), TTF_IDISHWND},
+        {"no child", CPoint(2, 60), -1, NULL, 0},
+    };
+    for (const Case& c : cases) {
+        TOOLINFOA info = {};
+        info.cbSize = sizeof(info);
+        EXPECT_EQ(c.id, dialog.OnToolHitTest(c.point, &info)) << c.name;
+        EXPECT_EQ(reinterpret_cast<UINT_PTR>(c.tool), info.uId) << c.name;
+        EXPECT_EQ(c.flags, info.uFlags) << c.name;
+        EXPECT_EQ(c.id, dialog.OnToolHitTest(c.point, nullptr)) << c.name;
+    }
+    ok->ShowWindow(SW_HIDE);
+    EXPECT_EQ(-1, dialog.OnToolHitTest(centre(ok), nullptr)) << "a hidden child is no tool";
+}
+
+namespace {
+
+class CSpaceDialog : public CTestDialog {
+public:
+    bool OnSpaceKey(UINT id) override {
+        spaces.push_back(id);
+        return true;
+    }
+    std::vector<UINT> spaces;
+};
+
+} // namespace
+
+TEST(DialogKeys, HandledKeysOfferTheSpaceKeyWithTheFocusedControl) {
+    CSpaceDialog dialog;
+    ASSERT_TRUE(dialog.CreateShown());
+    CWnd* edit = dialog.GetDlgItem(IDC_DLG_EDIT);
+    MSG space = {edit->GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0, 0, {0, 0}};
+    EXPECT_FALSE(dialog.PreTranslateMessage(&space) && !dialog.spaces.empty()) << "not without HANDLE_KEYS";
+    EXPECT_TRUE(dialog.spaces.empty());
+    dialog.ModifyFlags(VQBDLG_FLG_HANDLE_KEYS, false);
+    EXPECT_TRUE(dialog.PreTranslateMessage(&space));
+    ASSERT_EQ(1u, dialog.spaces.size());
+    CWnd* focus = CWnd::GetFocus();
+    EXPECT_EQ(focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0u, dialog.spaces[0]);
+    MSG other = {edit->GetSafeHwnd(), WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+    dialog.PreTranslateMessage(&other);
+    EXPECT_EQ(1u, dialog.spaces.size()) << "other keys are not dialog keys";
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogFlags, AChildForwardsItsNonClientHitTestsToAParentSkinnedDialog) {
+    Flags(VQBDLG_FLG_DRAGNDROP_EVERYWHERE);
+    CTestDialog child(IDD_DLG_CHILD, &dialog);
+    ASSERT_TRUE(child.Create(IDD_DLG_CHILD, &dialog));
+    child.ModifyFlags(VQBDLG_FLG_PARENT_NOTIFY_HITTEST, false);
+    RECT w = {};
+    child.GetWindowRect(&w);
+    const LPARAM inside = MAKELPARAM((w.left + w.right) / 2, (w.top + w.bottom) / 2);
+    EXPECT_EQ(HTCAPTION, child.SendMessage(WM_NCHITTEST, 0, inside)) << "the parent's answer";
+    child.ModifyFlags(VQBDLG_FLG_PARENT_NOTIFY_HITTEST, true);
+    EXPECT_EQ(HTCLIENT, child.SendMessage(WM_NCHITTEST, 0, inside)) << "its own answer";
+    child.DestroyWindow();
+}
+
+TEST_F(DialogFlags, WithoutNonClientAreaTheTrackingSizesCountTheBorders) {
+    Flags(VQBDLG_FLG_NO_NONCLIENT);
+    dialog.SetDialogBorders(RECT{2, 3, 4, 5});
+    MINMAXINFO info = {};
+    info.ptMaxPosition = {10, 20};
+    info.ptMaxSize = {800, 600};
+    info.ptMinTrackSize = {100, 50};
+    info.ptMaxTrackSize = {900, 700};
+    dialog.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(8, info.ptMaxPosition.x);
+    EXPECT_EQ(17, info.ptMaxPosition.y);
+    EXPECT_EQ(806, info.ptMaxSize.x);
+    EXPECT_EQ(608, info.ptMaxSize.y);
+    EXPECT_EQ(106, info.ptMinTrackSize.x);
+    EXPECT_EQ(58, info.ptMinTrackSize.y);
+    EXPECT_EQ(906, info.ptMaxTrackSize.x);
+    EXPECT_EQ(708, info.ptMaxTrackSize.y);
+    // The region cuts the frame away: the client area in window coordinates.
+    RECT window = {}, client = {};
+    dialog.GetWindowRect(&window);
+    dialog.GetClientRect(&client);
+    dialog.ClientToScreen(&client);
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(dialog.GetSafeHwnd(), region));
+    RECT box = {};
+    ::GetRgnBox(region, &box);
+    ::DeleteObject(region);
+    EXPECT_EQ(client.left - window.left, box.left);
+    EXPECT_EQ(client.top - window.top, box.top);
+    EXPECT_EQ(client.right - client.left, box.right - box.left);
+    RECT outer = {};
+    dialog.GetOuterWindowRect(&outer);
+    EXPECT_TRUE(::EqualRect(&outer, &client)) << "the outer rectangle is the visible part";
+}
+
+TEST_F(DialogFlags, MoveWindowOptionSetsTheOuterSizeAndKeepsThePlace) {
+    const RECT before = Window();
+    BeautyDialogOptions look;
+    look.options = VQBDLG_OPT_MOVEWINDOW;
+    look.rect = RECT{500, 500, 821, 711};
+    ASSERT_TRUE(dialog.ApplyTemplateOptions(&look));
+    EXPECT_FALSE(dialog.ApplyTemplateOptions(nullptr));
+    const RECT after = Window();
+    EXPECT_EQ(before.left, after.left);
+    EXPECT_EQ(before.top, after.top);
+    EXPECT_EQ(321, after.right - after.left);
+    EXPECT_EQ(211, after.bottom - after.top);
+}

@@ -257,3 +257,26 @@ TEST_F(DialogLook, AWindowlessButtonIsComposedThroughTheBackBuffer) {
     canvas.SavePng("dialog_windowless.png");
     button.DestroyWindow();
 }
+
+TEST_F(DialogLook, TheBackBufferErasePathAndTheHostBackgroundCopyShowTheBackground) {
+    SmartPointer<CVQ_DIB> skin = MakePicture(300, 200, RGB(90, 60, 30));
+    PaintPicture(skin.Get(), RECT{30, 40, 31, 41}, RGB(1, 2, 3));
+    const RECT all = {0, 0, 300, 200};
+    dialog.SetDialogFlags(VQBDLG_FLG_BACKBUFFERERASEBKGND, 0xFFFFFFFF, skin.Get(), &all);
+    Canvas canvas(client.right, client.bottom);
+    EraseInto(canvas);
+    EXPECT_EQ(RGB(90, 60, 30), canvas.Pixel(client.right / 2, client.bottom / 2));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(30, 40));
+    // A drawer's background: only with WS_CLIPCHILDREN, the part under its rectangle at 0, 0.
+    dialog.ModifyFlags(VQBDLG_FLG_USE_CONTROL_BLITTING, false);
+    const RECT drawer = {30, 40, 60, 60};
+    Canvas under(30, 20, RGB(250, 250, 250));
+    dialog.DrawHostBackground(under.Cdc(), &drawer);
+    EXPECT_EQ(RGB(250, 250, 250), under.Pixel(0, 0)) << "not without WS_CLIPCHILDREN";
+    dialog.ModifyStyle(0, WS_CLIPCHILDREN);
+    dialog.InvalidateHostRect(&drawer);
+    EXPECT_TRUE(dialog.IsBackBufferDirty());
+    dialog.DrawHostBackground(under.Cdc(), &drawer);
+    EXPECT_EQ(RGB(1, 2, 3), under.Pixel(0, 0));
+    EXPECT_EQ(RGB(90, 60, 30), under.Pixel(5, 5));
+}
