@@ -24,7 +24,8 @@ IMPLEMENT_DYNAMIC(CVQ_BeautyDialog, CDialog)
 CVQ_BeautyDialog::CVQ_BeautyDialog(UINT templateId, CWnd* parent, int initMode)
     : CDialog(templateId, parent), m_nTemplateId(templateId), m_nInitMode(initMode) {
     m_backgroundGeneric.borders = {10, 10, 10, 10};
-    m_backgroundGeneric.left = m_backgroundGeneric.top = m_backgroundGeneric.right = m_backgroundGeneric.bottom = 1;
+    m_backgroundGeneric.left = m_backgroundGeneric.top = m_backgroundGeneric.right =
+        m_backgroundGeneric.bottom = 1;
     m_backgroundGeneric.center = 1;
     m_backgroundGeneric.quality = 1;
     if (initMode & kInitDialogFont) {
@@ -118,7 +119,8 @@ BOOL CVQ_BeautyDialog::PreTranslateMessage(MSG* msg) {
         if (handled || life.Destroyed()) return TRUE;
     }
     if (m_nFlags & VQBDLG_FLG_DONOTSWALLOWKEYS) return CWnd::PreTranslateMessage(msg);
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && (m_nFlags & VQBDLG_FLG_DO_NOT_CLOSE_ON_ESCAPE))
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE &&
+        (m_nFlags & VQBDLG_FLG_DO_NOT_CLOSE_ON_ESCAPE))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -133,7 +135,8 @@ LRESULT CVQ_BeautyDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_NCRBUTTONDOWN:
         case WM_NCRBUTTONUP: {
             CWnd* parent = GetParent();
-            if (auto* dialog = dynamic_cast<CVQ_BeautyDialog*>(CWnd::FromHandlePermanent(parent->GetSafeHwnd())))
+            if (auto* dialog =
+                    dynamic_cast<CVQ_BeautyDialog*>(CWnd::FromHandlePermanent(parent->GetSafeHwnd())))
                 return dialog->WindowProc(message, wParam, lParam);
             break;
         }
@@ -392,8 +395,8 @@ void CVQ_BeautyDialog::PlaceCaptionButtons() {
         RECT own = {};
         m_pClose->GetWindowRect(&own);
         const int width = own.right - own.left;
-        m_pClose->SetWindowPos(nullptr, client.right - m_closeOffset.x - width, client.top + m_closeOffset.y, 0, 0,
-                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        m_pClose->SetWindowPos(nullptr, client.right - m_closeOffset.x - width, client.top + m_closeOffset.y,
+                               0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         anchor = m_pClose.get();
     }
     const POINT none = {0, 0};

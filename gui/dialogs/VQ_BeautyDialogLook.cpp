@@ -46,12 +46,13 @@ bool CVQ_BeautyDialog::ApplyTemplateOptions(const BeautyDialogOptions* o) {
     if ((opt & VQBDLG_OPT_MOVEWINDOW) && GetSafeHwnd() != NULL) {
         RECT outer = {};
         GetOuterWindowRect(&outer);
-        SetOuterWindowPos(nullptr, outer.left, outer.top, o->rect.right - o->rect.left, o->rect.bottom - o->rect.top,
-                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetOuterWindowPos(nullptr, outer.left, outer.top, o->rect.right - o->rect.left,
+                          o->rect.bottom - o->rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (opt & VQBDLG_OPT_CAPTIONBARHEIGHT) SetCaptionBarHeight(o->captionBarHeight);
     if (opt & VQBDLG_OPT_CAPTIONFONT) SetCaptionFont(&o->caption);
-    if (opt & VQBDLG_OPT_BACKGROUNDDIB) SetBackgroundDIB(o->backgroundImage.dib, &o->backgroundImage.placement, 0);
+    if (opt & VQBDLG_OPT_BACKGROUNDDIB)
+        SetBackgroundDIB(o->backgroundImage.dib, &o->backgroundImage.placement, 0);
     if (opt & VQBDLG_OPT_SECONDBACKGROUNDDIB)
         SetBackgroundDIB(o->secondBackground.dib, &o->secondBackground.placement, 1);
     if (opt & VQBDLG_OPT_THIRDBACKGROUNDDIB)
@@ -92,7 +93,8 @@ void CVQ_BeautyDialog::SetBackgroundColor(RGBAColor<short> color) {
 }
 
 void CVQ_BeautyDialog::SetBackgroundDIB(CVQ_DIBBase* bitmap, const RECT* placement, int index) {
-    if (bitmap == nullptr || bitmap->m_pHeader == nullptr || index < 0 || index >= static_cast<int>(kBackgrounds))
+    if (bitmap == nullptr || bitmap->m_pHeader == nullptr || index < 0 ||
+        index >= static_cast<int>(kBackgrounds))
         return;
     RECT part = placement != nullptr ? *placement : RECT{0, 0, 0, 0};
     if (!ClipRectToDIBHeader(&part, &bitmap->m_pHeader->bmiHeader, &part)) return;
@@ -258,8 +260,8 @@ void CVQ_BeautyDialog::DrawBackground(CDC* dc, const RECT* rect, const RECT* sou
     const RECT part = source != nullptr ? *source : *rect;
     const POINT to = at != nullptr ? *at : POINT{rect->left, rect->top};
     if (from != dc->GetSafeHdc() || to.x != part.left || to.y != part.top)
-        ::BitBlt(dc->GetSafeHdc(), to.x, to.y, part.right - part.left, part.bottom - part.top, from, part.left,
-                 part.top, SRCCOPY);
+        ::BitBlt(dc->GetSafeHdc(), to.x, to.y, part.right - part.left, part.bottom - part.top, from,
+                 part.left, part.top, SRCCOPY);
     if (drawCaption) DrawCaptionText(dc);
 }
 
@@ -383,7 +385,8 @@ void CVQ_BeautyDialog::DrawCaptionText(CDC* dc) {
             ::FillRect(dc->GetSafeHdc(), &rect, brush);
             ::DeleteObject(brush);
         }
-        if ((m_caption.flags & VQBDLG_CFM_USEDIALOGTEXT) == 0) control->GetWindowText(text, kCaptionTextChars + 1);
+        if ((m_caption.flags & VQBDLG_CFM_USEDIALOGTEXT) == 0)
+            control->GetWindowText(text, kCaptionTextChars + 1);
     }
     const int height = m_caption.height > 0 ? m_caption.height : m_pCaptionFont->GetGlyphHeight();
     m_pCaptionFont->DrawText(dc->GetSafeHdc(), at.x, at.y, reinterpret_cast<const unsigned char*>(text),
@@ -393,7 +396,8 @@ void CVQ_BeautyDialog::DrawCaptionText(CDC* dc) {
 // ---- Windowless-drawing host -----------------------------------------------------------------------
 
 bool CVQ_BeautyDialog::QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) {
-    const bool on = (m_nFlags & (VQBDLG_FLG_USE_CONTROL_BLITTING | VQBDLG_FLG_USE_VIRTUAL_CONTROL_BLITTING)) != 0;
+    const bool on =
+        (m_nFlags & (VQBDLG_FLG_USE_CONTROL_BLITTING | VQBDLG_FLG_USE_VIRTUAL_CONTROL_BLITTING)) != 0;
     if (info != nullptr) {
         info->windowless = (m_nFlags & VQBDLG_FLG_USE_VIRTUAL_CONTROL_BLITTING) ? 1 : 0;
         info->reserved = 0;
@@ -416,7 +420,8 @@ void CVQ_BeautyDialog::InvalidateHostRect(const RECT* rect) {
 }
 
 void CVQ_BeautyDialog::DrawHostBackground(CDC* dc, const RECT* rect) {
-    if (dc == nullptr || rect == nullptr || GetSafeHwnd() == NULL || (GetStyle() & WS_CLIPCHILDREN) == 0) return;
+    if (dc == nullptr || rect == nullptr || GetSafeHwnd() == NULL || (GetStyle() & WS_CLIPCHILDREN) == 0)
+        return;
     RECT client = {};
     GetClientRect(&client);
     CClientDC window(this);
@@ -424,7 +429,7 @@ void CVQ_BeautyDialog::DrawHostBackground(CDC* dc, const RECT* rect) {
     // The picture is in its DC only while attached.
     m_backBuffer.AttachDC(&window);
     if (CDC* buffer = m_backBuffer.GetDC())
-        ::BitBlt(dc->GetSafeHdc(), 0, 0, rect->right - rect->left, rect->bottom - rect->top, buffer->GetSafeHdc(),
-                 rect->left, rect->top, SRCCOPY);
+        ::BitBlt(dc->GetSafeHdc(), 0, 0, rect->right - rect->left, rect->bottom - rect->top,
+                 buffer->GetSafeHdc(), rect->left, rect->top, SRCCOPY);
     m_backBuffer.DetachDC();
 }

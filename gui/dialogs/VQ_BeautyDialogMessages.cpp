@@ -39,7 +39,8 @@ HBRUSH CVQ_BeautyDialog::CtlColor(CDC* dc, UINT) {
     if ((m_nFlags & VQBDLG_FLG_CUSTOMBKGND) == 0) return NULL;
     if ((m_nFlags & VQBDLG_FLG_SOLIDERASEBKGND) && dc != nullptr && m_hBackgroundBrush != NULL) {
         RECT box = {};
-        if (::GetClipBox(dc->GetSafeHdc(), &box) != ERROR) ::FillRect(dc->GetSafeHdc(), &box, m_hBackgroundBrush);
+        if (::GetClipBox(dc->GetSafeHdc(), &box) != ERROR)
+            ::FillRect(dc->GetSafeHdc(), &box, m_hBackgroundBrush);
     }
     return m_hBackgroundBrush;
 }
@@ -78,16 +79,16 @@ void CVQ_BeautyDialog::OnNcPaint() {
 }
 
 void CVQ_BeautyDialog::RemoveSysMenuForSizing() {
-    if ((m_nFlags & VQBDLG_FLG_SYSMENU_FOR_NO_DLGFRAME) && (m_nFlags & VQBDLG_FLG_NO_DLGFRAME) && m_bStyleSaved &&
-        (m_nSavedStyle & WS_SYSMENU))
+    if ((m_nFlags & VQBDLG_FLG_SYSMENU_FOR_NO_DLGFRAME) && (m_nFlags & VQBDLG_FLG_NO_DLGFRAME) &&
+        m_bStyleSaved && (m_nSavedStyle & WS_SYSMENU))
         ModifyStyle(WS_SYSMENU, 0);
 }
 
 LRESULT CVQ_BeautyDialog::OnNcHitTest(CPoint point) {
     const LRESULT result = Default();
     if (m_nFlags & VQBDLG_FLG_NO_DRAGNDROP) return result;
-    const UINT own =
-        VQBDLG_FLG_NO_NONCLIENT | VQBDLG_FLG_NO_DLGFRAME | VQBDLG_FLG_DRAGNDROP | VQBDLG_FLG_DRAGNDROP_EVERYWHERE;
+    const UINT own = VQBDLG_FLG_NO_NONCLIENT | VQBDLG_FLG_NO_DLGFRAME | VQBDLG_FLG_DRAGNDROP |
+                     VQBDLG_FLG_DRAGNDROP_EVERYWHERE;
     if ((m_nFlags & own) == 0) return result;
     if (m_nFlags & VQBDLG_FLG_DRAGNDROP_EVERYWHERE) return HTCAPTION;
     RECT outer = {};
@@ -212,7 +213,8 @@ void CVQ_BeautyDialog::OnWindowPosChanging(WINDOWPOS* position) {
     if (position != nullptr && (m_nFlags & VQBDLG_FLG_NO_DLGFRAME) &&
         (m_nFlags & VQBDLG_FLG_FULLSCREEN_FOR_NO_DLGFRAME) == 0 && IsZoomed() &&
         (position->flags & SWP_NOSIZE) == 0) {
-        const RECT wanted = {position->x, position->y, position->x + position->cx, position->y + position->cy};
+        const RECT wanted = {position->x, position->y, position->x + position->cx,
+                             position->y + position->cy};
         MONITORINFO monitor = {};
         monitor.cbSize = sizeof(monitor);
         if (::GetMonitorInfoA(::MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {

@@ -42,7 +42,8 @@ BOOL CVQ_DarkenWndProvider::DestroyDarkenWindow() {
     if (!m_overlay) return FALSE;
     // The effect and its fade go first: nothing may fade a window that is gone.
     if (m_pEffect) {
-        SmartPointer<vqlibs::animation::AnimationHelper> driver = vqlibs::animation::AnimationHelper::FindInstance();
+        SmartPointer<vqlibs::animation::AnimationHelper> driver =
+            vqlibs::animation::AnimationHelper::FindInstance();
         if (driver && driver->GetManager()) driver->GetManager()->RemoveByName(m_pEffect->GetAnimationName());
     }
     m_pEffect.reset();

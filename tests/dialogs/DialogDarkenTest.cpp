@@ -11,7 +11,8 @@ namespace {
 int Alpha(CVQ_DecorationWindow* overlay) {
     BYTE alpha = 0;
     DWORD flags = 0;
-    if (overlay == nullptr || !::GetLayeredWindowAttributes(overlay->GetSafeHwnd(), NULL, &alpha, &flags)) return -1;
+    if (overlay == nullptr || !::GetLayeredWindowAttributes(overlay->GetSafeHwnd(), NULL, &alpha, &flags))
+        return -1;
     return alpha;
 }
 
@@ -41,22 +42,23 @@ TEST(DialogDarken, AChildDialogDarkensTheDialogToTheTargetAlphaAndItsEndLightens
     bool overlayOverDialog = false, sameRegion = false, shownWhileChild = false;
     int alphaWhileChild = -1;
     dialog.steps = {[&](CTestDialog& d) {
-        CTestDialog child(IDD_DLG_CHILD, &d);
-        child.steps = {[](CTestDialog&) {},
-                       [&](CTestDialog& c) {
-                           PumpUntil([&] { return Alpha(d.GetDarkenWindow().Get()) == 111; }, 2000);
-                           CVQ_DecorationWindow* overlay = d.GetDarkenWindow().Get();
-                           RECT o = {}, w = {};
-                           overlay->GetWindowRect(&o);
-                           d.GetWindowRect(&w);
-                           overlayOverDialog = ::EqualRect(&o, &w) != FALSE;
-                           sameRegion = SameRegion(overlay->GetSafeHwnd(), d.GetSafeHwnd());
-                           shownWhileChild = overlay->IsWindowVisible() != FALSE;
-                           alphaWhileChild = Alpha(overlay);
-                           c.EndDialog(IDOK);
-                       }};
-        EXPECT_EQ(IDOK, child.DoModal());
-    },
+                        CTestDialog child(IDD_DLG_CHILD, &d);
+                        child.steps = {[](CTestDialog&) {},
+                                       [&](CTestDialog& c) {
+                                           PumpUntil([&] { return Alpha(d.GetDarkenWindow().Get()) == 111; },
+                                                     2000);
+                                           CVQ_DecorationWindow* overlay = d.GetDarkenWindow().Get();
+                                           RECT o = {}, w = {};
+                                           overlay->GetWindowRect(&o);
+                                           d.GetWindowRect(&w);
+                                           overlayOverDialog = ::EqualRect(&o, &w) != FALSE;
+                                           sameRegion = SameRegion(overlay->GetSafeHwnd(), d.GetSafeHwnd());
+                                           shownWhileChild = overlay->IsWindowVisible() != FALSE;
+                                           alphaWhileChild = Alpha(overlay);
+                                           c.EndDialog(IDOK);
+                                       }};
+                        EXPECT_EQ(IDOK, child.DoModal());
+                    },
                     [](CTestDialog& d) {
                         CVQ_DecorationWindow* overlay = d.GetDarkenWindow().Get();
                         EXPECT_TRUE(PumpUntil([&] { return !overlay->IsWindowVisible(); }, 2000));
@@ -94,7 +96,8 @@ TEST(DialogDarken, ParametersSetBeforeTheOverlayExistsAreUsedAndTheProviderDefau
         int expectedAlpha;
         int expectedOut;
     };
-    for (const Case& c : {Case{"early parameters", true, 70, 50}, Case{"provider defaults", false, 130, 300}}) {
+    for (const Case& c :
+         {Case{"early parameters", true, 70, 50}, Case{"provider defaults", false, 130, 300}}) {
         CTestDialog dialog;
         ASSERT_TRUE(dialog.CreateShown());
         const COLORREF colour = RGB(200, 0, 0);

@@ -46,15 +46,21 @@ TEST_F(DialogFlags, HitTestingFollowsTheDragFlagsBordersAndCaptionBar) {
         LRESULT expected;
     };
     const Case cases[] = {
-        {"top-left", 5, 4, HTTOPLEFT},        {"top-right", -7, 4, HTTOPRIGHT},
-        {"bottom-left", 5, -8, HTBOTTOMLEFT}, {"bottom-right", -7, -8, HTBOTTOMRIGHT},
-        {"left", 0, cy, HTLEFT},              {"top", cx, 0, HTTOP},
-        {"right", -1, cy, HTRIGHT},           {"bottom", cx, -1, HTBOTTOM},
+        {"top-left", 5, 4, HTTOPLEFT},
+        {"top-right", -7, 4, HTTOPRIGHT},
+        {"bottom-left", 5, -8, HTBOTTOMLEFT},
+        {"bottom-right", -7, -8, HTBOTTOMRIGHT},
+        {"left", 0, cy, HTLEFT},
+        {"top", cx, 0, HTTOP},
+        {"right", -1, cy, HTRIGHT},
+        {"bottom", cx, -1, HTBOTTOM},
         {"inside the left border", 6, cy, HTCLIENT},
-        {"caption bar", cx, 18, HTCAPTION},   {"below the caption bar", cx, 19, HTCLIENT},
+        {"caption bar", cx, 18, HTCAPTION},
+        {"below the caption bar", cx, 19, HTCLIENT},
         {"client", cx, cy, HTCLIENT},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, HitTest(c.dx, c.dy)) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, HitTest(c.dx, c.dy)) << c.name;
 
     struct FlagCase {
         const char* name;
@@ -62,8 +68,8 @@ TEST_F(DialogFlags, HitTestingFollowsTheDragFlagsBordersAndCaptionBar) {
         LRESULT corner, centre;
     };
     const FlagCase flagCases[] = {
-        {"no drag-and-drop beats drag-and-drop", VQBDLG_FLG_NO_DLGFRAME | VQBDLG_FLG_DRAGNDROP | VQBDLG_FLG_NO_DRAGNDROP,
-         HTCLIENT, HTCLIENT},
+        {"no drag-and-drop beats drag-and-drop",
+         VQBDLG_FLG_NO_DLGFRAME | VQBDLG_FLG_DRAGNDROP | VQBDLG_FLG_NO_DRAGNDROP, HTCLIENT, HTCLIENT},
         {"everywhere", VQBDLG_FLG_DRAGNDROP_EVERYWHERE, HTCAPTION, HTCAPTION},
         {"none of the own flags", VQBDLG_FLG_NONE, HTCLIENT, HTCLIENT},
     };
@@ -85,8 +91,8 @@ TEST_F(DialogFlags, CaptionButtonsFollowTheirFlagsAndLineUpFromTheClose) {
         {"close", VQBDLG_FLG_CLOSE_BUTTON, true, false, false},
         {"maximise alone", VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_MAXIMIZE_BUTTON, true, false, false},
         {"restore alone", VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_RESTORE_BUTTON, true, false, false},
-        {"maximise and restore", VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_MAXIMIZE_BUTTON | VQBDLG_FLG_RESTORE_BUTTON,
-         true, true, false},
+        {"maximise and restore",
+         VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_MAXIMIZE_BUTTON | VQBDLG_FLG_RESTORE_BUTTON, true, true, false},
         {"minimise and close", VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_MINIMIZE_BUTTON, true, false, true},
         {"all", VQBDLG_FLG_ALL_MENU_BUTTONS, true, true, true},
     };
@@ -156,8 +162,8 @@ TEST_F(DialogFlags, ACaptionBarHeightOutsideTheClientIsRefused) {
         int height;
         bool taken;
     };
-    for (const Case& c : {Case{-1, false}, Case{0, true}, Case{client.bottom, true}, Case{client.bottom + 1, false},
-                          Case{24, true}}) {
+    for (const Case& c : {Case{-1, false}, Case{0, true}, Case{client.bottom, true},
+                          Case{client.bottom + 1, false}, Case{24, true}}) {
         const int before = dialog.GetCaptionBarHeight();
         EXPECT_EQ(c.taken, dialog.SetCaptionBarHeight(c.height)) << c.height;
         EXPECT_EQ(c.taken ? c.height : before, dialog.GetCaptionBarHeight()) << c.height;
@@ -179,17 +185,18 @@ TEST_F(DialogFlags, TheWheelReachesAWindowInsideTheDialogAsAStepAndNothingOutsid
     CWheelLog log;
     dialog.CVQ_BeautyDialogDesignerListenerAccu::AddListener(&log, 0);
     CRecorder child;
-    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), "child", WS_CHILD | WS_VISIBLE, CRect(220, 40, 280, 70), &dialog,
-                             4100));
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), "child", WS_CHILD | WS_VISIBLE, CRect(220, 40, 280, 70),
+                             &dialog, 4100));
     child.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CRecorder outside;
-    ASSERT_TRUE(outside.CreateEx(0, AfxRegisterWndClass(0), "outside", WS_POPUP | WS_VISIBLE, 700, 500, 60, 40,
-                                 NULL, NULL));
+    ASSERT_TRUE(outside.CreateEx(0, AfxRegisterWndClass(0), "outside", WS_POPUP | WS_VISIBLE, 700, 500, 60,
+                                 40, NULL, NULL));
     RECT c = {};
     child.GetWindowRect(&c);
     const POINT inside = {(c.left + c.right) / 2, (c.top + c.bottom) / 2};
     ASSERT_EQ(child.GetSafeHwnd(), ::WindowFromPoint(inside));
-    EXPECT_EQ(TRUE, dialog.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(inside.x, inside.y)));
+    EXPECT_EQ(TRUE,
+              dialog.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(inside.x, inside.y)));
     ASSERT_EQ(1, child.Count(VQBDLG_MSG_WHEELSTEP));
     for (const MSG& msg : child.messages) {
         if (msg.message != VQBDLG_MSG_WHEELSTEP) continue;
@@ -235,7 +242,8 @@ TEST_F(DialogFlags, TextActivationAndPositionChangesReachTheDesignerListeners) {
 
 TEST_F(DialogFlags, FlagsAreModifiedAndThePositionIsTheWindowRectangle) {
     EXPECT_EQ(0u, dialog.ModifyFlags(VQBDLG_FLG_HANDLE_KEYS | VQBDLG_FLG_CUSTOMBKGND, false));
-    EXPECT_EQ(VQBDLG_FLG_HANDLE_KEYS, dialog.ModifyFlags(VQBDLG_FLG_HANDLE_KEYS | VQBDLG_FLG_MOUSE_REFLECT, true));
+    EXPECT_EQ(VQBDLG_FLG_HANDLE_KEYS,
+              dialog.ModifyFlags(VQBDLG_FLG_HANDLE_KEYS | VQBDLG_FLG_MOUSE_REFLECT, true));
     EXPECT_EQ(VQBDLG_FLG_CUSTOMBKGND, dialog.GetDialogFlags());
     dialog.SetPosition(CVQPoint<int>(90, 80));
     dialog.SetSize(CVQSize<int>(300, 200));
@@ -266,7 +274,8 @@ TEST_F(DialogFlags, ToolHitTestingFindsTheVisibleChildUnderThePoint) {
         UINT flags;
     };
     const Case cases[] = {
-        {"edit box", centre(edit), IDC_DLG_EDIT, edit->GetSafeHwnd(), TTF_IDISHWND | TTF_CENTERTIP | TTF_NOTBUTTON},
+        {"edit box", centre(edit), IDC_DLG_EDIT, edit->GetSafeHwnd(),
+         TTF_IDISHWND | TTF_CENTERTIP | TTF_NOTBUTTON},
         {"push button", centre(ok), IDOK, ok->GetSafeHwnd(), TTF_IDISHWND},
         {"no child", CPoint(2, 60), -1, NULL, 0},
     };

@@ -25,7 +25,9 @@ protected:
         if (dialog.GetSafeHwnd() != NULL) dialog.DestroyWindow();
     }
     // The dialog's erase into a canvas of the client size.
-    void EraseInto(Canvas& canvas) { dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc())); }
+    void EraseInto(Canvas& canvas) {
+        dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
+    }
     bool RegionHas(int x, int y) {
         HRGN region = ::CreateRectRgn(0, 0, 0, 0);
         const bool has = ::GetWindowRgn(dialog.GetSafeHwnd(), region) != ERROR && ::PtInRegion(region, x, y);
@@ -116,12 +118,14 @@ TEST_F(DialogLook, TheCacheDrawsTheBackgroundOncePerSizeWithoutItEveryErase) {
         // Only the erases below count: the paint the new background asked for goes first.
         d.UpdateWindow();
         const int start = d.GetBackgroundDrawCount();
-        for (int i = 0; i < 3; ++i) d.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
+        for (int i = 0; i < 3; ++i)
+            d.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
         EXPECT_EQ(cached ? 0 : 3, d.GetBackgroundDrawCount() - start) << cached;
         EXPECT_EQ(RGB(30, 60, 90), canvas.Pixel(c.right / 2, c.bottom / 2)) << cached;
         d.SetWindowPos(nullptr, 0, 0, 250, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         const int resized = d.GetBackgroundDrawCount();
-        for (int i = 0; i < 2; ++i) d.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
+        for (int i = 0; i < 2; ++i)
+            d.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
         if (cached) {
             EXPECT_EQ(1, resized - start) << "one drawing for the new size";
         }
@@ -229,14 +233,16 @@ TEST_F(DialogLook, AMissingCaptionFontAnswersFalseAndKeepsTheText) {
 }
 
 TEST_F(DialogLook, AWindowlessButtonIsComposedThroughTheBackBuffer) {
-    dialog.SetDialogFlags(VQBDLG_FLG_USE_VIRTUAL_CONTROL_BLITTING | VQBDLG_FLG_CUSTOMBKGND | VQBDLG_FLG_SOLIDERASEBKGND,
+    dialog.SetDialogFlags(VQBDLG_FLG_USE_VIRTUAL_CONTROL_BLITTING | VQBDLG_FLG_CUSTOMBKGND |
+                              VQBDLG_FLG_SOLIDERASEBKGND,
                           RGB(10, 20, 30), nullptr, nullptr);
     tagsVQMemoryRCDrawingInfo info = {7, 7};
     ASSERT_TRUE(dialog.QueryMemoryRCDrawing(&info));
     EXPECT_EQ(1, info.windowless);
     EXPECT_EQ(0, info.reserved);
     CVQ_UniButton button;
-    ASSERT_TRUE(button.CWnd::Create("Button", NULL, WS_CHILD | WS_VISIBLE, CRect(30, 40, 90, 64), &dialog, 4200));
+    ASSERT_TRUE(
+        button.CWnd::Create("Button", NULL, WS_CHILD | WS_VISIBLE, CRect(30, 40, 90, 64), &dialog, 4200));
     button.InitControl(4200, "", 0, 0);
     button.OnCreated();
     ASSERT_EQ(CVQ_UniButton::kModeManaged, button.GetDrawingMode());

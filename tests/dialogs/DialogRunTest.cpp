@@ -98,9 +98,9 @@ TEST(DialogRun, ReportErrorShowsHeadAndTextWholeAndBitOneCancels) {
     int handledAnswer = -1;
     int shownAnswer = -1;
     dialog.steps = {[&](CTestDialog& d) {
-        handledAnswer = d.ReportError(1, 3, head.c_str(), text.c_str());
-        shownAnswer = d.ReportError(0, 1, head.c_str(), text.c_str());
-    },
+                        handledAnswer = d.ReportError(1, 3, head.c_str(), text.c_str());
+                        shownAnswer = d.ReportError(0, 1, head.c_str(), text.c_str());
+                    },
                     [](CTestDialog& d) { d.ReportError(0, 2, "", ""); }, EndOpen};
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(1, handledAnswer);
@@ -118,18 +118,19 @@ TEST(DialogRun, TheCloseCaptionButtonAndACloseButtonTemplateCloseTheDialog) {
         };
         CVQ_UniButton other;
         dialog.steps = {[&](CTestDialog& d) {
-            CWnd* close = nullptr;
-            ASSERT_TRUE(d.GetCaptionButton(VQBDLG_CAPTION_CLOSE, &close, nullptr));
-            if (!ownButton) {
-                Click(close);
-                return;
-            }
-            // Any button of the dialog marked as a close button.
-            ASSERT_TRUE(other.CWnd::Create("Button", NULL, WS_CHILD | WS_VISIBLE, CRect(40, 40, 80, 60), &d, 4711));
-            other.InitControl(4711, "x", 0, VQB_XFLG_CLOSEBUTTON);
-            other.OnCreated();
-            Click(&other);
-        },
+                            CWnd* close = nullptr;
+                            ASSERT_TRUE(d.GetCaptionButton(VQBDLG_CAPTION_CLOSE, &close, nullptr));
+                            if (!ownButton) {
+                                Click(close);
+                                return;
+                            }
+                            // Any button of the dialog marked as a close button.
+                            ASSERT_TRUE(other.CWnd::Create("Button", NULL, WS_CHILD | WS_VISIBLE,
+                                                           CRect(40, 40, 80, 60), &d, 4711));
+                            other.InitControl(4711, "x", 0, VQB_XFLG_CLOSEBUTTON);
+                            other.OnCreated();
+                            Click(&other);
+                        },
                         [](CTestDialog&) {}, EndOpen};
         EXPECT_EQ(IDCANCEL, dialog.DoModal()) << (ownButton ? "close-button template" : "caption button");
     }
@@ -145,13 +146,13 @@ TEST(DialogRun, MaximiseAndRestoreClicksSwapTheirButtons) {
     CWnd* restore = nullptr;
     bool zoomed = false, maximiseShown = true, restoreShown = false, unzoomed = false;
     dialog.steps = {[&](CTestDialog& d) {
-        d.GetCaptionButton(VQBDLG_CAPTION_MAXIMIZE, &maximise, nullptr);
-        d.GetCaptionButton(VQBDLG_CAPTION_RESTORE, &restore, nullptr);
-        Click(maximise);
-        zoomed = d.IsZoomed() != FALSE;
-        maximiseShown = maximise->IsWindowVisible() != FALSE;
-        restoreShown = restore->IsWindowVisible() != FALSE;
-    },
+                        d.GetCaptionButton(VQBDLG_CAPTION_MAXIMIZE, &maximise, nullptr);
+                        d.GetCaptionButton(VQBDLG_CAPTION_RESTORE, &restore, nullptr);
+                        Click(maximise);
+                        zoomed = d.IsZoomed() != FALSE;
+                        maximiseShown = maximise->IsWindowVisible() != FALSE;
+                        restoreShown = restore->IsWindowVisible() != FALSE;
+                    },
                     [&](CTestDialog& d) {
                         Click(restore);
                         unzoomed = d.IsZoomed() == FALSE && maximise->IsWindowVisible() &&
@@ -173,16 +174,17 @@ TEST(DialogRun, AClickWhoseSizeChangeRebuildsTheCaptionButtonsLeavesTheHandlerSa
     CWnd* before = nullptr;
     CWnd* after = nullptr;
     dialog.steps = {[&](CTestDialog& d) {
-        d.GetCaptionButton(VQBDLG_CAPTION_MAXIMIZE, &before, nullptr);
-        // Every size change applies the flags again: the clicked button goes inside its own click.
-        d.onSize = [&rebuilds, flags](CTestDialog& s) {
-            ++rebuilds;
-            s.SetDialogFlags(flags, 0xFFFFFFFF, nullptr, nullptr);
-        };
-        Click(before);
-        d.onSize = nullptr;
-        d.GetCaptionButton(VQBDLG_CAPTION_MAXIMIZE, &after, nullptr);
-    },
+                        d.GetCaptionButton(VQBDLG_CAPTION_MAXIMIZE, &before, nullptr);
+                        // Every size change applies the flags again: the clicked button goes inside its own
+                        // click.
+                        d.onSize = [&rebuilds, flags](CTestDialog& s) {
+                            ++rebuilds;
+                            s.SetDialogFlags(flags, 0xFFFFFFFF, nullptr, nullptr);
+                        };
+                        Click(before);
+                        d.onSize = nullptr;
+                        d.GetCaptionButton(VQBDLG_CAPTION_MAXIMIZE, &after, nullptr);
+                    },
                     EndOpen};
     EXPECT_EQ(kStillOpen, dialog.DoModal());
     EXPECT_GT(rebuilds, 0);
@@ -216,8 +218,8 @@ TEST(DialogRun, AWindowProcListenerThatDestroysTheDialogEndsTheHandlingSafely) {
     CDialogKiller killer;
     killer.dialog = new CTestDialog;
     ASSERT_TRUE(killer.dialog->CreateShown());
-    killer.dialog->SetDialogFlags(VQBDLG_FLG_NOTIFY_WINDOW_PROC | VQBDLG_FLG_CLOSE_BUTTON, 0xFFFFFFFF, nullptr,
-                                  nullptr);
+    killer.dialog->SetDialogFlags(VQBDLG_FLG_NOTIFY_WINDOW_PROC | VQBDLG_FLG_CLOSE_BUTTON, 0xFFFFFFFF,
+                                  nullptr, nullptr);
     killer.dialog->CVQ_BeautyDialogDesignerListenerAccu::AddListener(&killer, 0);
     HWND window = killer.dialog->GetSafeHwnd();
     EXPECT_EQ(77, ::SendMessageA(window, WM_APP + 7, 0, 0));
@@ -229,7 +231,8 @@ TEST(DialogRun, ARestoreClickThatDeletesTheDialogLeavesTheHandlerSafe) {
     CDialogKiller killer;
     killer.dialog = new CTestDialog;
     ASSERT_TRUE(killer.dialog->CreateShown());
-    killer.dialog->SetDialogFlags(VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_MAXIMIZE_BUTTON | VQBDLG_FLG_RESTORE_BUTTON,
+    killer.dialog->SetDialogFlags(VQBDLG_FLG_CLOSE_BUTTON | VQBDLG_FLG_MAXIMIZE_BUTTON |
+                                      VQBDLG_FLG_RESTORE_BUTTON,
                                   0xFFFFFFFF, nullptr, nullptr);
     CWnd* restore = nullptr;
     ASSERT_TRUE(killer.dialog->GetCaptionButton(VQBDLG_CAPTION_RESTORE, &restore, nullptr));

@@ -89,27 +89,6 @@ void BoxLog::Uninstall() {
     AfxSetMessageBoxHook(g_previousHook);
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const DWORD start = ::GetTickCount();
-    while (!done()) {
-        if (::GetTickCount() - start > milliseconds) return done();
-        MSG msg;
-        if (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            if (!AfxPreTranslateMessage(&msg)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
-        } else {
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
-    return true;
-}
-
-void PumpFor(DWORD milliseconds) {
-    PumpUntil([] { return false; }, milliseconds);
-}
-
 SmartPointer<CVQ_DIB> MakePicture(int w, int h, COLORREF colour) {
     SmartPointer<CVQ_DIB> picture(new CVQ_DIB);
     if (!picture->Create(w, h, 24, 0)) return SmartPointer<CVQ_DIB>();

@@ -5,6 +5,7 @@
 #include "DialogTestIds.h"
 #include "gui/dialogs/VQ_BeautyDialog.h"
 #include "gui/graphics/VQ_DIB.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +56,6 @@ struct BoxLog {
     static void Install();
     static void Uninstall();
 };
-
-// Dispatches messages until done() or the time is up; returns done().
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
-void PumpFor(DWORD milliseconds);
 
 // A 24-bit picture of w x h filled with colour, with a rectangle painted in another.
 SmartPointer<CVQ_DIB> MakePicture(int w, int h, COLORREF colour);

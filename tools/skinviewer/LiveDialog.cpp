@@ -34,7 +34,8 @@ std::vector<WORD> DialogTemplate(const char* title) {
     head->cy = 60;
     words.push_back(0); // no menu
     words.push_back(0); // the dialog class
-    for (const char* c = title; *c != '\0'; ++c) words.push_back(static_cast<WORD>(static_cast<unsigned char>(*c)));
+    for (const char* c = title; *c != '\0'; ++c)
+        words.push_back(static_cast<WORD>(static_cast<unsigned char>(*c)));
     words.push_back(0);
     return words;
 }
@@ -82,8 +83,8 @@ void ApplyCloseButtonTemplate(CSheetDialog& dialog, const ControlTemplateEntry& 
     if (!button->CreateFromTemplate(&dialog, static_cast<UINT>(id), &copy)) return;
     const RECT& placement = copy.placement;
     if (placement.right > placement.left && placement.bottom > placement.top)
-        button->SetWindowPos(nullptr, 0, 0, placement.right - placement.left, placement.bottom - placement.top,
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        button->SetWindowPos(nullptr, 0, 0, placement.right - placement.left,
+                             placement.bottom - placement.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     dialog.SetCaptionButtonOffset(3, 4);
     RECT client = {};
     dialog.GetClientRect(&client);
@@ -97,19 +98,20 @@ SmartPointer<CVQ_DIB> PictureDialog(CSheetDialog& dialog, COLORREF ground) {
     dialog.GetClientRect(&client);
     return SnapshotPicture(client.right, client.bottom, ground, [&](CDC* dc, const RECT& all) {
         dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc->GetSafeHdc()));
-        for (CWnd* child = dialog.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        for (CWnd* child = dialog.GetWindow(GW_CHILD); child != nullptr;
+             child = child->GetWindow(GW_HWNDNEXT)) {
             auto* button = dynamic_cast<CVQ_UniButton*>(CWnd::FromHandlePermanent(child->GetSafeHwnd()));
             // The dialog itself is never shown: the button's own style says whether it would be.
             if (button == nullptr || (button->GetStyle() & WS_VISIBLE) == 0) continue;
             RECT rect = {};
             button->GetWindowRect(&rect);
             dialog.ScreenToClient(&rect);
-            SmartPointer<CVQ_DIB> face = SnapshotPicture(
-                rect.right - rect.left, rect.bottom - rect.top, ground, [button](CDC* into, const RECT& own) {
-                    CVQControlRC rc;
-                    rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
-                    button->RenderState(into, &own, &rc);
-                });
+            SmartPointer<CVQ_DIB> face = SnapshotPicture(rect.right - rect.left, rect.bottom - rect.top,
+                                                         ground, [button](CDC* into, const RECT& own) {
+                                                             CVQControlRC rc;
+                                                             rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
+                                                             button->RenderState(into, &own, &rc);
+                                                         });
             if (face.Get()) face->Draw(dc, rect.left, rect.top, SRCCOPY, 255);
         }
         HRGN region = ::CreateRectRgn(0, 0, 0, 0);
@@ -141,8 +143,8 @@ void PaintOverlay(CSheetDialog& dialog, CDC* dc, int x, int y) {
     vqlibs::graphics::CVQComposeSurface surface(dc->GetSafeHdc(), x, y, w, h);
     if (surface.IsReady()) {
         const vqlibs::graphics::VQPixels32& pixels = surface.Pixels();
-        const DWORD over = (static_cast<DWORD>(colour.r & 0xFF) << 16) | (static_cast<DWORD>(colour.g & 0xFF) << 8) |
-                           static_cast<DWORD>(colour.b & 0xFF);
+        const DWORD over = (static_cast<DWORD>(colour.r & 0xFF) << 16) |
+                           (static_cast<DWORD>(colour.g & 0xFF) << 8) | static_cast<DWORD>(colour.b & 0xFF);
         for (int row = 0; row < pixels.height; ++row) {
             DWORD* line = pixels.Row(row);
             for (int column = 0; column < pixels.width; ++column) {
@@ -157,7 +159,8 @@ void PaintOverlay(CSheetDialog& dialog, CDC* dc, int x, int y) {
 }
 
 bool PictureLiveDialog(const ControlTemplateEntry& section, LivePictures* pictures) {
-    if (pictures == nullptr || section.className != "CVQ_BeautyDialog" || section.options == nullptr) return false;
+    if (pictures == nullptr || section.className != "CVQ_BeautyDialog" || section.options == nullptr)
+        return false;
     const BeautyDialogOptions record(*static_cast<const BeautyDialogOptions*>(section.options));
     CSheetDialog dialog;
     if (!dialog.Make("Sample dialog", nullptr, kWidth, kHeight)) return false;
@@ -180,8 +183,9 @@ bool PictureLiveDialog(const ControlTemplateEntry& section, LivePictures* pictur
     if (child.Make("Child", &dialog, kChildWidth, kChildHeight)) {
         child.ApplyTemplateOptions(&record);
         ApplyCloseButtonTemplate(child, section);
-        child.SetWindowPos(nullptr, window.left + (w - kChildWidth) / 2, window.top + (h - kChildHeight) / 2 + 10, 0,
-                           0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        child.SetWindowPos(nullptr, window.left + (w - kChildWidth) / 2,
+                           window.top + (h - kChildHeight) / 2 + 10, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         dialog.SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
         dialog.EnableWindow(FALSE);
         child.SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
