@@ -303,6 +303,12 @@ void CVQ_BeautyDialog::RefreshBackBuffer(CDC* dc, const RECT* rect) {
         m_backBuffer.SetSize(CVQSize<int>(client.right, client.bottom));
     m_backBuffer.AttachDC(dc);
     if (CDC* buffer = m_backBuffer.GetDC()) {
+        // Without a background of its own the buffer takes the standard dialog colour, not old pixels.
+        const bool solid = (m_nFlags & VQBDLG_FLG_CUSTOMBKGND) && (m_nFlags & VQBDLG_FLG_SOLIDERASEBKGND) &&
+                           m_backgroundColor != 0xFFFFFFFF;
+        const bool cached = (m_nFlags & VQBDLG_FLG_CACHE_BACKGROUND) && m_pCache && m_pCache->IsValid();
+        if (!m_backgrounds[m_nBackground] && !solid && !cached)
+            ::FillRect(buffer->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_BTNFACE));
         DrawBackground(buffer, rect, nullptr, nullptr, false);
         Paint(&m_backBuffer, rect);
     }

@@ -286,3 +286,10 @@ TEST_F(DialogLook, TheBackBufferErasePathAndTheHostBackgroundCopyShowTheBackgrou
     EXPECT_EQ(RGB(1, 2, 3), under.Pixel(0, 0));
     EXPECT_EQ(RGB(90, 60, 30), under.Pixel(5, 5));
 }
+
+TEST_F(DialogLook, AWindowlessDialogWithoutBackgroundShowsTheDialogColourNotOldPixels) {
+    dialog.SetDialogFlags(VQBDLG_FLG_USE_CONTROL_BLITTING, 0xFFFFFFFF, nullptr, nullptr);
+    Canvas canvas(client.right, client.bottom, RGB(1, 1, 1));
+    EraseInto(canvas);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), canvas.Pixel(client.right / 2, client.bottom / 2));
+}
