@@ -7,7 +7,17 @@ std::vector<LivePicturer>& Picturers() {
     return picturers;
 }
 
+CVQControlTemplateCacheEntry* g_templateFile = nullptr;
+
 } // namespace
+
+CVQControlTemplateCacheEntry* LiveTemplateFile() {
+    return g_templateFile;
+}
+
+void SetLiveTemplateFile(CVQControlTemplateCacheEntry* entry) {
+    g_templateFile = entry;
+}
 
 LivePicturerRegistration::LivePicturerRegistration(LivePicturer picturer) {
     Picturers().push_back(picturer);

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct ControlTemplateEntry;
+class CVQControlTemplateCacheEntry;
 
 struct LivePictures {
     // The row's label: the section, the control and its states.
@@ -29,6 +30,11 @@ struct LivePicturerRegistration {
 
 // The registered picturers, in the order of registration.
 const std::vector<LivePicturer>& LivePicturers();
+
+// The template file whose sections are being pictured, for picturers that follow a section's references
+// to other sections; null when none is set.
+CVQControlTemplateCacheEntry* LiveTemplateFile();
+void SetLiveTemplateFile(CVQControlTemplateCacheEntry* entry);
 
 // A hidden popup window for the live controls to live in.
 class CLiveHost : public CWnd {

@@ -286,6 +286,7 @@ int main(int argc, char** argv) {
     // The live controls' pictures stay alive until the sheet is written.
     std::vector<LivePictures> live;
     live.reserve(entry.GetSectionCount());
+    SetLiveTemplateFile(&entry);
     for (int i = 0; i < entry.GetSectionCount(); ++i) {
         const ControlTemplateEntry section = entry.GetSection(i);
         rows.push_back(Report(entry, section, &badKeys));
@@ -302,6 +303,7 @@ int main(int argc, char** argv) {
             break;
         }
     }
+    SetLiveTemplateFile(nullptr);
     int width = 0, height = 0;
     if (!WriteSheet(rows, argv[2], &width, &height)) {
         std::fprintf(stderr, "skinviewer: cannot write %s\n", argv[2]);
