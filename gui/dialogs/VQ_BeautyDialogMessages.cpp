@@ -2,6 +2,7 @@
 #include "gui/dialogs/VQ_BeautyDialog.h"
 
 #include "gui/controls/button/VQ_UniButton.h"
+#include "gui/controls/menu/VQ_Menu.h"
 #include "gui/markup/VQTexFontMapper.h"
 
 namespace {
@@ -191,8 +192,12 @@ LRESULT CVQ_BeautyDialog::OnSetText(WPARAM, LPARAM) {
 }
 
 void CVQ_BeautyDialog::OnMeasureItem(int id, LPMEASUREITEMSTRUCT item) {
-    // The skinned popup menu's dispatch (menu items to their menu, others to the control) belongs here
-    // under MEASUREPOPUPITEMS; until that menu exists both paths take the standard handling.
+    if ((GetDialogFlags() & VQBDLG_FLG_MEASUREPOPUPITEMS) && item != nullptr) {
+        // Menu items to the menu that holds them, others to their control; then the default.
+        DispatchMeasureItem(this, item);
+        Default();
+        return;
+    }
     CDialog::OnMeasureItem(id, item);
 }
 
