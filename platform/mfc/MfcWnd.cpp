@@ -73,9 +73,7 @@ void UnregisterOwnWnd(const CWnd* pWnd) {
     ::ReleaseSRWLockExclusive(&s_ownWndLock);
 }
 
-} // namespace
-
-namespace {
+// Code of this module (the image the detach is about to free).
 bool IsInThisModule(const void* address) {
     HMODULE module = NULL;
     return address != NULL &&
@@ -84,6 +82,7 @@ bool IsInThisModule(const void* address) {
                                 static_cast<LPCSTR>(address), &module) &&
            module == WinOwnModule();
 }
+
 } // namespace
 
 void AfxReleaseOwnWindowProcedures() {

@@ -95,12 +95,15 @@ TEST_F(OwnWindowTest, TheInsertAfterObjectsStillPlaceWindows) {
 
     ASSERT_TRUE(first.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, flags));
     ASSERT_TRUE(second.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, flags));
-    bool secondBelow = false;
-    for (HWND h = ::GetWindow(first.m_hWnd, GW_HWNDNEXT); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
-        if (h == second.m_hWnd) secondBelow = true;
-    EXPECT_TRUE(secondBelow);
+    // Other programs' windows may stand between them.
+    auto follows = [](HWND from, UINT direction, HWND wanted) {
+        for (HWND h = ::GetWindow(from, direction); h != NULL; h = ::GetWindow(h, direction))
+            if (h == wanted) return true;
+        return false;
+    };
+    EXPECT_TRUE(follows(first.m_hWnd, GW_HWNDNEXT, second.m_hWnd)) << "second below";
     ASSERT_TRUE(second.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, flags));
-    EXPECT_EQ(second.m_hWnd, ::GetWindow(first.m_hWnd, GW_HWNDPREV));
+    EXPECT_TRUE(follows(first.m_hWnd, GW_HWNDPREV, second.m_hWnd)) << "second above";
 
     // They are no window objects of ours and hold no window.
     EXPECT_FALSE(AfxIsOwnWindowObject(&CWnd::wndTop));
