@@ -16,6 +16,11 @@ SmartPointer<AnimationHelper>*& InstanceSlot() {
     return slot;
 }
 
+int& UserCount() {
+    static int users = 0;
+    return users;
+}
+
 } // namespace
 
 SmartPointer<AnimationHelper> AnimationHelper::GetInstance() {
@@ -41,13 +46,34 @@ void AnimationHelper::ReleaseInstance() {
     delete released;
 }
 
+SmartPointer<AnimationHelper> AnimationHelper::AddUser() {
+    SmartPointer<AnimationHelper> driver = GetInstance();
+    CSingleLock lock(&InstanceLock(), TRUE);
+    ++UserCount();
+    return driver;
+}
+
+void AnimationHelper::ReleaseUser() {
+    SmartPointer<AnimationHelper> driver;
+    {
+        CSingleLock lock(&InstanceLock(), TRUE);
+        int& users = UserCount();
+        if (users == 0 || --users > 0) return;
+        if (InstanceSlot() != nullptr) driver = *InstanceSlot();
+    }
+    if (driver && driver->m_manager->IsIdle()) ReleaseInstance();
+}
+
 AnimationHelper::AnimationHelper() : m_manager(new AnimationManager()), m_timer(new timing::WindowsTimer()) {
     m_timer->Add(this);
     m_timer->SetInterval(kInterval);
     m_timer->Start(kTimerId);
+    // Whatever keeps the driver, its window goes with the library's exit, on its own thread.
+    if (m_timer->GetSafeHwnd() != NULL) AfxAddModuleWindow(m_timer.Get());
 }
 
 AnimationHelper::~AnimationHelper() {
+    AfxRemoveModuleWindow(m_timer.Get());
     if (m_timer->GetSafeHwnd() != NULL) {
         m_timer->Stop();
         m_timer->DestroyWindow();

@@ -21,6 +21,12 @@ public:
     // the library's shutdown on the GUI thread (never from DLL detach); a later GetInstance makes a
     // new driver.
     static void ReleaseInstance();
+    // The objects that animate (on the GUI thread) use the driver between these two: the last user's
+    // release drops the process's share when no animation runs any more; else the driver ticks on
+    // until the next user or the library's exit. Its window is a module window, so the application's
+    // ExitInstance destroys it in any case.
+    static SmartPointer<AnimationHelper> AddUser();
+    static void ReleaseUser();
 
     AnimationHelper();
     ~AnimationHelper() override;

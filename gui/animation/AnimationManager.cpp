@@ -41,6 +41,11 @@ void AnimationManager::Tick(timing::TimerEvent& event) {
     }
 }
 
+bool AnimationManager::IsIdle() const {
+    return m_added.empty() && std::all_of(m_active.begin(), m_active.end(),
+                                          [](const AnimationPtr& entry) { return entry->IsFinished(); });
+}
+
 void AnimationManager::Add(AnimationPtr animation, bool replace) {
     if (!animation) return;
     if (replace) RemoveByName(animation->GetName());

@@ -13,7 +13,7 @@ typedef CVQDecorationWindowBlendEffect Effect;
 Effect::CVQDecorationWindowBlendEffect(SmartPointer<CVQ_DecorationWindow> window, bool hideOnDestroy)
     : m_self(nullptr), m_window(window), m_showOpacity(100), m_hideOpacity(0), m_showDuration(200),
       m_showDelay(0), m_hideDuration(200), m_hideDelay(0), m_shown(false), m_animated(true),
-      m_hideOnDestroy(hideOnDestroy), m_stepCount(0), m_expectedStepCount(0),
+      m_hideOnDestroy(hideOnDestroy), m_stepCount(0), m_expectedStepCount(0), m_driverUser(false),
       ShowOpacity(&m_self, &Effect::SetShowOpacity, &Effect::GetShowOpacity),
       ShowDuration(&m_self, &Effect::SetShowDuration, &Effect::GetShowDuration),
       ShowDelay(&m_self, &Effect::SetShowDelay, &Effect::GetShowDelay),
@@ -33,6 +33,7 @@ Effect::~CVQDecorationWindowBlendEffect() {
         ShowWindowCommand(SW_HIDE);
         m_shown = false;
     }
+    if (m_driverUser) AnimationHelper::ReleaseUser();
 }
 
 std::string Effect::GetAnimationName() const {
@@ -68,7 +69,10 @@ void Effect::StartFade(unsigned char to, unsigned int duration, unsigned int del
     fade.Duration = duration;
     fade.To = static_cast<short>(to);
     fade.Delay = delay;
-    fade.Start(true);
+    SmartPointer<AnimationHelper> driver =
+        m_driverUser ? AnimationHelper::GetInstance() : AnimationHelper::AddUser();
+    m_driverUser = true;
+    fade.Start(driver, true);
     m_fade = fade.GetAnimation();
     m_fade->Add(this);
 }

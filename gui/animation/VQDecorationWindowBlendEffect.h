@@ -24,7 +24,8 @@ public:
 
     // Shares the window; the opacity it has now is the one Hide returns to.
     CVQDecorationWindowBlendEffect(SmartPointer<CVQ_DecorationWindow> window, bool hideOnDestroy);
-    // Stops listening to its fade; with hideOnDestroy a shown window is hidden at once.
+    // Stops listening to its fade; with hideOnDestroy a shown window is hidden at once. Ends its use
+    // of the animation driver.
     ~CVQDecorationWindowBlendEffect() override;
     CVQDecorationWindowBlendEffect(const CVQDecorationWindowBlendEffect&) = delete;
     CVQDecorationWindowBlendEffect& operator=(const CVQDecorationWindowBlendEffect&) = delete;
@@ -79,6 +80,7 @@ private:
     bool m_hideOnDestroy;
     int m_stepCount;
     int m_expectedStepCount;
+    bool m_driverUser; // from the first fade to the destructor
 
 public:
     Prop<unsigned char, 3> ShowOpacity;

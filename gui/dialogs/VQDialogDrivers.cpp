@@ -9,7 +9,7 @@ void ReleaseIdleDialogDrivers() {
     {
         SmartPointer<AnimationHelper> driver = AnimationHelper::FindInstance();
         // The process's share and this one.
-        idle = driver && driver.GetRefCount() <= 2 && driver->GetManager() && driver->GetManager()->IsEmpty();
+        idle = driver && driver.GetRefCount() <= 2 && driver->GetManager() && driver->GetManager()->IsIdle();
     }
     if (idle) AnimationHelper::ReleaseInstance();
     vqlibs::graphics::ReleaseComposeScratch();

@@ -159,6 +159,7 @@ void AfxModuleDetach() {
         } catch (...) {
         }
     }
+    AfxReleaseOwnWindowProcedures();
     AfxUnregisterWndClasses();
     AfxTermThreadState();
     AfxTermThreadStateSlot();

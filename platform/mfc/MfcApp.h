@@ -56,7 +56,8 @@ LPCSTR AfxGetAppName();
 // Process attach of the module: records the instance as instance and resource handle and runs the
 // application's InitInstance (FALSE or an exception fails the attach, after ExitInstance).
 BOOL AfxModuleAttach(HINSTANCE hInstance);
-// Process detach: ExitInstance once, window classes unregistered, this thread's state freed.
+// Process detach: ExitInstance once, every window still on our procedure handed back one outside the
+// module, window classes unregistered, this thread's state freed.
 void AfxModuleDetach();
 // The thread detach of the module.
 void AfxThreadDetach();

@@ -119,6 +119,8 @@ public:
     void SetColumnWidth(int cxWidth);
 
     // Owner-drawn items (LBS_OWNERDRAWFIXED / VARIABLE); the defaults do nothing, CompareItem answers 0.
+    // A derived class that needs them asks through GetRequiredCreateStyle; a subclassed dialog item
+    // gets them only from its dialog template or dialog INI style.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
@@ -179,6 +181,8 @@ public:
     void Paste();
 
     // Owner-drawn items (CBS_OWNERDRAWFIXED / VARIABLE); the defaults do nothing, CompareItem answers 0.
+    // A derived class that needs them asks through GetRequiredCreateStyle; a subclassed dialog item
+    // gets them only from its dialog template or dialog INI style.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);

@@ -1,5 +1,7 @@
 #include "platform/mfc/MfcDialog.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -17,6 +19,20 @@ LPCDLGTEMPLATEA LoadDialogTemplate(LPCSTR lpszTemplateName, HINSTANCE* phInst) {
     if (resource == NULL) return NULL;
     HGLOBAL loaded = ::LoadResource(hInst, resource);
     return loaded != NULL ? static_cast<LPCDLGTEMPLATEA>(::LockResource(loaded)) : NULL;
+}
+
+// The template held by a global handle, copied into copy (locked and unlocked here); NULL when the
+// handle cannot be locked or the copy not made.
+LPCDLGTEMPLATEA CopyGlobalTemplate(HGLOBAL hTemplate, std::vector<BYTE>& copy) {
+    const BYTE* locked = static_cast<const BYTE*>(::GlobalLock(hTemplate));
+    if (locked == NULL) return NULL;
+    try {
+        copy.assign(locked, locked + ::GlobalSize(hTemplate));
+    } catch (...) {
+        copy.clear();
+    }
+    ::GlobalUnlock(hTemplate);
+    return copy.size() >= sizeof(DLGTEMPLATE) ? reinterpret_cast<LPCDLGTEMPLATEA>(copy.data()) : NULL;
 }
 
 } // namespace
@@ -90,7 +106,7 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {
     HINSTANCE hInst = NULL;
     LPCDLGTEMPLATEA lpTemplate = LoadDialogTemplate(lpszTemplateName, &hInst);
     if (pParentWnd == NULL) pParentWnd = AfxGetMainWnd();
-    return CreateDlgIndirect(lpTemplate, pParentWnd->GetSafeHwnd(), hInst);
+    return CreateDlgIndirect(lpTemplate, AfxGetSafeHwnd(pParentWnd), hInst);
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
@@ -101,7 +117,7 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd,
     m_lpDialogInit = lpDialogInit;
     m_lpszTemplateName = NULL;
     if (pParentWnd == NULL) pParentWnd = AfxGetMainWnd();
-    return CreateDlgIndirect(lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxGetResourceHandle());
+    return CreateDlgIndirect(lpDialogTemplate, AfxGetSafeHwnd(pParentWnd), AfxGetResourceHandle());
 }
 
 BOOL CDialog::CreateIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd) {
@@ -115,17 +131,15 @@ BOOL CDialog::CreateIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd) {
 INT_PTR CDialog::DoModal() {
     HINSTANCE hInst = AfxGetResourceHandle();
     LPCDLGTEMPLATEA lpTemplate = m_lpDialogTemplate;
-    bool globalLocked = false;
+    // The dialog may free its template handle once it is made (in OnInitDialog) and a new one may get
+    // the freed value: the run copies the template and unlocks the handle before the dialog exists.
+    std::vector<BYTE> copy;
     if (m_lpszTemplateName != NULL) {
         lpTemplate = LoadDialogTemplate(m_lpszTemplateName, &hInst);
     } else if (m_hDialogTemplate != NULL) {
-        lpTemplate = static_cast<LPCDLGTEMPLATEA>(::GlobalLock(m_hDialogTemplate));
-        globalLocked = true;
+        lpTemplate = CopyGlobalTemplate(m_hDialogTemplate, copy);
     }
-    if (lpTemplate == NULL || m_hWnd != NULL) {
-        if (globalLocked) ::GlobalUnlock(m_hDialogTemplate);
-        return -1;
-    }
+    if (lpTemplate == NULL || m_hWnd != NULL) return -1;
 
     // The owner (and the top of its chain) stay disabled for the run, so nothing re-enters behind it.
     HWND hWndTop = NULL;
@@ -160,7 +174,6 @@ INT_PTR CDialog::DoModal() {
     if (hWndTop != NULL) ::EnableWindow(hWndTop, TRUE);
     if (hWndParent != NULL && m_hWnd != NULL && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hWndParent);
     if (m_hWnd != NULL) DestroyWindow();
-    if (globalLocked) ::GlobalUnlock(m_hDialogTemplate);
     return m_nModalResult;
 }
 

@@ -10,7 +10,8 @@ public:
     explicit CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd = NULL);
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = NULL);
 
-    // Modeless, from a dialog resource of the resource module or from a template in memory.
+    // Modeless, from a dialog resource of the resource module or from a template in memory; a parent
+    // object that is not one of this module's counts as none.
     virtual BOOL Create(LPCSTR lpszTemplateName, CWnd* pParentWnd = NULL);
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
     virtual BOOL CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd = NULL,
@@ -18,7 +19,9 @@ public:
     virtual BOOL CreateIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd = NULL);
 
     // Modal: runs until EndDialog and returns its code; -1 when the dialog cannot be made or the loop
-    // met WM_QUIT (which stays queued for the loop outside).
+    // met WM_QUIT (which stays queued for the loop outside). The template handle of InitModalIndirect
+    // is read (locked and unlocked) before the dialog is made and never touched again: a dialog may
+    // free it in OnInitDialog and clear the member, or set the next run's template there.
     virtual INT_PTR DoModal();
     BOOL InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd = NULL,
                            void* lpDialogInit = NULL);

@@ -43,9 +43,13 @@ void AfxDestroyModuleWindows() {
     s_windows = NULL;
     ::ReleaseSRWLockExclusive(&s_lock);
     if (windows != NULL) {
-        // Last made, first gone.
-        for (auto it = windows->rbegin(); it != windows->rend(); ++it)
-            if ((*it)->GetSafeHwnd() != NULL) (*it)->DestroyWindow();
+        // Last made, first gone. A window can only be destroyed on its own thread; another thread's
+        // is left to the module detach's backstop (AfxReleaseOwnWindowProcedures).
+        for (auto it = windows->rbegin(); it != windows->rend(); ++it) {
+            HWND hWnd = (*it)->GetSafeHwnd();
+            if (hWnd != NULL && ::GetWindowThreadProcessId(hWnd, NULL) == ::GetCurrentThreadId())
+                (*it)->DestroyWindow();
+        }
         delete windows;
     }
     AfxDestroyThreadToolTip();

@@ -7,5 +7,6 @@
 // Registers pWnd (made on first need, never by a static initialiser); its object outlives the call.
 void AfxAddModuleWindow(CWnd* pWnd);
 void AfxRemoveModuleWindow(CWnd* pWnd);
-// Destroys the windows of the registered objects (their destroy handlers run) and this thread's tool tip.
+// Destroys the windows of the registered objects that belong to this thread (their destroy handlers
+// run) and this thread's tool tip; the list is emptied.
 void AfxDestroyModuleWindows();

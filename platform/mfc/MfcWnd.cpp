@@ -2,8 +2,10 @@
 #include "platform/mfc/MfcWnd.h"
 
 #include "platform/mfc/MfcThreadState.h"
+#include "platform/WinModule.h"
 
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -19,7 +21,8 @@ CHandleMap* WndMap(bool create) {
     return state->m_pmapHWND;
 }
 
-// The insert-after values of SetWindowPos stand in wndTop and friends; they are never windows.
+// The insert-after values of SetWindowPos that wndTop and friends hold; never windows. HWND_TOP is
+// NULL, so this is asked only where a handle is about to be used.
 bool IsSpecialHandle(HWND h) {
     return h == HWND_TOP || h == HWND_BOTTOM || h == HWND_TOPMOST || h == HWND_NOTOPMOST;
 }
@@ -70,7 +73,49 @@ void UnregisterOwnWnd(const CWnd* pWnd) {
     ::ReleaseSRWLockExclusive(&s_ownWndLock);
 }
 
+// Code of this module (the image the detach is about to free).
+bool IsInThisModule(const void* address) {
+    HMODULE module = NULL;
+    return address != NULL &&
+           ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                    GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                static_cast<LPCSTR>(address), &module) &&
+           module == WinOwnModule();
+}
+
 } // namespace
+
+void AfxReleaseOwnWindowProcedures() {
+    std::vector<CWnd*> wnds;
+    ::AcquireSRWLockShared(&s_ownWndLock);
+    try {
+        if (s_ownWnds != NULL)
+            for (const CWnd* pWnd : *s_ownWnds)
+                wnds.push_back(const_cast<CWnd*>(pWnd));
+    } catch (...) {
+    }
+    ::ReleaseSRWLockShared(&s_ownWndLock);
+    for (CWnd* pWnd : wnds) {
+        HWND hWnd = pWnd->m_hWnd;
+        if (hWnd == NULL || !::IsWindow(hWnd) ||
+            reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC)) != AfxWndProc)
+            continue;
+        // The procedure it had before ours, else its class's, unless that is code of this module too.
+        WNDPROC proc = pWnd->m_pfnSuper;
+        if (proc == NULL || IsInThisModule(reinterpret_cast<const void*>(proc)))
+            proc = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(hWnd, GCLP_WNDPROC));
+        if (proc == NULL || IsInThisModule(reinterpret_cast<const void*>(proc))) proc = ::DefWindowProcA;
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+        pWnd->m_pfnSuper = NULL;
+    }
+}
+
+size_t AfxGetOwnWindowObjectCount() {
+    ::AcquireSRWLockShared(&s_ownWndLock);
+    size_t count = s_ownWnds != NULL ? s_ownWnds->size() : 0;
+    ::ReleaseSRWLockShared(&s_ownWndLock);
+    return count;
+}
 
 BOOL AfxIsOwnWindowObject(const void* p) {
     if (p == NULL) return FALSE;
@@ -109,7 +154,8 @@ CWnd::CWnd() : m_hWnd(NULL), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m
 CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(NULL), m_hWndOwner(NULL), m_nFlags(0), m_nModalResult(-1) {}
 
 CWnd::~CWnd() {
-    if (IsSpecialHandle(m_hWnd)) return;
+    // The insert-after objects were never registered and hold no window.
+    if (this == &wndTop || this == &wndBottom || this == &wndTopMost || this == &wndNoTopMost) return;
     UnregisterOwnWnd(this);
     if (m_hWnd == NULL) return;
     // Runs as CWnd here: the window's last messages reach CWnd's own handlers.
@@ -221,7 +267,22 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
             CWnd* pWndInit = state->m_pWndInit;
             state->m_pWndInit = NULL;
             if (pWndInit->Attach(hWnd)) {
-                pWndInit->PreSubclassWindow();
+                // No exception may leave through the system's code: a failed PreSubclassWindow
+                // refuses the window, and the object stays the hook's, so that the creation call
+                // reports the failure to it.
+                bool prepared = false;
+                try {
+                    pWndInit->PreSubclassWindow();
+                    prepared = true;
+                } catch (CException* e) {
+                    e->Delete();
+                } catch (...) {
+                }
+                if (!prepared) {
+                    pWndInit->Detach();
+                    state->m_pWndInit = pWndInit;
+                    return 1;
+                }
                 pWndInit->m_pfnSuper = InstallWndProc(hWnd);
             }
         }
@@ -261,6 +322,10 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCTA& cs) {
     return TRUE;
 }
 
+DWORD CWnd::GetRequiredCreateStyle() const {
+    return 0;
+}
+
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
                     int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
     if (m_hWnd != NULL) return FALSE;
@@ -280,6 +345,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     BOOL prepared = FALSE;
     try {
         prepared = PreCreateWindow(cs);
+        cs.style |= static_cast<LONG>(GetRequiredCreateStyle());
     } catch (CException* e) {
         e->Delete();
     }
@@ -301,7 +367,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.right - rect.left, rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 

@@ -64,6 +64,11 @@ CWnd* AfxFromHandleOfClass(HWND hWnd, CRuntimeClass* pClass);
 // only compare the address with this module's live window objects and never read a foreign one.
 // TRUE when p is one of this module's window objects (permanent or temporary, with or without window).
 BOOL AfxIsOwnWindowObject(const void* p);
+// How many window objects of this module live now (every thread).
+size_t AfxGetOwnWindowObjectCount();
+// The backstop of the module's detach: every live window still on our procedure gets back the one it
+// had before (else its class's, else DefWindowProc), so that no message reaches the freed image.
+void AfxReleaseOwnWindowProcedures();
 // p when it is one of this module's objects holding its window as a permanent object, else NULL.
 CWnd* AfxGetOwnPermanentWindow(const void* p);
 // The window of AfxGetOwnPermanentWindow (p), else NULL.
@@ -106,7 +111,8 @@ public:
     HWND UnsubclassWindow();
     virtual void PreSubclassWindow();
 
-    // Creation: Create makes a child; CreateEx any window (hWndParent may be HWND_MESSAGE).
+    // Creation: Create makes a child; CreateEx any window (hWndParent may be HWND_MESSAGE). A parent
+    // object that is not one of this module's counts as none (AfxGetSafeHwnd).
     virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext = NULL);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x,
@@ -115,6 +121,12 @@ public:
     virtual BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                           const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = NULL);
     virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
+    // The one way for a class to ask for creation styles: bits a control reads only while its window
+    // is created (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS), which
+    // ModifyStyle in PreSubclassWindow is too late to give. CreateEx adds them after PreCreateWindow.
+    // A window subclassed later (a dialog item) was created without asking: its dialog template, or
+    // the dialog INI style it is made from, must hold these bits. None by default.
+    virtual DWORD GetRequiredCreateStyle() const;
     virtual BOOL DestroyWindow();
     // Called once the window is gone and the object detached (last use of the object by the layer).
     virtual void PostNcDestroy();
@@ -395,6 +407,7 @@ private:
     void FinishNcDestroy();
     friend LRESULT AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
+    friend void AfxReleaseOwnWindowProcedures();
 };
 
 // Window creation: the next window made on this thread attaches to pWnd (with our procedure) before

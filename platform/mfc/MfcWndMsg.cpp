@@ -37,13 +37,18 @@ BOOL ReflectTo(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     return child != NULL && child->OnChildNotify(message, wParam, lParam, pResult);
 }
 
-// The attached menu (under pMenu) holding the item, for owner-drawn measuring.
+// The attached menu (under pMenu) holding the item, for owner-drawn measuring. A popup entry's item id
+// is its submenu's handle.
 CMenu* FindMenuOfItem(HMENU hMenu, UINT nID) {
     if (hMenu == NULL) return NULL;
     int count = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < count; ++i) {
         if (HMENU sub = ::GetSubMenu(hMenu, i)) {
-            if (CMenu* found = FindMenuOfItem(sub, nID)) return found;
+            if (static_cast<UINT>(reinterpret_cast<UINT_PTR>(sub)) == nID) {
+                if (CMenu* menu = CMenu::FromHandlePermanent(hMenu)) return menu;
+            } else if (CMenu* found = FindMenuOfItem(sub, nID)) {
+                return found;
+            }
         } else if (::GetMenuItemID(hMenu, i) == nID) {
             if (CMenu* menu = CMenu::FromHandlePermanent(hMenu)) return menu;
         }
@@ -308,7 +313,9 @@ BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
 }
 
 void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
-    if (lpDrawItemStruct->CtlType == ODT_MENU) {
+    // Some controls leave CtlType unset (a status bar's record may read ODT_MENU): a record naming a
+    // window is a control's.
+    if (lpDrawItemStruct->CtlType == ODT_MENU && !::IsWindow(lpDrawItemStruct->hwndItem)) {
         if (CMenu* menu = CMenu::FromHandlePermanent(reinterpret_cast<HMENU>(lpDrawItemStruct->hwndItem))) {
             menu->DrawItem(lpDrawItemStruct);
             return;

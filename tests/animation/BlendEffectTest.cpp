@@ -204,3 +204,14 @@ TEST_F(BlendEffect, WithoutAWindowNothingHappens) {
 }
 
 } // namespace
+
+TEST_F(BlendEffect, TheEffectUsesTheDriverUntilItGoesAfterItsFade) {
+    SmartPointer<CVQ_DecorationWindow> window = MakeOverlay();
+    {
+        CVQDecorationWindowBlendEffect effect(window, false);
+        effect.Show();
+        Drive(300);
+        EXPECT_EQ(m_driver.Get(), AnimationHelper::FindInstance().Get());
+    }
+    EXPECT_TRUE(AnimationHelper::FindInstance().IsNull()) << "released with its last user";
+}

@@ -141,4 +141,47 @@ TEST(AnimationHelper, IsMadeOnFirstUseAndDestroyedWithTheLastShare) {
     EXPECT_TRUE(AnimationHelper::FindInstance().IsNull());
 }
 
+TEST(AnimationHelper, GoesWithItsLastUserOnceNoAnimationRuns) {
+    using vqlibs::animation::AnimationHelper;
+    AnimationHelper::ReleaseInstance();
+    SmartPointer<AnimationHelper> first = AnimationHelper::AddUser();
+    EXPECT_EQ(first.Get(), AnimationHelper::AddUser().Get()) << "one driver for every user";
+    const HWND hWnd = first->GetTimer()->GetSafeHwnd();
+    first.Release();
+    AnimationHelper::ReleaseUser();
+    EXPECT_FALSE(AnimationHelper::FindInstance().IsNull()) << "a user is left";
+    AnimationHelper::ReleaseUser();
+    EXPECT_TRUE(AnimationHelper::FindInstance().IsNull());
+    EXPECT_FALSE(::IsWindow(hWnd));
+    AnimationHelper::ReleaseUser(); // one release too many changes nothing
+    EXPECT_TRUE(AnimationHelper::FindInstance().IsNull());
+
+    // A fade the last user left running goes on to its end.
+    Knob knob;
+    SmartPointer<KnobAnimation> animation(new KnobAnimation(&knob.Value));
+    animation->To = short(4);
+    animation->Duration = 60u;
+    AnimationHelper::AddUser()->GetManager()->Add(SmartPointer<vqlibs::animation::IAnimation>(animation),
+                                                  false);
+    AnimationHelper::ReleaseUser();
+    ASSERT_FALSE(AnimationHelper::FindInstance().IsNull());
+    EXPECT_TRUE(PumpUntil([&] { return animation->IsFinished(); }, 3000));
+    EXPECT_EQ(4, knob.m_value);
+    AnimationHelper::ReleaseInstance();
+}
+
+TEST(AnimationHelper, ItsWindowIsAModuleWindowThatTheApplicationsExitDestroys) {
+    using vqlibs::animation::AnimationHelper;
+    AnimationHelper::ReleaseInstance();
+    SmartPointer<AnimationHelper> driver = AnimationHelper::GetInstance();
+    const HWND hWnd = driver->GetTimer()->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindow(hWnd));
+    CWinApp other("other"); // not the module's application; its ExitInstance does the same work
+    other.ExitInstance();
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(nullptr, driver->GetTimer()->GetSafeHwnd());
+    driver.Release();
+    AnimationHelper::ReleaseInstance();
+}
+
 } // namespace

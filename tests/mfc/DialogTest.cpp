@@ -281,3 +281,53 @@ TEST_F(DialogTest, DialogItemsAreReadAndWrittenDirectly) {
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(edit->m_hWnd))
         << "an item without object comes as a temporary";
 }
+
+namespace {
+// Frees the template copy it runs from in OnInitDialog, as a dialog with a font-patched copy does, and
+// sets up the copy of its next run there (kept open for its own edits).
+class CRestartingDialog : public CDialog {
+public:
+    static HGLOBAL Copy() {
+        EmptyTemplate tmpl = {};
+        tmpl.header.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+        tmpl.header.cx = 100;
+        tmpl.header.cy = 40;
+        HGLOBAL global = ::GlobalAlloc(GMEM_MOVEABLE, sizeof tmpl);
+        memcpy(::GlobalLock(global), &tmpl, sizeof tmpl);
+        ::GlobalUnlock(global);
+        return global;
+    }
+    BOOL OnInitDialog() override {
+        ::GlobalFree(m_hDialogTemplate);
+        m_hDialogTemplate = NULL;
+        if (++runs == 1) {
+            next = Copy();
+            ::GlobalLock(next);
+            m_hDialogTemplate = next;
+        }
+        SetTimer(3, 10, NULL);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) { EndDialog(60 + runs); }
+    int runs = 0;
+    HGLOBAL next = NULL;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CRestartingDialog, CDialog)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(DialogTest, ADialogFreeingItsTemplateInInitDialogRunsAgain) {
+    CRestartingDialog dialog;
+    ASSERT_TRUE(dialog.InitModalIndirect(CRestartingDialog::Copy()));
+    EXPECT_EQ(61, dialog.DoModal());
+    ASSERT_NE(nullptr, dialog.next);
+    EXPECT_EQ(dialog.next, dialog.m_hDialogTemplate);
+    EXPECT_EQ(1u, ::GlobalFlags(dialog.next) & GMEM_LOCKCOUNT) << "the run left the next copy as it was";
+    ::GlobalUnlock(dialog.next);
+    EXPECT_EQ(62, dialog.DoModal()) << "the restarted run found its template";
+    EXPECT_EQ(nullptr, dialog.m_hDialogTemplate);
+    EXPECT_EQ(-1, dialog.DoModal()) << "no template left";
+    EXPECT_FALSE(CHangGuard::Fired());
+}

@@ -2,6 +2,7 @@
 #include "MfcTestSupport.h"
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -207,4 +208,39 @@ TEST_F(ModalTest, ExitInstanceDestroysTheModuleWindowsWhileTheirHandlersStillRun
     ASSERT_NE(nullptr, fresh) << "made again on the next need";
     AfxDestroyModuleWindows();
     AfxRemoveModuleWindow(&singleton);
+}
+
+TEST_F(ModalTest, AnotherThreadsModuleWindowIsLeftToTheDetachBackstop) {
+    CSingletonWnd* singleton = new CSingletonWnd;
+    HWND hWnd = NULL;
+    HANDLE made = ::CreateEventA(NULL, TRUE, FALSE, NULL);
+    HANDLE done = ::CreateEventA(NULL, TRUE, FALSE, NULL);
+    std::thread owner([&] {
+        hWnd = CreateTopLevel(*singleton);
+        AfxAddModuleWindow(singleton);
+        ::SetEvent(made);
+        // Its loop runs on, as a second GUI thread's would.
+        MSG msg;
+        while (::MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0)
+            while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+                ::DispatchMessageA(&msg);
+        AfxRemoveModuleWindow(singleton);
+        delete singleton;
+        AfxThreadDetach();
+    });
+    ::WaitForSingleObject(made, INFINITE);
+    ASSERT_TRUE(::IsWindow(hWnd));
+
+    CWinApp other("other");
+    other.ExitInstance();
+    EXPECT_TRUE(::IsWindow(hWnd)) << "not destroyed from another thread";
+    EXPECT_EQ(0, singleton->destroys);
+    AfxReleaseOwnWindowProcedures();
+    EXPECT_NE(reinterpret_cast<LONG_PTR>(AfxWndProc), ::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+
+    ::SetEvent(done);
+    owner.join();
+    EXPECT_FALSE(::IsWindow(hWnd));
+    ::CloseHandle(made);
+    ::CloseHandle(done);
 }

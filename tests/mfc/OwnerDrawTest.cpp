@@ -1,4 +1,5 @@
 #include "MfcTestSupport.h"
+#include "MfcTestIds.h"
 
 #include <functional>
 
@@ -183,4 +184,113 @@ TEST_F(OwnerDrawTest, ATrackedMenuMeasuresOnlyForTheWindowItReportsTo) {
     EXPECT_EQ(tracking.m_hWnd, g_probe.trackingWindow);
     EXPECT_GE(log.measures, 1) << "the tracking window measured it";
     EXPECT_EQ(0u, g_probe.mis.itemWidth) << "another window's item of the same id is not the tracked menu's";
+}
+
+TEST_F(OwnerDrawTest, ARecordNamingAWindowIsReflectedWhateverItsControlTypeReads) {
+    CWnd parent;
+    ASSERT_NE(nullptr, CreateTopLevel(parent, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    OwnerDrawLog log;
+    CDrawLogged<CStatusBarCtrl> status(log);
+    ASSERT_TRUE(status.Create(WS_VISIBLE | WS_CHILD, CRect(0, 0, 100, 20), &parent, 9306));
+    // A status bar's record may leave CtlType as it found it on the stack.
+    for (UINT type : {0u, static_cast<UINT>(ODT_MENU), static_cast<UINT>(ODT_STATIC), 0xCCCCCCCCu}) {
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = type;
+        dis.CtlID = 9306;
+        dis.hwndItem = status.m_hWnd;
+        CClientDC dc(&status);
+        dis.hDC = dc.GetSafeHdc();
+        dis.rcItem = CRect(0, 0, 10, 10);
+        const int before = log.draws;
+        parent.SendMessage(WM_DRAWITEM, 9306, reinterpret_cast<LPARAM>(&dis));
+        EXPECT_EQ(before + 1, log.draws) << "control type " << type;
+    }
+}
+
+TEST_F(OwnerDrawTest, AnOwnerDrawnPopupEntryIsMeasuredByTheMenuHoldingIt) {
+    OwnerDrawLog log;
+    CLoggedMenu root(log);
+    ASSERT_TRUE(root.CreatePopupMenu());
+    HMENU sub = ::CreatePopupMenu();
+    ::AppendMenuA(sub, MF_STRING, 9307, "inner");
+    // Its item id is the submenu's handle.
+    root.AppendMenu(MF_OWNERDRAW | MF_POPUP, reinterpret_cast<UINT_PTR>(sub),
+                    reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(2)));
+    CWnd owner;
+    ASSERT_NE(nullptr, CreateTopLevel(owner, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+
+    // As the menu's own measuring asks it while tracking, and as a window's menu bar is asked.
+    ::SetTimer(NULL, 0, 50, EndMenuSoon);
+    CRect where;
+    owner.GetWindowRect(&where);
+    root.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, where.left + 20, where.top + 20, &owner);
+    EXPECT_GE(log.measures, 1) << "tracked";
+
+    CMenu bar;
+    ASSERT_TRUE(bar.CreateMenu());
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(root.m_hMenu), "root");
+    owner.SetMenu(&bar);
+    MEASUREITEMSTRUCT mis = {};
+    mis.CtlType = ODT_MENU;
+    mis.itemID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(sub));
+    owner.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+    EXPECT_EQ(60u, mis.itemWidth) << "the menu bar's submenu holds it";
+    owner.SetMenu(NULL);
+    bar.RemoveMenu(0, MF_BYPOSITION);
+}
+
+namespace {
+// As the skinned combo box and list box ask for their owner-drawn items.
+template <class Base, DWORD kStyle> class CSkinnedStyle : public CDrawLogged<Base> {
+public:
+    using CDrawLogged<Base>::CDrawLogged;
+    DWORD GetRequiredCreateStyle() const override { return kStyle; }
+};
+typedef CSkinnedStyle<CComboBox, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS> CSkinnedStyleCombo;
+typedef CSkinnedStyle<CListBox, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS> CSkinnedStyleList;
+
+template <class List> void FillAndPaint(List& list) {
+    list.AddString("first");
+    list.AddString("second");
+    list.SetCurSel(0);
+    Repaint(list);
+}
+} // namespace
+
+TEST_F(OwnerDrawTest, ControlsAskingForOwnerDrawStylesDrawTheirItemsCreatedOrSubclassed) {
+    CWnd parent;
+    ASSERT_NE(nullptr, CreateTopLevel(parent, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    {
+        OwnerDrawLog log;
+        CSkinnedStyleCombo combo(log);
+        ASSERT_TRUE(
+            combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(5, 5, 120, 100), &parent, 9310));
+        EXPECT_EQ(static_cast<DWORD>(CBS_OWNERDRAWFIXED | CBS_HASSTRINGS),
+                  combo.GetStyle() & (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS));
+        FillAndPaint(combo);
+        EXPECT_GE(log.draws, 1) << "created combo box";
+        CString text;
+        combo.GetLBText(1, text);
+        EXPECT_STREQ("second", text) << "its strings are kept";
+    }
+    {
+        OwnerDrawLog log;
+        CSkinnedStyleList list(log);
+        ASSERT_TRUE(list.Create(WS_VISIBLE | LBS_NOTIFY, CRect(5, 5, 120, 100), &parent, 9311));
+        FillAndPaint(list);
+        EXPECT_GE(log.draws, 1) << "created list box";
+    }
+
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_MFC_OWNERDRAW, &parent));
+    OwnerDrawLog comboLog, listLog;
+    CSkinnedStyleCombo combo(comboLog);
+    CSkinnedStyleList list(listLog);
+    ASSERT_TRUE(combo.SubclassDlgItem(IDC_MFC_ODCOMBO, &dialog));
+    ASSERT_TRUE(list.SubclassDlgItem(IDC_MFC_ODLIST, &dialog));
+    FillAndPaint(combo);
+    FillAndPaint(list);
+    EXPECT_GE(comboLog.draws, 1) << "subclassed combo box";
+    EXPECT_GE(listLog.draws, 1) << "subclassed list box";
+    dialog.DestroyWindow();
 }
