@@ -147,16 +147,22 @@ TEST(DialogDarken, TheLastDialogClosedReleasesTheIdleAnimationDriver) {
         CTestDialog second;
         ASSERT_TRUE(second.CreateShown(300, 60));
         dialog.DestroyWindow();
-        EXPECT_TRUE(AnimationHelper::FindInstance()) << "another dialog is still open";
+        EXPECT_FALSE(AnimationHelper::FindInstance()) << "its one user, the overlay's fade, went with its dialog";
         EXPECT_EQ(1, CVQ_BeautyDialog::GetLiveDialogCount());
-        // Something else holding the driver keeps it too.
-        SmartPointer<AnimationHelper> held = AnimationHelper::FindInstance();
-        second.DestroyWindow();
+        // A driver that no user holds stays while a dialog is open and goes with the last one.
+        AnimationHelper::GetInstance();
         EXPECT_TRUE(AnimationHelper::FindInstance());
+        second.DestroyWindow();
+        EXPECT_FALSE(AnimationHelper::FindInstance());
     }
+    // Something else holding the driver keeps it.
+    AnimationHelper::GetInstance();
+    SmartPointer<AnimationHelper> held = AnimationHelper::FindInstance();
     CTestDialog last;
     ASSERT_TRUE(last.CreateShown());
     last.DestroyWindow();
     EXPECT_EQ(0, CVQ_BeautyDialog::GetLiveDialogCount());
-    EXPECT_FALSE(AnimationHelper::FindInstance());
+    EXPECT_TRUE(AnimationHelper::FindInstance());
+    held = SmartPointer<AnimationHelper>();
+    AnimationHelper::ReleaseInstance();
 }
