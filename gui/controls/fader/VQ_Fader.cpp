@@ -396,7 +396,10 @@ void CVQ_Fader::OnMove(int x, int y) {
     CLife life(LifeList());
     if (IsManaged()) {
         if (life.Destroyed()) return;
-        const RECT rect = GetDrawerRect();
+        // The window's new rectangle in the parent's client coordinates.
+        RECT rect;
+        GetWindowRect(&rect);
+        if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
         FireInvalidate(this, &rect);
         if (life.Destroyed()) return;
     }
