@@ -30,12 +30,30 @@ struct LivePicturerRegistration {
 // The registered picturers, in the order of registration.
 const std::vector<LivePicturer>& LivePicturers();
 
+// Rows of controls that no template class makes: pictured once per skin, after the template rows.
+class CVQControlTemplateCacheEntry;
+using LiveExtraPicturer = bool (*)(const CVQControlTemplateCacheEntry& skin, LivePictures* pictures);
+struct LiveExtraRegistration {
+    explicit LiveExtraRegistration(LiveExtraPicturer picturer);
+};
+const std::vector<LiveExtraPicturer>& LiveExtraPicturers();
+
 // A hidden popup window for the live controls to live in.
 class CLiveHost : public CWnd {
 public:
     CLiveHost(int width = 400, int height = 300);
     ~CLiveHost() override;
 };
+
+// A live host shown at the screen's top-left corner, for controls whose native parts paint only on
+// screen.
+class CShownHost : public CLiveHost {
+public:
+    CShownHost(int width = 300, int height = 100);
+};
+
+// The window as it is on the screen after a full repaint, frame included.
+SmartPointer<CVQ_DIB> ScreenPicture(HWND window);
 
 // Paints width x height through paint into a 32-bit memory bitmap filled with ground first, and answers
 // the result as a 24-bit picture (none for an empty size or a failed bitmap).
