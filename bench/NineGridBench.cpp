@@ -145,6 +145,10 @@ void ImageDrawers() {
     });
     std::printf("%-44s %9.1f us\n", "BitBlt 300x24", blit);
     std::printf("%-44s %9.1f us\n", "StretchBlt HALFTONE 300x24", stretch);
+    const double transparent =
+        Microseconds([&] { ::TransparentBlt(target.dc, 0, 0, 300, 24, source.dc, 0, 0, 300, 24, 0xFF00FF); });
+    std::printf("%-44s %9.1f us   %6.2fx of a BitBlt\n", "TransparentBlt 300x24", transparent,
+                transparent / blit);
     struct Drawer {
         const char* what;
         void (*draw)(CVQ_DIB&, CDC*);
@@ -157,7 +161,7 @@ void ImageDrawers() {
          [](CVQ_DIB& i, CDC* d) { i.DrawTransparent(d, 0, 0, 0, 0, -1, -1, 0xFF00FF); }},
         {"DrawKeyedTolerance 3, per pixel",
          [](CVQ_DIB& i, CDC* d) { i.DrawKeyedTolerance(d, 0, 0, 0xFF00FF, 3, true); }},
-        {"DrawKeyedTolerance 3, TransparentBlt",
+        {"DrawKeyedTolerance 3, snapped to the key",
          [](CVQ_DIB& i, CDC* d) { i.DrawKeyedTolerance(d, 0, 0, 0xFF00FF, 3, false); }},
         {"DrawToHDC alpha 128",
          [](CVQ_DIB& i, CDC* d) { i.DrawToHDC(d->GetSafeHdc(), 0, 0, 0xFF00FF, 128); }},

@@ -32,6 +32,8 @@ public:
     virtual bool Contains(AnimationPtr animation);
     virtual bool ContainsName(const std::string& name);
     virtual void Clear();
+    // No animation running or waiting for its first tick.
+    bool IsEmpty() const { return m_active.empty() && m_added.empty(); }
 
 private:
     typedef std::vector<AnimationPtr> List;

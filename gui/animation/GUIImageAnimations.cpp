@@ -35,5 +35,6 @@ bool CBlitAnimation::Step(int level, unsigned elapsed) {
 
 void CBlitAnimation::SetParameters(int first, int second) {
     m_mode = first;
-    if (first > 0) m_lowLevel = second;
+    // The low level comes from the skin: a level outside 0..255 would drive the pulse out of range.
+    if (first > 0) m_lowLevel = second < 0 ? 0 : second > 255 ? 255 : second;
 }

@@ -33,7 +33,7 @@ class CBlitAnimation : public CGUIAnimation {
 public:
     CBlitAnimation() : m_mode(0) {}
     bool Step(int level, unsigned elapsed) override;
-    // Mode := first; a positive first also makes second the low level of the pulse.
+    // Mode := first; a positive first also makes second, clamped to 0..255, the low level of the pulse.
     void SetParameters(int first, int second) override;
 
 private:

@@ -86,13 +86,15 @@ void CDIB::DrawKeyed(CDC* pDC, int x, int y, int alpha) {
     CVQ_DIB view;
     view.AttachUnowned(m_pHeader, m_pBits);
     using namespace vqlibs::graphics;
-    ComposeOnto(pDC->GetSafeHdc(), x, y, DIBWhole24(view),
-                [weight](const VQPixels24& s, const VQPixels32& d) {
-                    if (weight == 255)
-                        ComposeKeyed(s, d, kColourKey);
-                    else
-                        ComposeKeyedBlend(s, d, kColourKey, weight);
-                });
+    ComposeOnto(
+        pDC->GetSafeHdc(), x, y, DIBWhole24(view),
+        [weight](const VQPixels24& s, const VQPixels32& d) {
+            if (weight == 255)
+                ComposeKeyed(s, d, kColourKey);
+            else
+                ComposeKeyedBlend(s, d, kColourKey, weight);
+        },
+        weight);
 }
 
 void CDIB::DrawGrey(CDC* pDC, int x, int y) {

@@ -44,7 +44,9 @@ bool CVQGenericBltOperationBitBlt::StretchBlt(HDC dst, int x, int y, int w, int 
                                               int srcY, int srcW, int srcH,
                                               const tagsVQGUIGenericOptions* options) {
     if (!options) return false;
-    ::SetStretchBltMode(dst, HALFTONE);
+    // A colour-keyed picture is stretched without blending, so that no pixel mixes the key into its
+    // neighbours (those would survive the key test as tinted dots along the edges).
+    ::SetStretchBltMode(dst, (options->flags & VQDIB_IMG_FLAG_TRANSPARENT) ? COLORONCOLOR : HALFTONE);
     return ::StretchBlt(dst, x, y, w, h, src, srcX, srcY, srcW, srcH, options->rop) == 1;
 }
 

@@ -2,6 +2,11 @@
 
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQDCLayer.h"
+#include "gui/graphics/VQScratchSection.h"
+
+#include <cstring>
+
+using namespace vqlibs::graphics;
 
 namespace {
 
@@ -34,11 +39,23 @@ void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
     ::SetBkColor(dc, previous);
 }
 
-// Repeats the first `step` pixels of the layer across (or down) until `length` is covered; each copy
-// doubles the covered span, which gives the same pixels as copying one step at a time.
+// True when a blit of the current operation puts the source's pixels unchanged onto the zero-filled
+// part of a layer: a plain copy, or a full-strength alpha blend.
+bool CopiesExactly(const tagsVQGUIGenericOptions* options) {
+    const VQBltOperationPtr& current = GetCurrentBltOperation();
+    if (!current || options == NULL) return false;
+    if (current.Get() == GetBitBltOperation().Get()) return options->rop == SRCCOPY;
+    return current.Get() == GetAlphaBlendOperation().Get() && options->alpha == 255;
+}
+
+// Repeats the first `step` pixels of the layer across (or down) until `length` is covered, each copy
+// from the first block. A plain copy doubles the covered span instead, which gives the same pixels in
+// fewer blits; any other operation (a constant alpha, a raster op) would compound on its own output.
 void Repeat(HDC layer, int step, int length, int across, int other, const tagsVQGUIGenericOptions* options) {
+    const bool doubling = CopiesExactly(options);
     for (int covered = step; covered < length;) {
-        const int span = covered < length - covered ? covered : length - covered;
+        const int most = doubling ? covered : step;
+        const int span = most < length - covered ? most : length - covered;
         if (across)
             BltWithFallback(layer, covered, 0, span, other, layer, 0, 0, options);
         else
@@ -46,6 +63,29 @@ void Repeat(HDC layer, int step, int length, int across, int other, const tagsVQ
         covered += span;
     }
 }
+
+// The work surfaces of the cells: one section kept between cells and draws, as making a section per
+// cell costs more than drawing a narrow skin.
+VQKeptSectionSlot g_cellSection = nullptr;
+
+// The zero-filled 32-bit work surface of one cell, as large as asked.
+class CellSurface {
+public:
+    CellSurface(HDC reference, int width, int height) : m_section(&g_cellSection, reference, width, height) {
+        if (!m_section.IsReady()) return;
+        ::SetStretchBltMode(m_section.Dc(), HALFTONE);
+        ::SetBrushOrgEx(m_section.Dc(), 0, 0, NULL);
+        // Queued blits into the section end before its pixels are cleared.
+        ::GdiFlush();
+        for (int y = 0; y < height; ++y)
+            std::memset(m_section.Bits() + static_cast<size_t>(y) * m_section.Stride(), 0,
+                        static_cast<size_t>(width) * 4);
+    }
+    HDC Dc() const { return m_section.Dc(); }
+
+private:
+    CVQScratchSection m_section;
+};
 
 } // namespace
 
@@ -185,15 +225,8 @@ bool DrawScaledCell(HDC dst, const RECT* dstCell, HDC src, const RECT* srcCell, 
     const int sw = W(s), sh = H(s), dw = W(d), dh = H(d);
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
 
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof(header);
-    header.biWidth = Max(sw, dw);
-    header.biHeight = Max(sh, dh);
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biCompression = BI_RGB;
-    CVQDCLayer layer(dst, &header);
-    HDC cell = layer.GetHDC();
+    CellSurface layer(dst, Max(sw, dw), Max(sh, dh));
+    HDC cell = layer.Dc();
     if (cell == NULL) return false;
 
     BltWithFallback(cell, 0, 0, sw, sh, src, s.left, s.top, options);

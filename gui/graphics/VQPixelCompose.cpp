@@ -1,6 +1,6 @@
 #include "gui/graphics/VQPixelCompose.h"
 
-#include <new>
+#include "platform/WinMsimg32.h"
 
 namespace vqlibs {
 namespace graphics {
@@ -103,98 +103,48 @@ void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alph
         dst[i] = static_cast<BYTE>(dst[i] * keep + src[i] * static_cast<double>(a));
 }
 
-struct VQComposeScratch {
-    HDC dc = NULL;
-    HBITMAP section = NULL;
-    HGDIOBJ previous = NULL;
-    BYTE* bits = nullptr;
-    int width = 0;
-    int height = 0;
-    bool busy = false;
-
-    VQComposeScratch(HDC reference, int w, int h) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* p = nullptr;
-        section = ::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &p, NULL, 0);
-        if (section == NULL) return;
-        dc = ::CreateCompatibleDC(reference);
-        if (dc == NULL) return;
-        previous = ::SelectObject(dc, section);
-        bits = static_cast<BYTE*>(p);
-        width = w;
-        height = h;
-    }
-    ~VQComposeScratch() {
-        if (dc != NULL) {
-            ::SelectObject(dc, previous);
-            ::DeleteDC(dc);
-        }
-        if (section != NULL) ::DeleteObject(section);
-    }
-    VQComposeScratch(const VQComposeScratch&) = delete;
-    VQComposeScratch& operator=(const VQComposeScratch&) = delete;
-    bool Ok() const { return bits != nullptr && dc != NULL; }
-};
-
 namespace {
-// Made on first use and kept; never a static object, so nothing GDI-bound goes at DLL detach.
-VQComposeScratch* g_scratch = nullptr;
+// The fourth byte of a pixel of an unreadable device that no compose routine has written.
+const DWORD kUnwritten = 0xFF000000u;
 
-VQComposeScratch* MakeScratch(HDC reference, int w, int h) {
-    VQComposeScratch* scratch = new (std::nothrow) VQComposeScratch(reference, w, h);
-    if (scratch != nullptr && !scratch->Ok()) {
-        delete scratch;
-        scratch = nullptr;
-    }
-    return scratch;
-}
+VQKeptSectionSlot g_composeSection = nullptr;
 } // namespace
 
 void ReleaseComposeScratch() {
-    if (g_scratch != nullptr && !g_scratch->busy) {
-        delete g_scratch;
-        g_scratch = nullptr;
-    }
+    ReleaseScratchSection(&g_composeSection);
 }
 
 CVQComposeSurface::CVQComposeSurface(HDC dc, int x, int y, int width, int height)
-    : m_target(dc), m_x(x), m_y(y) {
-    if (dc == NULL || width <= 0 || height <= 0) return;
-    if (g_scratch == nullptr || !g_scratch->busy) {
-        if (g_scratch == nullptr || g_scratch->width < width || g_scratch->height < height) {
-            const int w = g_scratch && g_scratch->width > width ? g_scratch->width : width;
-            const int h = g_scratch && g_scratch->height > height ? g_scratch->height : height;
-            delete g_scratch;
-            g_scratch = MakeScratch(dc, w, h);
-        }
-        m_scratch = g_scratch;
-        m_shared = m_scratch != nullptr;
-    }
-    if (m_scratch == nullptr) m_scratch = MakeScratch(dc, width, height);
-    if (m_scratch == nullptr) return;
-    m_scratch->busy = true;
-    ::BitBlt(m_scratch->dc, 0, 0, width, height, dc, x, y, SRCCOPY);
+    : m_target(dc), m_x(x), m_y(y), m_scratch(&g_composeSection, dc, width, height) {
+    if (!m_scratch.IsReady()) return;
+    m_read = ::BitBlt(m_scratch.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY) != 0;
     ::GdiFlush();
-    m_pixels = {m_scratch->bits, width, height, m_scratch->width * 4};
+    m_pixels = {m_scratch.Bits(), width, height, m_scratch.Stride()};
+    if (!m_read)
+        for (int row = 0; row < height; ++row) {
+            DWORD* p = m_pixels.Row(row);
+            for (int column = 0; column < width; ++column)
+                p[column] = kUnwritten;
+        }
 }
 
-CVQComposeSurface::~CVQComposeSurface() {
-    if (m_scratch == nullptr) return;
-    if (m_shared)
-        m_scratch->busy = false;
-    else
-        delete m_scratch;
-}
-
-bool CVQComposeSurface::Commit() {
-    if (m_scratch == nullptr) return false;
-    return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch->dc, 0, 0, SRCCOPY) != 0;
+bool CVQComposeSurface::Commit(BYTE coverage) {
+    if (!m_scratch.IsReady()) return false;
+    if (m_read)
+        return ::BitBlt(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch.Dc(), 0, 0, SRCCOPY) !=
+               0;
+    // Pixels never written are left out; the others are drawn with the coverage as their alpha.
+    const VQAlphaBlendProc alphaBlend = GetAlphaBlendProc();
+    if (alphaBlend == nullptr) return false;
+    const DWORD opaque = static_cast<DWORD>(coverage) << 24;
+    for (int row = 0; row < m_pixels.height; ++row) {
+        DWORD* p = m_pixels.Row(row);
+        for (int column = 0; column < m_pixels.width; ++column)
+            p[column] = (p[column] & 0xFF000000u) == kUnwritten ? 0 : (p[column] & 0x00FFFFFFu) | opaque;
+    }
+    const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    return alphaBlend(m_target, m_x, m_y, m_pixels.width, m_pixels.height, m_scratch.Dc(), 0, 0,
+                      m_pixels.width, m_pixels.height, blend) != 0;
 }
 
 } // namespace graphics

@@ -2,6 +2,7 @@
 // read-back and one blit instead of a GDI call per pixel.
 #pragma once
 
+#include "gui/graphics/VQScratchSection.h"
 #include "platform/WinCommon.h"
 
 #include <cstddef>
@@ -54,30 +55,30 @@ int SnapNearKey(const VQPixels24& image, COLORREF key, unsigned tolerance);
 // dst := dst x (1 - a) + src x a on every byte, truncated, a = alpha / 255.
 void BlendBytesConstantAlpha(BYTE* dst, const BYTE* src, size_t count, BYTE alpha);
 
-// A 32-bit DIB section selected into a memory DC, at least as large as asked.
-struct VQComposeScratch;
-
 // A 32-bit top-down copy of a device area: compose into Pixels(), then Commit() blits it back once.
 // The scratch section is kept between uses (GUI thread); a surface made while another one lives gets
-// its own.
+// its own. On a device that cannot be read (a metafile or printer DC) the pixels start black with a mark
+// in their fourth byte, which the compose routines clear on every pixel they write; Commit then draws
+// only those pixels, through a per-pixel alpha blend.
 class CVQComposeSurface {
 public:
     CVQComposeSurface(HDC dc, int x, int y, int width, int height);
-    ~CVQComposeSurface();
     CVQComposeSurface(const CVQComposeSurface&) = delete;
     CVQComposeSurface& operator=(const CVQComposeSurface&) = delete;
 
     // False when the area is empty or the surface could not be made.
-    bool IsReady() const { return m_scratch != nullptr; }
+    bool IsReady() const { return m_scratch.IsReady(); }
     const VQPixels32& Pixels() const { return m_pixels; }
-    bool Commit();
+    // coverage is the opacity of the written pixels when the device could not be read (the compose then
+    // worked on black: a blend at alpha a gives colours premultiplied by a).
+    bool Commit(BYTE coverage = 255);
 
 private:
     HDC m_target;
     int m_x;
     int m_y;
-    VQComposeScratch* m_scratch = nullptr;
-    bool m_shared = false;
+    CVQScratchSection m_scratch;
+    bool m_read = false;
     VQPixels32 m_pixels = {nullptr, 0, 0, 0};
 };
 

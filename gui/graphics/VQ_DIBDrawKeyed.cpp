@@ -63,6 +63,11 @@ void CVQ_DIBBase::DrawKeyedTolerance(CDC* dc, int x, int y, COLORREF key, int to
         return;
     }
     if (SnapNearKey(DIBWhole24(*this), key, limit) > 0) m_dwFlags |= eCachedBitmapStale;
+    // The snapped image drawn leaving out the key, in memory: the pixels of TransparentBlt at a small
+    // part of its cost. TransparentBlt itself only when that cannot draw.
+    if (ComposeOnto(hdc, x, y, DIBWhole24(*this),
+                    [key](const VQPixels24& s, const VQPixels32& d) { ComposeKeyed(s, d, key); }))
+        return;
     const int width = GetWidth();
     const int height = abs(GetHeight());
     HDC memory = ::CreateCompatibleDC(hdc);
@@ -84,9 +89,10 @@ void CVQ_DIBBase::DrawToHDC(HDC dc, int x, int y, COLORREF key, BYTE alpha) {
         ComposeOnto(dc, x, y + 1, DIBWhole24(*this),
                     [key](const VQPixels24& s, const VQPixels32& d) { ComposeKeyed(s, d, key); });
     else
-        ComposeOnto(dc, x, y + 1, DIBWhole24(*this), [key, alpha](const VQPixels24& s, const VQPixels32& d) {
-            ComposeKeyedBlend(s, d, key, alpha);
-        });
+        ComposeOnto(
+            dc, x, y + 1, DIBWhole24(*this),
+            [key, alpha](const VQPixels24& s, const VQPixels32& d) { ComposeKeyedBlend(s, d, key, alpha); },
+            alpha);
 }
 
 void CVQ_DIBBase::DrawGrey(CDC* dc, int x, int y, float factor) {

@@ -25,11 +25,14 @@ inline VQPixels24 DIBWhole24(const CVQ_DIBBase& image) {
 }
 
 // Reads the device under (x, y), lets compose write the source's pixels into it, blits it back once.
-template <class Compose> void ComposeOnto(HDC dc, int x, int y, const VQPixels24& source, Compose compose) {
+// A device that cannot be read gets the written pixels only, at the coverage (CVQComposeSurface).
+// False when nothing could be drawn.
+template <class Compose>
+bool ComposeOnto(HDC dc, int x, int y, const VQPixels24& source, Compose compose, BYTE coverage = 255) {
     CVQComposeSurface surface(dc, x, y, source.width, source.height);
-    if (!surface.IsReady()) return;
+    if (!surface.IsReady()) return false;
     compose(source, surface.Pixels());
-    surface.Commit();
+    return surface.Commit(coverage);
 }
 
 } // namespace graphics

@@ -1,6 +1,9 @@
 #include "gui/skins/VQStandardControlTemplates.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 EditOptions::EditOptions() {
     std::memset(&font, 0, sizeof(font));
@@ -16,10 +19,11 @@ DateTimeCtrlOptions::DateTimeCtrlOptions() {
 
 namespace {
 
-// prefix.offset, prefix.template, prefix.style, prefix.exstyle; false when the template is missing.
-bool ReadScrollBarBlock(const CVQTemplateKeyReader& keys, const std::string& prefix,
-                        VQScrollBarBlock* block) {
-    keys.Rect(prefix + ".offset", &block->offset);
+// prefix.offset (when the record has one), prefix.template, prefix.style, prefix.exstyle; false when
+// the template is missing.
+bool ReadScrollBarBlock(const CVQTemplateKeyReader& keys, const std::string& prefix, VQScrollBarBlock* block,
+                        bool withOffset = true) {
+    if (withOffset) keys.Rect(prefix + ".offset", &block->offset);
     const bool ok = keys.Reference(prefix + ".template", "CVQ_ScrollBar", &block->templateOptions);
     keys.Names(prefix + ".style", &block->style);
     keys.Names(prefix + ".exstyle", &block->exStyle);
@@ -71,11 +75,21 @@ bool ReadEditTemplate(CVQIniFileReader* reader, const char* section, EditOptions
     if (opt & VQE_OPT_LEVELDISPLAY) {
         keys.Color("levelDisplayColor", &o->levelDisplayColor);
         keys.Color("levelBkgndColor", &o->levelBkgndColor);
+        // A plain number keeps its 16 bits (a colour read would keep one byte); a [general] name is
+        // read as a colour.
         for (auto field : {std::make_pair("levelOffset", &o->levelOffset),
                            std::make_pair("levelBarHeight", &o->levelBarHeight)}) {
-            COLORREF value = *field.second;
-            keys.Color(field.first, &value);
-            *field.second = static_cast<WORD>(value & 0xFF);
+            std::string text;
+            if (!keys.Text(field.first, &text)) continue;
+            const size_t start = text.find_first_not_of(" \t");
+            if (start != std::string::npos && std::isdigit(static_cast<unsigned char>(text[start]))) {
+                const long value = std::strtol(text.c_str() + start, nullptr, 10);
+                *field.second = static_cast<WORD>(value > 0xFFFF ? 0xFFFF : value);
+            } else {
+                COLORREF value = *field.second;
+                keys.Color(field.first, &value);
+                *field.second = static_cast<WORD>(value & 0xFF);
+            }
         }
     }
     return ok;
@@ -98,14 +112,16 @@ bool ReadListBoxTemplate(CVQIniFileReader* reader, const char* section, ListBoxO
         keys.Color("backgroundSelectedColor", &o->backgroundSelectedColor);
     }
     if (!(opt & VQL_OPT_VQSCROLLBARS)) return ok;
-    // A scroll bar is taken only when its flags name the direction.
+    // A scroll bar is taken only when its flags name the direction; a section of another class leaves
+    // the pointer empty. False only when the key names no section at all.
     auto scrollBar = [&](const char* key, unsigned directionFlag, const ScrollBarOptions** field) {
         std::string name;
         keys.Text(key, &name);
+        if (entry->FindSection(name.c_str()) < 0) return false;
         const auto* found =
             static_cast<const ScrollBarOptions*>(entry->ResolveSection(name.c_str(), "CVQ_ScrollBar"));
         if (found && (found->flags & directionFlag)) *field = found;
-        return found != nullptr;
+        return true;
     };
     if ((o->flags & VQL_FLG_VQ_VSCROLLBAR) && keys.Has("vScrollBar.template") &&
         !scrollBar("vScrollBar.template", VQSB_FLAG_VERTICAL, &o->vScrollBar))
@@ -174,8 +190,8 @@ bool ReadRichEditCtrlExTemplate(CVQIniFileReader* reader, const char* section, R
     const unsigned opt = o->options;
     if (opt & VQRE_OPT_INIT) keys.Names("flags", &o->flags);
     if (opt & VQRE_OPT_BACKGROUNDCOLOR) keys.Color("colorBackground", &o->backgroundColor);
-    if (opt & VQRE_OPT_VQSCROLLBARH) ok &= ReadScrollBarBlock(keys, "scrollBarH", &o->scrollBarH);
-    if (opt & VQRE_OPT_VQSCROLLBARV) ok &= ReadScrollBarBlock(keys, "scrollBarV", &o->scrollBarV);
+    if (opt & VQRE_OPT_VQSCROLLBARH) ok &= ReadScrollBarBlock(keys, "scrollBarH", &o->scrollBarH, false);
+    if (opt & VQRE_OPT_VQSCROLLBARV) ok &= ReadScrollBarBlock(keys, "scrollBarV", &o->scrollBarV, false);
     return ok;
 }
 

@@ -337,6 +337,27 @@ TEST(ImageEffectStep, BlitModesAndTheirLowLevel) {
     }
 }
 
+// The low level comes from the skin: out of a byte's range it is clamped, and the pulse stays in 0..255.
+TEST(ImageEffectStep, BlitLowLevelIsClampedToAByte) {
+    DrivenClock clock;
+    const Picture picture = Gradient(3, 3);
+    const int cases[][2] = {{-40, 0}, {300, 255}, {100000, 255}, {0, 0}, {255, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        Buffers buffers(picture);
+        CBlitAnimation blit;
+        DrivenClock::now = 1000;
+        buffers.Start(blit, 400, 1, c[0]);
+        EXPECT_EQ(c[1], blit.GetLowLevel());
+        for (unsigned t = 400; t <= 1400; t += 100) {
+            DrivenClock::now = 1000 + t;
+            const int level = blit.GetLevel();
+            EXPECT_GE(level, 0) << t;
+            EXPECT_LE(level, 255) << t;
+        }
+    }
+}
+
 TEST(ImageEffectStep, StarLightsUpOnlyAboveLevel192) {
     DrivenClock clock;
     std::srand(7);

@@ -2,6 +2,7 @@
 
 #include "gui/core/VQControlRC.h"
 #include "gui/graphics/VQGenericOptions.h"
+#include "gui/graphics/VQPixelCompose.h"
 #include "platform/WinMsimg32.h"
 #include "gui/graphics/VQ_DIB.h"
 
@@ -359,4 +360,65 @@ TEST(DIBDraw, PremultipliedSkinKeepsItsAlphaThroughTheLayer) {
     EXPECT_EQ(RGB(0, 0, 200), canvas.Pixel(0, 0));
     EXPECT_TRUE(ColoursNear(RGB(60, 0, 100), canvas.Pixel(39, 19), 1));
     EXPECT_EQ(RGB(0, 120, 0), canvas.Pixel(20, 10));
+}
+
+// A device that cannot be read back (a metafile): the keyed, blended and greyed drawers leave the key
+// out instead of filling it with what an earlier draw left in their scratch pixels.
+TEST(DIBDraw, DrawersOnAMetafileLeaveTheKeyOut) {
+    const COLORREF kBlue = RGB(0, 0, 230);
+    CVQ_DIB image;
+    MakeImage(image, 40, 20, 24, false,
+              [](int x, int) { return x < 20 ? RGB(255, 0, 255) : RGB(0, 0, 230); });
+    struct Case {
+        const char* what;
+        void (*draw)(CVQ_DIB&, CDC*);
+        bool keyed;
+        int alpha;
+    };
+    const Case cases[] = {
+        {"DrawKeyed", [](CVQ_DIB& i, CDC* d) { i.DrawKeyed(d, 0, 0); }, true, 255},
+        {"DrawTransparent", [](CVQ_DIB& i, CDC* d) { i.DrawTransparent(d, 0, 0, 0, 0, -1, -1, kKey); }, true,
+         255},
+        {"DrawKeyedTolerance", [](CVQ_DIB& i, CDC* d) { i.DrawKeyedTolerance(d, 0, 0, kKey, 3, false); },
+         true, 255},
+        {"DrawKeyedTolerance per pixel",
+         [](CVQ_DIB& i, CDC* d) { i.DrawKeyedTolerance(d, 0, 0, kKey, 3, true); }, true, 255},
+        {"DrawToHDC at 128", [](CVQ_DIB& i, CDC* d) { i.DrawToHDC(d->GetSafeHdc(), 0, -1, kKey, 128); }, true,
+         128},
+        {"DrawGrey", [](CVQ_DIB& i, CDC* d) { i.DrawGrey(d, 0, 0, -1.0f); }, false, 255},
+    };
+    for (const Case& c : cases)
+        for (bool first : {false, true}) {
+            SCOPED_TRACE(first ? "the first draw of the process" : "after another draw");
+            // An earlier draw leaves red in the scratch pixels of the drawers; without one they are made on
+            // the metafile's draw.
+            Canvas earlier(40, 20, RGB(255, 0, 0));
+            c.draw(image, earlier.Cdc());
+            if (first) vqlibs::graphics::ReleaseComposeScratch();
+
+            Canvas reference(40, 20);
+            HDC recording = ::CreateEnhMetaFileA(reference.Dc(), NULL, NULL, NULL);
+            ASSERT_NE(nullptr, recording);
+            CDC metafile;
+            metafile.Attach(recording);
+            c.draw(image, &metafile);
+            metafile.Detach();
+            HENHMETAFILE picture = ::CloseEnhMetaFile(recording);
+            ASSERT_NE(nullptr, picture);
+            Canvas played(40, 20, kUnder);
+            const RECT frame = {0, 0, 40, 20};
+            ::PlayEnhMetaFile(played.Dc(), picture, &frame);
+            ::DeleteEnhMetaFile(picture);
+
+            const COLORREF left = played.Pixel(10, 10), right = played.Pixel(30, 10);
+            if (!c.keyed) {
+                EXPECT_EQ(RGB(170, 170, 170), left) << c.what;
+                EXPECT_EQ(RGB(76, 76, 76), right) << c.what;
+                continue;
+            }
+            EXPECT_EQ(kUnder, left) << c.what << ": the key shows what was there";
+            // At 128: (under x 127 + blue x 128) >> 8 per channel.
+            const COLORREF drawn = c.alpha == 255 ? kBlue : RGB(0, 200 * 127 >> 8, 230 * 128 >> 8);
+            EXPECT_TRUE(ColoursNear(drawn, right, 2)) << c.what;
+        }
 }

@@ -2,6 +2,7 @@
 
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQNineGrid.h"
+#include "gui/graphics/VQ_DIB.h"
 
 #include <cmath>
 
@@ -198,4 +199,61 @@ TEST(NineGrid, WritesAPictureOfASkinAtTwoSizes) {
     o.center = VQDIB_IMG_TILEX | VQDIB_IMG_TILEY;
     ASSERT_TRUE(DrawSkinBitmap(target.Dc(), &narrow, skin.Dc(), &o, false));
     EXPECT_FALSE(target.SavePng("ninegrid_skin.png").empty());
+}
+
+// A keyed image stretched (1.5x, 3x) or repeated through the nine-grid shows only its own colour and
+// what was under it: no key pixel, and no pixel mixing the key into its neighbours.
+TEST(NineGrid, StretchedKeyedImageShowsNoTraceOfTheKey) {
+    const COLORREF kShape = RGB(20, 60, 200);
+    CVQ_DIB image;
+    MakeImage(image, 20, 20, 24, false, [](int x, int y) {
+        const int dx = 2 * x - 19, dy = 2 * y - 19;
+        return dx * dx + dy * dy < 15 * 15 ? RGB(20, 60, 200) : RGB(255, 0, 255);
+    });
+    struct Case {
+        int size;
+        UINT mode;
+    };
+    for (const Case& c :
+         {Case{30, VQDIB_IMG_STRETCH}, Case{60, VQDIB_IMG_STRETCH},
+          Case{45, VQDIB_IMG_TILEX | VQDIB_IMG_TILEY}, Case{60, VQDIB_IMG_STRETCH | VQDIB_IMG_TILEX}}) {
+        SCOPED_TRACE(testing::Message() << c.size << " mode " << c.mode);
+        Canvas target(c.size, c.size, kBackground);
+        tagsVQGUIGenericOptions o = SkinOptions(20, 20, 5, c.mode);
+        const RECT dst = {0, 0, c.size, c.size};
+        image.DrawSkinKeyed(target.Cdc(), &dst, &o);
+        int shape = 0;
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x) {
+                const COLORREF p = target.Pixel(x, y);
+                ASSERT_TRUE(p == kBackground || p == kShape)
+                    << std::hex << p << " at " << std::dec << x << ", " << y;
+                shape += p == kShape;
+            }
+        EXPECT_GT(shape, c.size * c.size / 4);
+        EXPECT_EQ(kBackground, target.Pixel(0, 0));
+    }
+}
+
+// Repetition with a constant alpha: every copy is made from the first block, so the copies all have
+// the same strength (the first block once blended, every further one blended from it once more).
+TEST(NineGrid, RepetitionWithAConstantAlphaDoesNotCompound) {
+    Canvas skin(10, 4);
+    skin.Fill(RGB(255, 255, 255), 255);
+    for (bool across : {true, false}) {
+        SCOPED_TRACE(across ? "across" : "down");
+        const int w = across ? 40 : 10, h = across ? 4 : 16;
+        Canvas target(w, h, RGB(0, 0, 0));
+        tagsVQGUIGenericOptions o = SkinOptions(10, 4, 0, across ? VQDIB_IMG_TILEX : VQDIB_IMG_TILEY);
+        o.alpha = 128;
+        const RECT dst = {0, 0, w, h};
+        ASSERT_TRUE(DrawSkinBitmap(target.Dc(), &dst, skin.Dc(), &o, true));
+        int block[4];
+        for (int i = 0; i < 4; ++i)
+            block[i] = GetRValue(across ? target.Pixel(10 * i + 5, 2) : target.Pixel(5, 4 * i + 2));
+        // Layer: 128, then 64 for each copy; drawn once more at 128: 64, 32, 32, 32.
+        EXPECT_NEAR(block[0] * 128 / 255, block[1], 2);
+        EXPECT_EQ(block[1], block[2]);
+        EXPECT_EQ(block[1], block[3]);
+    }
 }

@@ -56,17 +56,31 @@ TEST(UnconvertibleLayout, FailureAfterThePullLeavesSilence) {
 
 // A block that ends in a partial frame: the whole frames are processed, the partial one is left alone.
 TEST(PartialFrames, WholeFramesAreProcessedAndTheTailIsLeftAlone) {
-    {
-        Played p(AE_TRANSPORT_INPLACE, AE_LAYOUT_FLOAT_STEREO, 64);
+    // Calc answers the count it was given: the tail is passed on unchanged, not held back.
+    for (int transport : {AE_TRANSPORT_INPLACE, AE_TRANSPORT_BUFFERED}) {
+        SCOPED_TRACE(transport);
+        Played p(transport, AE_LAYOUT_FLOAT_STEREO, 64);
         p.Start();
         float block[4] = {1, 2, 3, 4};
-        EXPECT_EQ(8,
-                  p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, nullptr, nullptr, nullptr));
+        EXPECT_EQ(
+            12, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr, nullptr));
         EXPECT_EQ((std::vector<float>{2, 4, 3, 4}), std::vector<float>(block, block + 4));
-        EXPECT_EQ(8,
-                  p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, 14, nullptr, nullptr, nullptr))
+        EXPECT_EQ(
+            14, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, 14, &p.source, nullptr, nullptr))
             << "the count too";
         EXPECT_EQ((std::vector<float>{4, 8, 3, 4}), std::vector<float>(block, block + 4));
+        EXPECT_EQ(
+            16, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 16, -1, &p.source, nullptr, nullptr))
+            << "a negative count is the whole block";
+    }
+    {
+        // With delay compensation the answer is the block's length, its tail included.
+        Played p(AE_TRANSPORT_BUFFERED_DELAY, AE_LAYOUT_FLOAT_STEREO, 64);
+        p.Start();
+        float block[4] = {1, 2, 3, 4};
+        EXPECT_EQ(
+            12, p.effect->Calc(reinterpret_cast<unsigned char*>(block), 12, 12, &p.source, nullptr, nullptr));
+        EXPECT_EQ((std::vector<float>{2, 4, 3, 4}), std::vector<float>(block, block + 4));
     }
     {
         Played p(AE_TRANSPORT_FLOAT, AE_LAYOUT_FLOAT_STEREO, 64);

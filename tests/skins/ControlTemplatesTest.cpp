@@ -113,6 +113,16 @@ TEST_F(ControlTemplates, FieldsOfTheFixture) {
          1},
         {"list box false without vScrollBar section", [](ControlTemplates& t) { return t.ReadOk("ListNoV"); },
          0},
+        {"list box: a scroll bar section of another class is no error",
+         [](ControlTemplates& t) { return t.ReadOk("ListOtherClass"); }, 1},
+        {"list box: ... and leaves both pointers empty",
+         [](ControlTemplates& t) {
+             return (LIST("ListOtherClass").vScrollBar != nullptr) +
+                    (LIST("ListOtherClass").hScrollBar != nullptr);
+         },
+         0},
+        {"list box: ... and the keys after them are read",
+         [](ControlTemplates& t) { return LIST("ListOtherClass").itemHeight; }, 17},
         {"staticLess reads staticMore too",
          [](ControlTemplates& t) {
              const auto& bar = t.R<ScrollBarOptions>("VBar", "CVQ_ScrollBar");
@@ -123,7 +133,8 @@ TEST_F(ControlTemplates, FieldsOfTheFixture) {
         {"edit frame source", [](ControlTemplates& t) { return EDIT("Edit").background.source.right; }, 20},
         {"edit frame borders", [](ControlTemplates& t) { return EDIT("Edit").background.borders.left; }, 4},
         {"edit frame centre mode", [](ControlTemplates& t) { return EDIT("Edit").background.center; }, 1},
-        {"levelOffset=300 gives 44", [](ControlTemplates& t) { return EDIT("Edit").levelOffset; }, 44},
+        {"levelOffset=300 keeps all 16 bits", [](ControlTemplates& t) { return EDIT("Edit").levelOffset; },
+         300},
         {"levelBarHeight=5", [](ControlTemplates& t) { return EDIT("Edit").levelBarHeight; }, 5},
         {"edit scroll bar template",
          [](ControlTemplates& t) { return EDIT("Edit").scrollBarH.templateOptions == t.Options("HBar"); }, 1},
@@ -135,6 +146,18 @@ TEST_F(ControlTemplates, FieldsOfTheFixture) {
          },
          24},
         {"rich edit: missing scroll bar", [](ControlTemplates& t) { return t.ReadOk("Rich"); }, 0},
+        {"rich edit: scroll bar taken",
+         [](ControlTemplates& t) {
+             return t.R<RichEditCtrlExOptions>("RichOffset", "CVQ_RichEditCtrlEx")
+                        .scrollBarH.templateOptions == t.Options("HBar");
+         },
+         1},
+        {"rich edit: no offset key is read",
+         [](ControlTemplates& t) {
+             const RECT& r = t.R<RichEditCtrlExOptions>("RichOffset", "CVQ_RichEditCtrlEx").scrollBarH.offset;
+             return r.left + r.top + r.right + r.bottom;
+         },
+         0},
         {"date: spin and drop-down templates",
          [](ControlTemplates& t) {
              const auto& date = t.R<DateTimeCtrlOptions>("Date", "CVQ_DateTimeCtrl");

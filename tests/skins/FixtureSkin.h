@@ -97,6 +97,9 @@ static const char kFixtureControls[] =
     "None\r\n\r\n"
     "[ListNoV]\r\ncontrolClass=CVQ_ListBox\r\noptions=VQL_OPT_VQSCROLLBARS\r\n"
     "flags=VQL_FLG_VQ_VSCROLLBAR\r\nvScrollBar.template=None\r\n\r\n"
+    "[ListOtherClass]\r\ncontrolClass=CVQ_ListBox\r\noptions=VQL_OPT_VQSCROLLBARS|VQL_OPT_SETITEMHEIGHT\r\n"
+    "flags=VQL_FLG_VQ_VSCROLLBAR|VQL_FLG_VQ_HSCROLLBAR\r\nvScrollBar.template=Spin\r\nhScrollBar.template="
+    "Spin\r\nitemHeight=17\r\n\r\n"
     "[Edit]\r\ncontrolClass=CVQ_Edit\r\noptions=VQE_OPT_BACKGROUND|VQE_OPT_LEVELDISPLAY|VQE_OPT_"
     "VQSCROLLBARH\r\n"
     "framePlacement=0,0,20,20\r\nframeMargins=4,4,4,4\r\nlevelOffset=300\r\nlevelBarHeight=5\r\n"
@@ -104,5 +107,7 @@ static const char kFixtureControls[] =
     "[Spin]\r\ncontrolClass=CVQ_SpinButtonCtrl\r\noptions=VQSP_OPT_SETDIBS\r\nplacementUp=0,0,10,8\r\n\r\n"
     "[Rich]\r\ncontrolClass=CVQ_RichEditCtrlEx\r\noptions=VQRE_OPT_VQSCROLLBARV\r\nscrollBarV.template="
     "Missing\r\n\r\n"
+    "[RichOffset]\r\ncontrolClass=CVQ_RichEditCtrlEx\r\noptions=VQRE_OPT_VQSCROLLBARH\r\n"
+    "scrollBarH.template=HBar\r\nscrollBarH.offset=1,2,3,4\r\n\r\n"
     "[Date]\r\ncontrolClass=CVQ_DateTimeCtrl\r\noptions=VQDTC_OPTION_INIT\r\nspin.template=Spin\r\n"
     "dropdown.template=Button\r\n\r\n";

@@ -29,7 +29,7 @@ public:
         Raw(x, y) = (static_cast<DWORD>(alpha) << 24) | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) |
                     GetBValue(colour);
     }
-    // Writes the picture as a PNG into the build's bin folder (the current folder without one); returns
+    // Writes the picture as a PNG into the build's bin folder (the temporary folder without one); returns
     // the path, empty on failure.
     std::string SavePng(const char* name);
 

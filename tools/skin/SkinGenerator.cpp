@@ -12,10 +12,12 @@ using namespace skingen;
 
 std::vector<SampleImage> SampleImages() {
     return {
-        {"standard.bmp", 48, 24, Face(RGB(120, 150, 200), RGB(40, 60, 110), RGB(20, 30, 60))},
-        {"pressed.bmp", 48, 24, Face(RGB(40, 60, 110), RGB(120, 150, 200), RGB(20, 30, 60))},
-        {"hilite.bmp", 48, 24, Face(RGB(170, 200, 250), RGB(80, 110, 170), RGB(250, 200, 60))},
-        {"disabled.bmp", 48, 24, Face(RGB(170, 170, 170), RGB(110, 110, 110), RGB(90, 90, 90))},
+        // Faces dark enough for white captions; hover is lighter with a warm frame, pressed is darker
+        // and lit from below, disabled is grey.
+        {"standard.bmp", 48, 24, Face(RGB(90, 120, 180), RGB(35, 55, 105), RGB(20, 30, 60))},
+        {"pressed.bmp", 48, 24, Face(RGB(25, 40, 80), RGB(70, 100, 160), RGB(20, 30, 60))},
+        {"hilite.bmp", 48, 24, Face(RGB(120, 160, 225), RGB(50, 85, 150), RGB(250, 200, 60))},
+        {"disabled.bmp", 48, 24, Face(RGB(150, 150, 150), RGB(105, 105, 105), RGB(85, 85, 85))},
         {"knob.bmp", 40, 40,
          [](HDC dc) {
              Fill(dc, 0, 0, 40, 40, RGB(255, 0, 255));
@@ -104,28 +106,48 @@ const char* const kBaseGeneral =
 const char* const kBaseSections =
     "[Button]\r\n"
     "controlClass=CVQ_UniButton\r\n"
-    "options=VQB_OPT_PREGENERICSTRUCT|VQB_OPT_SETFONT|VQB_OPT_TEXTCOLOR|VQB_OPT_TEXTFORMAT\r\n"
+    "options=VQB_OPT_PREGENERICSTRUCT|VQB_OPT_SETFONT|VQB_OPT_TEXTCOLOR|VQB_OPT_TEXTFORMAT|"
+    "VQB_OPT_MOUSEOVERSTATE\r\n"
+    "extendedFlags=VQB_XFLG_GENERICDRAWING\r\n"
     "placement=0,0,48,24\r\n"
     "genericDrawing.borders=4,4,4,4\r\n"
     "genericDrawing.center=VQDIB_IMG_STRETCH\r\n"
     "font=textFont\r\n"
     "textColor=255,255,255\r\n"
-    "textFormat=DT_CENTER|DT_VCENTER|DT_SINGLELINE\r\n"
+    "pressedColor=255,225,140\r\n"
+    "mouseOverColor=255,255,255\r\n"
+    "hiliteColor=255,225,140\r\n"
+    "disabledColor=215,215,215\r\n"
+    "textFormat=DT_LEFT|DT_SINGLELINE\r\n"
     "\r\n"
     "[Static]\r\n"
     "controlClass=CVQ_Static\r\n"
-    "options=VQS_OPT_PREGENERICSTRUCT|VQS_OPT_BKGCOLOR\r\n"
+    "options=VQS_OPT_PREGENERICSTRUCT|VQS_OPT_BKGCOLOR|VQS_OPT_SETFONT|VQS_OPT_SETTEXTOFFSET|"
+    "VQS_OPT_ACTIVECOLOR|VQS_OPT_DISABLEDCOLOR|VQS_OPT_SETDRAWTEXTFLAGS\r\n"
     "backgroundStaticDib=dib4\r\n"
     "placement=0,0,64,48\r\n"
     "genericStruct.borders=3,10,3,3\r\n"
     "backgroundColor=frameColor\r\n"
+    "font=textFont\r\n"
+    "textColor=230,234,245\r\n"
+    "activeColor=255,210,90\r\n"
+    "disabledColor=125,130,145\r\n"
+    "textOffset=8,12,8,4\r\n"
+    "textFormat=DT_LEFT|DT_VCENTER|DT_SINGLELINE\r\n"
     "\r\n"
     "[StaticIcon]\r\n"
     "controlClass=CVQ_Static\r\n"
-    "options=VQS_OPT_BKGCOLOR|VQS_OPT_SETICONDIB|VQS_OPT_SETICONOFFSET|VQS_OPT_SETICONANIMATION\r\n"
+    "options=VQS_OPT_BKGCOLOR|VQS_OPT_SETICONDIB|VQS_OPT_SETICONOFFSET|VQS_OPT_SETICONANIMATION|"
+    "VQS_OPT_SETFONT|VQS_OPT_SETTEXTOFFSET|VQS_OPT_ACTIVECOLOR|VQS_OPT_DISABLEDCOLOR|"
+    "VQS_OPT_SETDRAWTEXTFLAGS\r\n"
     "flags=VQS_USER_BACKGRND|VQS_TEXTALIGN_RIGHT\r\n"
     "backgroundColor=40,70,120\r\n"
+    "font=textFont\r\n"
     "textColor=255,255,255\r\n"
+    "activeColor=255,210,90\r\n"
+    "disabledColor=140,155,180\r\n"
+    "textOffset=28,0,8,0\r\n"
+    "textFormat=DT_RIGHT|DT_VCENTER|DT_SINGLELINE\r\n"
     "iconStaticDib=dib6\r\n"
     "iconPlacement=0,0,64,16\r\n"
     "iconCount=4\r\n"

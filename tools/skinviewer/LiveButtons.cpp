@@ -6,6 +6,7 @@
 #include "gui/core/VQControlRC.h"
 #include "gui/skins/VQControlTemplateCacheEntry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace {
 
 const int kDefaultWidth = 96;
 const int kDefaultHeight = 28;
+// Space between a caption and the picture's borders.
+const int kCaptionPadding = 4;
 
 struct LiveState {
     const char* name;
@@ -48,21 +51,26 @@ bool PictureLiveButton(const ControlTemplateEntry& section, LivePictures* pictur
     record.options =
         (record.options & ~VQB_OPT_SUBCLASS) | VQB_OPT_CREATE | VQB_OPT_MOVEWINDOW | VQB_OPT_INIT;
     record.creationValue = WS_CHILD | WS_VISIBLE;
-    // The template's own rectangle, else its picture's size, else a common button size.
+    if (record.text[0] == '\0') {
+        std::strncpy(record.text, section.section.c_str(), sizeof(record.text) - 1);
+        record.text[sizeof(record.text) - 1] = '\0';
+    }
+    // The template's own rectangle; without one, as large as the picture and the caption inside the
+    // picture's borders need (a common button size when the template has neither picture nor caption).
     int w = record.rect.right - record.rect.left, h = record.rect.bottom - record.rect.top;
     if (w <= 0 || h <= 0) {
-        w = record.placement.right - record.placement.left;
-        h = record.placement.bottom - record.placement.top;
+        const RECT& borders = record.genericDrawing.borders;
+        const SIZE caption = CaptionExtent(record.font, record.text);
+        w = std::max<int>(record.placement.right - record.placement.left,
+                          caption.cx + borders.left + borders.right + 2 * kCaptionPadding);
+        h = std::max<int>(record.placement.bottom - record.placement.top,
+                          caption.cy + borders.top + borders.bottom + kCaptionPadding);
     }
     if (w <= 0 || h <= 0) {
         w = kDefaultWidth;
         h = kDefaultHeight;
     }
     record.rect = RECT{4, 4, 4 + w, 4 + h};
-    if (record.text[0] == '\0') {
-        std::strncpy(record.text, section.section.c_str(), sizeof(record.text) - 1);
-        record.text[sizeof(record.text) - 1] = '\0';
-    }
     CLiveHost host;
     CVQ_UniButton button;
     if (host.GetSafeHwnd() == NULL || !button.CreateFromTemplate(&host, 1000, &record)) return false;

@@ -12,6 +12,8 @@ std::vector<LiveExtraPicturer>& ExtraPicturers() {
     return picturers;
 }
 
+CVQControlTemplateCacheEntry* g_templateFile = nullptr;
+
 } // namespace
 
 LiveExtraRegistration::LiveExtraRegistration(LiveExtraPicturer picturer) {
@@ -20,6 +22,14 @@ LiveExtraRegistration::LiveExtraRegistration(LiveExtraPicturer picturer) {
 
 const std::vector<LiveExtraPicturer>& LiveExtraPicturers() {
     return ExtraPicturers();
+}
+
+CVQControlTemplateCacheEntry* LiveTemplateFile() {
+    return g_templateFile;
+}
+
+void SetLiveTemplateFile(CVQControlTemplateCacheEntry* entry) {
+    g_templateFile = entry;
 }
 
 LivePicturerRegistration::LivePicturerRegistration(LivePicturer picturer) {
@@ -52,6 +62,25 @@ SmartPointer<CVQ_DIB> ScreenPicture(HWND window) {
                                ::BitBlt(dc->GetSafeHdc(), 0, 0, all.right, all.bottom, source, 0, 0, SRCCOPY);
                                ::ReleaseDC(window, source);
                            });
+}
+
+SIZE CaptionExtent(const LOGFONTA& font, const char* text) {
+    SIZE extent = {0, 0};
+    HDC dc = ::CreateCompatibleDC(NULL);
+    if (dc == NULL || text == nullptr) {
+        if (dc != NULL) ::DeleteDC(dc);
+        return extent;
+    }
+    const bool named = font.lfFaceName[0] != '\0' || font.lfHeight != 0;
+    HFONT own = named ? ::CreateFontIndirectA(&font) : NULL;
+    HGDIOBJ old = ::SelectObject(dc, own != NULL ? own : ::GetStockObject(DEFAULT_GUI_FONT));
+    RECT box = {0, 0, 0, 0};
+    ::DrawTextA(dc, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+    extent = {box.right - box.left, box.bottom - box.top};
+    ::SelectObject(dc, old);
+    if (own != NULL) ::DeleteObject(own);
+    ::DeleteDC(dc);
+    return extent;
 }
 
 SmartPointer<CVQ_DIB> SnapshotPicture(int width, int height, COLORREF ground,

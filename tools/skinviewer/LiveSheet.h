@@ -12,6 +12,7 @@
 #include <vector>
 
 struct ControlTemplateEntry;
+class CVQControlTemplateCacheEntry;
 
 struct LivePictures {
     // The row's label: the section, the control and its states.
@@ -38,6 +39,11 @@ struct LiveExtraRegistration {
 };
 const std::vector<LiveExtraPicturer>& LiveExtraPicturers();
 
+// The template file whose sections are being pictured, for picturers that follow a section's references
+// to other sections; null when none is set.
+CVQControlTemplateCacheEntry* LiveTemplateFile();
+void SetLiveTemplateFile(CVQControlTemplateCacheEntry* entry);
+
 // A hidden popup window for the live controls to live in.
 class CLiveHost : public CWnd {
 public:
@@ -54,6 +60,10 @@ public:
 
 // The window as it is on the screen after a full repaint, frame included.
 SmartPointer<CVQ_DIB> ScreenPicture(HWND window);
+
+// The extent of a one-line caption in the template's font (the default GUI font when the record names
+// none), as DrawText measures it on a memory DC.
+SIZE CaptionExtent(const LOGFONTA& font, const char* text);
 
 // Paints width x height through paint into a 32-bit memory bitmap filled with ground first, and answers
 // the result as a 24-bit picture (none for an empty size or a failed bitmap).

@@ -38,10 +38,16 @@ bool PictureLiveStatic(const ControlTemplateEntry& section, LivePictures* pictur
     StaticOptions options = *static_cast<const StaticOptions*>(section.options);
     options.options = (options.options & ~VQS_OPT_SUBCLASS) | VQS_OPT_CREATE | VQS_OPT_INIT;
     options.style = WS_CHILD | WS_VISIBLE;
-    const RECT& placement = options.placement;
-    options.rect = RECT{0, 0, std::max<int>(96, placement.right - placement.left),
-                        std::max<int>(32, placement.bottom - placement.top)};
     if (options.text[0] == '\0') std::strncpy(options.text, section.section.c_str(), sizeof options.text - 1);
+    // As large as the picture, and wide and high enough for the text inside its offsets.
+    const RECT& placement = options.placement;
+    const RECT& offset = options.textOffset;
+    const SIZE caption = CaptionExtent(options.font, options.text);
+    options.rect = RECT{0, 0,
+                        std::max<int>({96, placement.right - placement.left,
+                                       static_cast<int>(caption.cx + offset.left + offset.right + 8)}),
+                        std::max<int>({32, placement.bottom - placement.top,
+                                       static_cast<int>(caption.cy + offset.top + offset.bottom + 4)})};
     CSheetStatic control;
     if (!control.CreateFromTemplate(&host, 0xE100, &options)) {
         host.DestroyWindow();

@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
         row.ownSize = true;
         rows.push_back(row);
     };
+    SetLiveTemplateFile(&entry);
     for (int i = 0; i < entry.GetSectionCount(); ++i) {
         const ControlTemplateEntry section = entry.GetSection(i);
         rows.push_back(Report(entry, section, &badKeys));
@@ -310,6 +311,7 @@ int main(int argc, char** argv) {
         LivePictures pictures;
         if (picturer(entry, &pictures)) addLive(pictures);
     }
+    SetLiveTemplateFile(nullptr);
     int width = 0, height = 0;
     if (!WriteSheet(rows, argv[2], &width, &height)) {
         std::fprintf(stderr, "skinviewer: cannot write %s\n", argv[2]);

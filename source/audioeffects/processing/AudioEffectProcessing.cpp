@@ -859,6 +859,8 @@ int CAudioEffect::Calc(unsigned char* data, int length, int count, AudioEffectFi
     if (count < 0 || count > length)
         count = length; // a negative count means the whole block, and no count reaches past it
     // Whole sample frames are processed; the bytes of a partial frame behind them stay as they are.
+    const int requested = count;
+    const int requestedLength = length;
     length = WholeFrames(length, unit);
     count = WholeFrames(count, unit);
     if (length == 0) return AE_ERR_NULL; // not one whole frame
@@ -876,12 +878,15 @@ int CAudioEffect::Calc(unsigned char* data, int length, int count, AudioEffectFi
     case AE_TRANSPORT_BUFFERED_DELAY:
         if (channels && count > channels->GetValidLength()) count = channels->GetValidLength();
         result = CalcWithDelay(data, length, count, source, channels, dryChannels);
+        if (!channels && result == length) result = requestedLength; // the block, its tail included
         break;
     case AE_TRANSPORT_INPLACE:
         result = CalcInPlace(data, count, channels);
+        if (result == count && count > 0) result = requested; // the tail passed unchanged
         break;
     case AE_TRANSPORT_BUFFERED:
         result = CalcCollected(data, count, source, channels);
+        if (result == count && count > 0) result = requested;
         break;
     default:
         result = AE_ERR_TRANSPORT;
