@@ -7,9 +7,22 @@ std::vector<LivePicturer>& Picturers() {
     return picturers;
 }
 
+std::vector<LiveExtraPicturer>& ExtraPicturers() {
+    static std::vector<LiveExtraPicturer> picturers;
+    return picturers;
+}
+
 CVQControlTemplateCacheEntry* g_templateFile = nullptr;
 
 } // namespace
+
+LiveExtraRegistration::LiveExtraRegistration(LiveExtraPicturer picturer) {
+    ExtraPicturers().push_back(picturer);
+}
+
+const std::vector<LiveExtraPicturer>& LiveExtraPicturers() {
+    return ExtraPicturers();
+}
 
 CVQControlTemplateCacheEntry* LiveTemplateFile() {
     return g_templateFile;
@@ -33,6 +46,22 @@ CLiveHost::CLiveHost(int width, int height) {
 
 CLiveHost::~CLiveHost() {
     DestroyWindow();
+}
+
+CShownHost::CShownHost(int width, int height) : CLiveHost(width, height) {
+    SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+SmartPointer<CVQ_DIB> ScreenPicture(HWND window) {
+    ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT rect = {0, 0, 0, 0};
+    ::GetWindowRect(window, &rect);
+    return SnapshotPicture(rect.right - rect.left, rect.bottom - rect.top, RGB(236, 236, 236),
+                           [window](CDC* dc, const RECT& all) {
+                               HDC source = ::GetWindowDC(window);
+                               ::BitBlt(dc->GetSafeHdc(), 0, 0, all.right, all.bottom, source, 0, 0, SRCCOPY);
+                               ::ReleaseDC(window, source);
+                           });
 }
 
 SIZE CaptionExtent(const LOGFONTA& font, const char* text) {

@@ -31,6 +31,14 @@ struct LivePicturerRegistration {
 // The registered picturers, in the order of registration.
 const std::vector<LivePicturer>& LivePicturers();
 
+// Rows of controls that no template class makes: pictured once per skin, after the template rows.
+class CVQControlTemplateCacheEntry;
+using LiveExtraPicturer = bool (*)(const CVQControlTemplateCacheEntry& skin, LivePictures* pictures);
+struct LiveExtraRegistration {
+    explicit LiveExtraRegistration(LiveExtraPicturer picturer);
+};
+const std::vector<LiveExtraPicturer>& LiveExtraPicturers();
+
 // The template file whose sections are being pictured, for picturers that follow a section's references
 // to other sections; null when none is set.
 CVQControlTemplateCacheEntry* LiveTemplateFile();
@@ -42,6 +50,16 @@ public:
     CLiveHost(int width = 400, int height = 300);
     ~CLiveHost() override;
 };
+
+// A live host shown at the screen's top-left corner, for controls whose native parts paint only on
+// screen.
+class CShownHost : public CLiveHost {
+public:
+    CShownHost(int width = 300, int height = 100);
+};
+
+// The window as it is on the screen after a full repaint, frame included.
+SmartPointer<CVQ_DIB> ScreenPicture(HWND window);
 
 // The extent of a one-line caption in the template's font (the default GUI font when the record names
 // none), as DrawText measures it on a memory DC.

@@ -285,23 +285,31 @@ int main(int argc, char** argv) {
     int badKeys = 0;
     // The live controls' pictures stay alive until the sheet is written.
     std::vector<LivePictures> live;
-    live.reserve(entry.GetSectionCount());
+    live.reserve(entry.GetSectionCount() + LiveExtraPicturers().size());
+    auto addLive = [&](const LivePictures& pictures) {
+        live.push_back(pictures);
+        SheetRow row;
+        row.label = pictures.label;
+        for (const SmartPointer<CVQ_DIB>& picture : live.back().pictures)
+            row.images.push_back(picture.Get());
+        row.ownSize = true;
+        rows.push_back(row);
+    };
     SetLiveTemplateFile(&entry);
     for (int i = 0; i < entry.GetSectionCount(); ++i) {
         const ControlTemplateEntry section = entry.GetSection(i);
         rows.push_back(Report(entry, section, &badKeys));
         for (LivePicturer picturer : LivePicturers()) {
             LivePictures pictures;
-            if (!picturer(section, &pictures)) continue;
-            live.push_back(pictures);
-            SheetRow row;
-            row.label = pictures.label;
-            for (const SmartPointer<CVQ_DIB>& picture : live.back().pictures)
-                row.images.push_back(picture.Get());
-            row.ownSize = true;
-            rows.push_back(row);
-            break;
+            if (picturer(section, &pictures)) {
+                addLive(pictures);
+                break;
+            }
         }
+    }
+    for (LiveExtraPicturer picturer : LiveExtraPicturers()) {
+        LivePictures pictures;
+        if (picturer(entry, &pictures)) addLive(pictures);
     }
     SetLiveTemplateFile(nullptr);
     int width = 0, height = 0;
