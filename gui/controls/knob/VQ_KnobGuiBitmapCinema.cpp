@@ -1,7 +1,6 @@
 #include "gui/controls/knob/VQ_KnobGuiBitmapCinema.h"
 
 #include "gui/controls/knob/VQ_Knob.h"
-#include "gui/graphics/VQGenericOptions.h"
 #include "gui/skins/VQGUIUtils.h"
 
 #include <algorithm>
@@ -122,10 +121,11 @@ void CVQ_KnobGuiBitmapCinema::DrawStrip(IVQMemoryRC* rc, CVQ_ControlBase* contro
     if (IsUpToDate() && rc->HasOwnDC()) return;
     int column = 0;
     int row = 0;
-    tagsVQGUIGenericOptions options;
+    RECT source = {0, 0, 0, 0};
     const CVQSize<int> size = knob->GetSize();
-    const RECT target = {0, 0, size.cx, size.cy};
-    if (FrameOf(*knob, &column, &row) && FrameSource(*strip, column, row, &options.source))
-        strip->DrawSkinToMemoryRC(rc, &target, &options);
+    // The default generic options stretch the frame over the knob: one stretched (mostly 1:1) draw.
+    if (FrameOf(*knob, &column, &row) && FrameSource(*strip, column, row, &source))
+        strip->DrawStretchedToMemoryRC(rc, 0, 0, size.cx, size.cy, source.left, source.top,
+                                       source.right - source.left, source.bottom - source.top, SRCCOPY, 255);
     m_flags |= KnobDrawing::kUpToDate;
 }
