@@ -291,17 +291,7 @@ void CVQ_Knob::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CVQ_Knob::OnPaint() {
-    CPaintDC dc(this);
-    if (dc.GetSafeHdc() == NULL) return;
-    if (IsManaged()) {
-        CWnd* parent = GetSafeHwnd() != NULL ? GetParent() : nullptr;
-        if (parent != nullptr && (parent->GetStyle() & WS_CLIPCHILDREN)) DrawParentBackground(&dc);
-        return;
-    }
-    RenderTo(&dc);
-    const CVQSize<int> size = GetSize();
-    const RECT client = {0, 0, size.cx, size.cy};
-    GetControlRC().BlitMode(&dc, &client, 0, 255);
+    PaintDrawerControl(this, GetControlRC(), [this](CDC* dc) { RenderTo(dc); });
 }
 
 void CVQ_Knob::OnEnable(BOOL bEnable) {

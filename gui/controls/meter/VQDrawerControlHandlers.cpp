@@ -43,3 +43,17 @@ void ReportDrawerPosition(CVQSimpleDrawerControl* control, const WINDOWPOS* posi
     }
     control->FireRectChanged(control, &rect);
 }
+
+void PaintDrawerControl(CVQSimpleDrawerControl* control, CVQControlRC& rc, const std::function<void(CDC*)>& render) {
+    CPaintDC dc(control);
+    if (dc.GetSafeHdc() == NULL) return;
+    if (IsDrawerManaged(control)) {
+        CWnd* parent = control->GetSafeHwnd() != NULL ? control->GetParent() : nullptr;
+        if (parent != nullptr && (parent->GetStyle() & WS_CLIPCHILDREN)) control->DrawParentBackground(&dc);
+        return;
+    }
+    render(&dc);
+    const CVQSize<int> size = control->GetSize();
+    const RECT client = {0, 0, size.cx, size.cy};
+    rc.BlitMode(&dc, &client, 0, 255);
+}

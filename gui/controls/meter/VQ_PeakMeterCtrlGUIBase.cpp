@@ -321,7 +321,8 @@ BOOL CVQ_PeakMeterCtrlGUIBase::SetDib(int kind, CVQ_DIBBase* image, const CVQRec
         filled = dib->CopyFrom(image, &partRect);
     }
     if (filled) SetImage(kind, dib);
-    return TRUE;
+    // The real result: whether the image was taken.
+    return filled ? TRUE : FALSE;
 }
 
 int CVQ_PeakMeterCtrlGUIBase::GetBarPixel(int i) const {

@@ -137,6 +137,8 @@ public:
     void SetBarThickness(int i, float percent, int count, CVQ_ControlBase* control);
     void SetMaxColor(COLORREF colour, int thickness);
     void SetMaxColors(const MaxColorEntry* entries, int count);
+    // False when the placement does not fit the image or the image could not be made from it; without
+    // image only the placement of the kind stays, and the answer is true.
     BOOL SetDib(int kind, CVQ_DIBBase* image, const CVQRect<int>& placement, CVQ_ControlBase* control);
     int GetBarPixel(int i) const;
     void SetBarPixel(int i, int pixels);

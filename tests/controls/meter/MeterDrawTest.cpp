@@ -1,5 +1,7 @@
 #include "MeterTestSupport.h"
 
+#include <cstdlib>
+
 using namespace metertest;
 
 namespace {
@@ -98,6 +100,15 @@ TEST_F(CMeterDrawTest, AnImageOutsideItsPlacementIsRefusedAndSaidSo) {
     EXPECT_TRUE(meter.SetDib(VQPM_DIB_LED, &background, CVQRect<int>(0, 0, 20, 40)));
     EXPECT_NE(nullptr, meter.GetLook()->GetLedDib().Get());
     EXPECT_FALSE(meter.SetDib(7, &background, CVQRect<int>(0, 0, 20, 40)));
+    // Generic graphics need generic options of type 1: without them no image is made.
+    CTestMeter generic;
+    Make(generic, VQP_GENERIC_GRAPHICS, 20, 40);
+    EXPECT_EQ(nullptr, generic.GetLook()->GetBackgroundDib().Get());
+    EXPECT_FALSE(generic.SetDib(VQPM_DIB_BACKGROUND, &background, CVQRect<int>(0, 0, 20, 40)));
+    generic.SetGenericType(1, nullptr);
+    EXPECT_TRUE(generic.SetDib(VQPM_DIB_BACKGROUND, &background, CVQRect<int>(0, 0, 20, 10)));
+    ASSERT_NE(nullptr, generic.GetLook()->GetBackgroundDib().Get());
+    EXPECT_EQ(40, std::abs(generic.GetLook()->GetBackgroundDib()->GetHeight()));
 }
 
 } // namespace
