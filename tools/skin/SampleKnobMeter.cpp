@@ -67,19 +67,21 @@ void KnobStrip(HDC dc, bool enabled) {
     }
 }
 
-// The extended knob's pieces side by side: plate 48 x 48, indicator ring 48 x 48, cap 24 x 24. The
-// plate is black where the turned cap's corners fall.
+// One dial of the extended knob at x: a plate with a ring in the colour and a black well for the cap.
+void Dial(HDC dc, int x, COLORREF ring) {
+    Fill(dc, x, 0, x + 48, 48, RGB(56, 58, 66));
+    Ellipse(dc, x + 3, 3, x + 45, 45, ring, RGB(90, 92, 100));
+    Ellipse(dc, x + 10, 10, x + 38, 38, RGB(0, 0, 0), RGB(0, 0, 0));
+}
+
+// The extended knob's pieces side by side: the plate with its ring unlit, the same with the ring lit
+// (the indicator) and an 18 x 18 cap on black, whose turned corners stay inside the plate's black well.
 void KnobExtended(HDC dc) {
     Fill(dc, 0, 0, 120, 48, RGB(0, 0, 0));
-    Fill(dc, 0, 0, 48, 48, RGB(56, 58, 66));
-    Ellipse(dc, 3, 3, 45, 45, RGB(22, 22, 26), RGB(90, 92, 100));
-    Ellipse(dc, 51, 3, 93, 45, RGB(40, 200, 120), RGB(40, 200, 120));
-    Ellipse(dc, 58, 10, 86, 38, RGB(0, 0, 0), RGB(0, 0, 0));
-    Fill(dc, 48, 0, 96, 48, RGB(0, 0, 0));
-    Ellipse(dc, 51, 3, 93, 45, RGB(40, 200, 120), RGB(90, 240, 160));
-    Ellipse(dc, 58, 10, 86, 38, RGB(22, 22, 26), RGB(22, 22, 26));
-    Ellipse(dc, 98, 2, 118, 22, RGB(200, 200, 206), RGB(120, 120, 130));
-    Fill(dc, 107, 15, 109, 21, RGB(220, 40, 30)); // the mark points down at rest
+    Dial(dc, 0, RGB(30, 56, 44));
+    Dial(dc, 48, RGB(40, 210, 120));
+    Ellipse(dc, 97, 1, 113, 17, RGB(200, 200, 206), RGB(120, 120, 130));
+    Fill(dc, 104, 11, 106, 16, RGB(220, 40, 30)); // the mark points down at rest
 }
 
 // LEDs of a vertical meter of w x h: red at the top, yellow, green below; dark when unlit.
@@ -160,7 +162,7 @@ SampleSkinPart Make() {
         "backgroundKnobDib=dib64\r\n"
         "placement=0,0,48,48\r\n"
         "PostionIndicatorDibPlacement=48,0,96,48\r\n"
-        "knobDibPlacement=96,0,120,24\r\n"
+        "knobDibPlacement=96,0,114,18\r\n"
         "\r\n"
         "[PeakMeter]\r\n"
         "controlClass=CVQ_PeakMeterCtrl\r\n"
