@@ -62,7 +62,11 @@ void CVQ_Knob::LeftPress(CPoint point) {
     if (life.Destroyed()) return;
     Redraw(TRUE);
     if (life.Destroyed()) return;
-    if (GetSafeHwnd() != NULL) SetCapture();
+    if (GetSafeHwnd() != NULL) {
+        // The window losing the capture hears of it at once.
+        SetCapture();
+        if (life.Destroyed()) return;
+    }
     SetStateBit(VQK_STATE_CAPTURE, true);
     if (life.Destroyed()) return;
     m_nRotateState = kRotatePressed;

@@ -14,6 +14,7 @@ void CVQ_PeakMeterCtrl::RecoilTick() {
 // Each bar falls from its own start time and ends its own fall when it reaches its level.
 void CVQ_PeakMeterCtrl::LevelRecoil(DWORD now) {
     if (!m_look || m_nLevelRecoilHold != 0 || m_nRecoilAccelerationLevel == 0) return;
+    CLife life(LifeList());
     const int count = std::min<int>(m_nBarCount, VQPM_MAX_BARS);
     for (int i = 0; i < count; ++i) {
         const DWORD start = m_levelRecoilStart[i];
@@ -29,7 +30,9 @@ void CVQ_PeakMeterCtrl::LevelRecoil(DWORD now) {
         const CVQSize<int> size = GetSize();
         RECT rect = {0, 0, size.cx, size.cy};
         m_look->GetBarUpdateRect(i, next, shown, &rect, this);
+        // A windowless meter asks its host, whose code may end the meter.
         InvalidateBarRect(rect, FALSE);
+        if (life.Destroyed()) return;
     }
 }
 
