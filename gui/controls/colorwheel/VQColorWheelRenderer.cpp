@@ -204,8 +204,25 @@ void CVQColorWheelRenderer::DrawFundamentalMarks(CDC* dc) {
     dc->SelectObject(old);
 }
 
+bool CVQColorWheelRenderer::LayerHasKey() const {
+    DIBSECTION from;
+    if (!m_layer || !Section32(m_layer->GetHDC(), &from)) return true;
+    ::GdiFlush();
+    for (int row = 0; row < from.dsBm.bmHeight; ++row) {
+        const DWORD* line = SectionRow(from, row);
+        for (int x = 0; x < from.dsBm.bmWidth; ++x)
+            if ((line[x] & 0xFFFFFFu) == 0xFF00FFu) return true;
+    }
+    return false;
+}
+
 void CVQColorWheelRenderer::ComposeDisc(CDC* dc) {
     const RECT all = {0, 0, m_nWidth, m_nHeight};
+    // A disc without key pixels is one plain copy.
+    if (!m_bDiscKeyed) {
+        ::BitBlt(dc->GetSafeHdc(), 0, 0, m_nWidth, m_nHeight, m_layer->GetHDC(), 0, 0, SRCCOPY);
+        return;
+    }
     DIBSECTION to;
     DIBSECTION from;
     if (!Section32(dc->GetSafeHdc(), &to) || !Section32(m_layer->GetHDC(), &from)) {
@@ -240,13 +257,19 @@ bool CVQColorWheelRenderer::Render(CDC* target, IVQMemoryRC* rc, UINT renderFlag
             DrawFundamentalMarks(&layerDC);
             layerDC.Detach();
         }
+        m_bDiscKeyed = LayerHasKey();
         m_bRasterValid = true;
     }
     if (m_layer && m_layer->IsValid()) ComposeDisc(dc);
     m_bDrawn = true;
     if (target != nullptr && target->GetSafeHdc() != NULL && HasSize()) {
-        CRgn round;
-        if (round.CreateEllipticRgn(0, 0, m_nWidth, m_nHeight)) target->SelectClipRgn(&round);
+        if (!m_round || m_nRoundWidth != m_nWidth || m_nRoundHeight != m_nHeight) {
+            m_round.reset(new CRgn);
+            if (!m_round->CreateEllipticRgn(0, 0, m_nWidth, m_nHeight)) m_round.reset();
+            m_nRoundWidth = m_nWidth;
+            m_nRoundHeight = m_nHeight;
+        }
+        if (m_round) target->SelectClipRgn(m_round.get());
     }
     DrawReticle(dc);
     DrawReticleLine(dc);

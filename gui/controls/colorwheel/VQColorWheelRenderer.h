@@ -90,6 +90,7 @@ private:
     void SetCentre(float cx, float cy);
     // The keyed copy of the disc onto dc: straight between DIB sections, else through TransparentDraw.
     void ComposeDisc(CDC* dc);
+    bool LayerHasKey() const;
     // After a step: the changed event, the picture stale, a redraw. False when the owner went.
     bool AfterMove();
 
@@ -101,6 +102,11 @@ private:
     bool m_bDrawn = false;
     CVQ_DIB m_wheel;
     std::unique_ptr<CVQDCLayer> m_layer;
+    bool m_bDiscKeyed = true;
+    // The round clip of the copy onto the target, made once per size.
+    std::unique_ptr<CRgn> m_round;
+    int m_nRoundWidth = 0;
+    int m_nRoundHeight = 0;
     CVQ_DIB m_reticle;
     POINT m_press = {0, 0};
     POINT m_dragPoint = {0, 0};

@@ -43,7 +43,11 @@ UINT CVQ_ColorWheel::GetRenderFlags() const {
 
 void CVQ_ColorWheel::Redraw(BOOL erase) {
     CLife life(LifeList());
-    if ((GetState() & VQCW_STATE_QUIET) == 0 && GetSafeHwnd() != NULL) InvalidateRect(NULL, erase);
+    // While an invalidation waits for its paint, another one adds nothing.
+    if ((GetState() & VQCW_STATE_QUIET) == 0 && GetSafeHwnd() != NULL && !m_bPaintPending) {
+        InvalidateRect(NULL, erase);
+        m_bPaintPending = true;
+    }
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
 
@@ -143,6 +147,7 @@ void CVQ_ColorWheel::PaintWheel(CDC* dc) {
 }
 
 void CVQ_ColorWheel::OnPaint() {
+    m_bPaintPending = false;
     CPaintDC dc(this);
     PaintWheel(&dc);
 }

@@ -82,4 +82,5 @@ private:
     bool HoldsMouse() const { return (GetState() & VQCW_STATE_CAPTURE) != 0; }
 
     std::unique_ptr<CVQColorWheelRenderer> m_renderer;
+    bool m_bPaintPending = false;
 };

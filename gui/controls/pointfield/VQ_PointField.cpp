@@ -325,8 +325,11 @@ void CVQ_PointField::SetAllInactive() {
         p.active = false;
 }
 
+// While an invalidation waits for its paint, another one adds nothing.
 void CVQ_PointField::Refresh() {
-    if (GetSafeHwnd() != NULL) InvalidateRect(NULL, FALSE);
+    if (GetSafeHwnd() == NULL || m_bPaintPending) return;
+    InvalidateRect(NULL, FALSE);
+    m_bPaintPending = true;
 }
 
 bool CVQ_PointField::Report(bool send, int index) {
@@ -608,6 +611,7 @@ void CVQ_PointField::OnSize(UINT, int, int) {}
 void CVQ_PointField::OnTimer(UINT_PTR) {}
 
 void CVQ_PointField::OnPaint() {
+    m_bPaintPending = false;
     CPaintDC dc(this);
     PaintField(&dc);
 }

@@ -149,6 +149,7 @@ private:
     VQPointFieldPaintCallback m_callback;
     IVQPointFieldClient* m_pClient;
     bool m_bWin9x = false;
+    bool m_bPaintPending = false;
 
     std::vector<PointFieldPoint> m_points;
     std::vector<int> m_order;
