@@ -53,7 +53,7 @@ void CVQ_ColorWheel::Redraw(BOOL erase) {
 
 bool CVQ_ColorWheel::Notify(void (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*)) {
     CLife life(LifeList());
-    // The Part's events carry control id 0 whatever the dialog id.
+    // The wheel's events carry control id 0 whatever the dialog id.
     CVQ_Sender sender(static_cast<CWnd*>(this), 0);
     m_renderer->SetFiring(true);
     (this->*fire)(&sender);

@@ -348,3 +348,44 @@ TEST(ColorFrame, HasNoNonClientAreaAndAnswersUiState) {
     EXPECT_EQ(20, client.bottom);
     EXPECT_EQ(1, ::SendMessageA(frame.GetSafeHwnd(), WM_UPDATEUISTATE, 0, 0));
 }
+
+TEST(ColorFrame, ClippingFrameLeavesItsSiblingsOut) {
+    CColourHost host;
+    CVQ_ColorFrame frame;
+    ColorFrameOptions o = Record(VQCOLF_FLG_SIMPLE | VQCOLF_FLG_SOLID | VQCOLF_FLG_CLIPPING, 100, 60);
+    ASSERT_TRUE(frame.CreateFromTemplate(&host, 700, &o));
+    // A sibling inside the frame (the frame sits at 4, 4 in the host).
+    const HWND sibling = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 24, 24, 20, 20,
+                                           host.GetSafeHwnd(), NULL, NULL, NULL);
+    ::SetWindowPos(sibling, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Canvas canvas(100, 60);
+    Paint(frame, canvas);
+    EXPECT_EQ(kGround, canvas.Pixel(30, 30));
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(60, 30));
+    ::DestroyWindow(sibling);
+}
+
+TEST(ColorFrame, CaptionedFrameDrawsItsPictureByTheNineGrid) {
+    CColourHost host;
+    CVQ_DIB skin;
+    colour_tests::MakeSolidImage(&skin, 64, 48, RGB(200, 210, 220));
+    for (int y = 0; y < 16; ++y) {
+        BYTE* row = skin.GetScanLine(y);
+        for (int x = 0; x < 64; ++x)
+            row[3 * x] = 150, row[3 * x + 1] = 90, row[3 * x + 2] = 40;
+    }
+    CVQ_ColorFrame frame;
+    ColorFrameOptions o = Record(VQCOLF_FLG_GRAPHIC | VQCOLF_FLG_GENERICDRAWING, 160, 64);
+    o.options |= VQCOLF_OPT_PREGENERIC | VQCOLF_OPT_FRAMEMARGINS;
+    o.graphicDib = &skin;
+    o.placement = RECT{0, 0, 64, 48};
+    o.genericOffset = RECT{4, 16, 4, 4};
+    o.frameMargins = o.genericOffset;
+    ASSERT_TRUE(frame.CreateFromTemplate(&host, 700, &o));
+    Canvas canvas(160, 64);
+    Paint(frame, canvas);
+    canvas.SavePng("colorframe_generic.png");
+    EXPECT_EQ(RGB(40, 90, 150), canvas.Pixel(80, 8));   // the band, stretched across
+    EXPECT_EQ(RGB(200, 210, 220), canvas.Pixel(1, 40)); // the left border
+    EXPECT_EQ(kGround, canvas.Pixel(80, 40));           // inside the margins: what lies beneath
+}

@@ -344,3 +344,23 @@ TEST(ColorWheel, WithoutSizeAPickChangesNothing) {
     EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
     EXPECT_EQ(0, events.changed);
 }
+
+TEST(ColorWheel, ShiftWheelTurnsTheHueByADegree) {
+    CColourHost host;
+    CVQ_ColorWheel wheel;
+    ColorWheelOptions o = Record(100, VQCW_FLG_MOUSE_WHEEL_HUE_VALUE_ADAPTION);
+    ASSERT_EQ(1, wheel.CreateFromTemplate(&host, 800, &o));
+    CEvents events;
+    wheel.AddListener(&events, CVQ_ColorWheelListener::kColorChanged);
+    ASSERT_TRUE(wheel.SetHueAndSaturation(100, 50));
+    const short deltas[] = {120, 120, -120};
+    const float hues[] = {101, 102, 101};
+    for (int i = 0; i < 3; ++i) {
+        wheel.GetRenderer()->WheelStep(MK_SHIFT, deltas[i]);
+        float h, s;
+        wheel.GetHueAndSaturation(&h, &s);
+        EXPECT_NEAR(hues[i], h, 0.01f);
+        EXPECT_NEAR(50.0f, s, 0.01f);
+    }
+    EXPECT_EQ(3, events.changed);
+}
