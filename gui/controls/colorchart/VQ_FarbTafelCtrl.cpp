@@ -80,9 +80,12 @@ bool CVQ_FarbTafelCtrl::CreateFromTemplate(FarbTafelCtrlOptions* o) {
             if (!CreateEx(o->creationValue, "Static", "", o->style, o->rect, parent, o->id)) return false;
         }
     }
+    // Moves and sizes report to the property listeners, which may end the chart.
+    CLife life(LifeList());
     if ((o->options & VQFTC_OPTION_MOVEWINDOW) && GetSafeHwnd() != NULL) {
         const RECT& r = o->rect;
         SetWindowPos(NULL, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE | SWP_NOZORDER);
+        if (life.Destroyed()) return false;
     }
     TakeClientRect();
     if (o->options & VQFTC_OPTION_INIT) return SetChart(o->backgroundDib, &o->placement, o->flags);
@@ -111,9 +114,10 @@ bool CVQ_FarbTafelCtrl::SetChartBitmap(CVQ_DIBBase* bitmap, const RECT* placemen
 
 void CVQ_FarbTafelCtrl::FitWindowToBitmap() {
     if ((m_nChartFlags & VQFTC_FLAG_BITMAPSIZE) == 0 || m_chart.IsEmpty() || GetSafeHwnd() == NULL) return;
+    CLife life(LifeList());
     SetWindowPos(NULL, 0, 0, m_chart.GetWidth(), std::abs(m_chart.GetHeight()),
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
-    TakeClientRect();
+    if (!life.Destroyed()) TakeClientRect();
 }
 
 void CVQ_FarbTafelCtrl::PostChange() {
@@ -199,8 +203,9 @@ void CVQ_FarbTafelCtrl::OnPaint() {
 }
 
 void CVQ_FarbTafelCtrl::OnSize(UINT nType, int cx, int cy) {
+    CLife life(LifeList());
     CVQ_SimpleControl::OnSize(nType, cx, cy);
-    TakeClientRect();
+    if (!life.Destroyed()) TakeClientRect();
 }
 
 void CVQ_FarbTafelCtrl::OnDestroy() {

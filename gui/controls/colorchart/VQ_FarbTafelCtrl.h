@@ -56,6 +56,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    typedef CVQ_ListenerAccu::CLifeGuard CLife;
+    const CVQ_ListenerAccu& LifeList() const {
+        return static_cast<const CVQPropertyChangedListenerAccu&>(*this);
+    }
     void TakeClientRect();
     POINT Limited(POINT p) const;
     void PostChange();

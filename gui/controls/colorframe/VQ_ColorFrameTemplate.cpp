@@ -17,12 +17,16 @@ bool CVQ_ColorFrame::CreateFromTemplate(CWnd* parent, UINT id, ColorFrameOptions
     }
     // The dialog class that could opt out is not in this library: the library switch alone decides.
     if (VQCoreSettings().dpiAdaption && (o->flags & VQCOLF_FLG_NO_DPI_ADAPTION) == 0) SetScaleWithDpi(1);
+    // The steps below report to listeners, which may end the frame.
+    CLife life(LifeList());
     if (bits & VQCOLF_OPT_MOVEWINDOW) {
         const RECT& r = o->creation.rect;
         SetWindowPos(NULL, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE | SWP_NOZORDER);
+        if (life.Destroyed()) return false;
     }
     ScaleForDpi(0);
     if (bits & VQCOLF_OPT_INIT) Init(id, o->flags, o->graphicDib, &o->placement);
+    if (life.Destroyed()) return false;
     if (bits & VQCOLF_OPT_FRAMECOLOR) SetColor(VQCOLF_SLOT_FRAME, o->frameColor, false);
     if (bits & VQCOLF_OPT_BKGCOLOR) SetColor(VQCOLF_SLOT_FILL, o->backgroundColor, false);
     if (bits & VQCOLF_OPT_PREGENERIC) SetGenericDrawing(o->genericOffset, o->placement);
@@ -38,7 +42,9 @@ bool CVQ_ColorFrame::CreateFromTemplate(CWnd* parent, UINT id, ColorFrameOptions
         std::strncpy(text, o->text, sizeof text - 1);
         text[sizeof text - 1] = '\0';
         SetCaption(CString(text));
+        if (life.Destroyed()) return false;
         SetWindowText(text);
+        if (life.Destroyed()) return false;
     }
     if (bits & VQCOLF_OPT_TRANSPARENCY) SetTransparencyColor(o->transparencyColor);
     OnCreated();

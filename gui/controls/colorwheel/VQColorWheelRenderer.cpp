@@ -345,14 +345,13 @@ bool CVQColorWheelRenderer::AfterMove() {
 }
 
 void CVQColorWheelRenderer::Pick(POINT point) {
-    m_owner->BeginCapture();
+    if (!m_owner->BeginCapture()) return;
     m_press = point;
     if (!HasSize()) return;
     float nx, ny;
     Normalize(point, &nx, &ny);
     if (HitReticle(nx, ny) != 2) {
-        CVQ_ColorWheel* owner = m_owner;
-        CVQ_ListenerAccu::CLifeGuard life(owner->LifeList());
+        CVQ_ListenerAccu::CLifeGuard life(m_owner->LifeList());
         Drag(point);
         if (life.Destroyed()) return;
     }
@@ -377,8 +376,7 @@ void CVQColorWheelRenderer::Drag(POINT point) {
 void CVQColorWheelRenderer::Release() {
     const bool dragging = m_nState == kDragging;
     if (dragging) m_nState = kIdle;
-    m_owner->EndCapture(dragging);
-    if (dragging) m_owner->NotifyColorCommitted();
+    if (m_owner->EndCapture(dragging) && dragging) m_owner->NotifyColorCommitted();
 }
 
 void CVQColorWheelRenderer::ToggleCentre() {

@@ -72,15 +72,20 @@ bool CVQ_ColorWheel::NotifyWheelStep() {
     return Notify(&CVQ_ColorWheelListenerAccu::FireWheelStep);
 }
 
-void CVQ_ColorWheel::BeginCapture() {
+bool CVQ_ColorWheel::BeginCapture() {
+    CLife life(LifeList());
     if (GetSafeHwnd() != NULL) SetCapture();
+    if (life.Destroyed()) return false;
     SetState(GetState() | VQCW_STATE_CAPTURE);
+    return !life.Destroyed();
 }
 
-void CVQ_ColorWheel::EndCapture(bool clearState) {
+bool CVQ_ColorWheel::EndCapture(bool clearState) {
     CLife life(LifeList());
     if (GetSafeHwnd() != NULL && ::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
-    if (!life.Destroyed() && clearState) SetState(GetState() & ~VQCW_STATE_CAPTURE);
+    if (life.Destroyed()) return false;
+    if (clearState) SetState(GetState() & ~VQCW_STATE_CAPTURE);
+    return !life.Destroyed();
 }
 
 bool CVQ_ColorWheel::SetReticleImage(int kind, CVQ_DIBBase* image, const RECT* placement) {

@@ -48,8 +48,8 @@ public:
     UINT GetRenderFlags() const;
 
     // For the renderer: capture, events (false when the wheel went meanwhile) and its size.
-    void BeginCapture();
-    void EndCapture(bool clearState);
+    bool BeginCapture();
+    bool EndCapture(bool clearState);
     bool NotifyColorChanged();
     bool NotifyColorCommitted();
     bool NotifyWheelStep();

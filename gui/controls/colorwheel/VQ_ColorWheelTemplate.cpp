@@ -18,17 +18,23 @@ int CVQ_ColorWheel::CreateFromTemplate(CWnd* parent, UINT id, ColorWheelOptions*
     }
     // The dialog class that could opt out is not in this library: the library switch alone decides.
     if (VQCoreSettings().dpiAdaption) SetScaleWithDpi(1);
+    // The setters below report to listeners, which may end the wheel.
+    CLife life(LifeList());
     if (bits & VQCW_OPT_MOVEWINDOW) {
         const RECT& r = o->creation.rect;
         SetPosition(CVQPoint<int>(r.left, r.top));
+        if (life.Destroyed()) return 0;
         SetSize(CVQSize<int>(r.right - r.left, r.bottom - r.top));
+        if (life.Destroyed()) return 0;
     }
     ScaleForDpi(0);
+    if (life.Destroyed()) return 0;
     CVQColorWheelRenderer* renderer = GetRenderer();
     if (bits & VQCW_OPT_INIT) renderer->SetFlags(o->flags);
     if ((bits & VQCW_OPT_RETICLE_GRAPHICS) && o->backgroundDib != nullptr) {
         const bool whole = IsRectEmpty(&o->reticlePlacement) != FALSE;
         SetReticleImage(1, o->backgroundDib, whole ? nullptr : &o->reticlePlacement);
+        if (life.Destroyed()) return 0;
     }
     if (bits & VQCW_OPT_BACKGROUND_COLOR) SetColor(1, &o->backgroundColor);
     if (bits & VQCW_OPT_LINE_COLOR) SetColor(2, &o->lineColor);

@@ -364,3 +364,30 @@ TEST(ColorWheel, ShiftWheelTurnsTheHueByADegree) {
     }
     EXPECT_EQ(3, events.changed);
 }
+
+namespace {
+
+// Ends the wheel when its state changes (the capture bit of a press).
+class CStateKiller : public CVQPropertyChangedListener {
+public:
+    void OnPropertyChanged(CVQ_Sender*, UINT id) override {
+        if (id == VQPROP_STATE && wheel != nullptr) wheel->reset();
+    }
+    std::unique_ptr<CVQ_ColorWheel>* wheel = nullptr;
+};
+
+} // namespace
+
+TEST(ColorWheel, PropertyListenerThatDestroysTheWheelOnAPress) {
+    CColourHost host;
+    std::unique_ptr<CVQ_ColorWheel> wheel(new CVQ_ColorWheel);
+    ColorWheelOptions o = Record(100, 0);
+    ASSERT_EQ(1, wheel->CreateFromTemplate(&host, 800, &o));
+    CStateKiller killer;
+    killer.wheel = &wheel;
+    wheel->CVQPropertyChangedListenerAccu::AddListener(&killer, 0);
+    const HWND hwnd = wheel->GetSafeHwnd();
+    ::SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 50));
+    EXPECT_EQ(nullptr, wheel.get());
+    EXPECT_FALSE(::IsWindow(hwnd));
+}
