@@ -139,7 +139,8 @@ private:
     void DrawPicture(CDC* dc, const CVQ_DIBBase* picture, int x, int y, bool reverse);
     void KeyedCopy(const CVQ_DIBBase* picture, int x, int y);
     void BlendSaved(const std::vector<DWORD>& saved, BYTE alpha);
-    void Capture(CVQDCLayer& layer, BYTE alpha);
+    // again: the layer was captured before in this paint.
+    void Capture(CVQDCLayer& layer, BYTE alpha, bool again);
     void Refill();
     void Compose(CDC* target);
     void DrawJoystickCross(CDC* dc);
@@ -188,6 +189,8 @@ private:
     HGDIOBJ m_hOldBitmap = NULL;
     DWORD* m_pBits = nullptr;
     int m_nSurfaceWidth = 0, m_nSurfaceHeight = 0;
+    // The picture before the points, for their blend at the picture alpha.
+    std::vector<DWORD> m_saved;
     CFont m_font;
     CFont m_infoFont;
     CBrush m_brush;

@@ -99,8 +99,14 @@ void CVQ_PointField::PaintField(CDC* dc) {
     PaintStages(dc);
 }
 
-void CVQ_PointField::Capture(CVQDCLayer& layer, BYTE alpha) {
-    layer.Recreate(m_memDC.GetSafeHdc(), &m_plot, alpha, true);
+void CVQ_PointField::Capture(CVQDCLayer& layer, BYTE alpha, bool again) {
+    if (!again || !layer.IsValid()) {
+        layer.Recreate(m_memDC.GetSafeHdc(), &m_plot, alpha, true);
+        return;
+    }
+    // A stage layer captured twice in one paint keeps what the earlier stage drew beneath.
+    const CVQDCLayer later(m_memDC.GetSafeHdc(), &m_plot, alpha);
+    layer.TransparentCopy(later);
 }
 
 void CVQ_PointField::Refill() {
@@ -115,13 +121,16 @@ bool CVQ_PointField::PaintStages(CDC* target) {
     dc->FillSolidRect(&m_control, m_background);
     dc->SetBkMode(TRANSPARENT);
     m_backgroundBitmap.Draw(dc, 0, 0, SRCCOPY, 255);
-    if (layers) Capture(m_backgroundLayer, m_stageAlpha[0]);
+    if (layers) Capture(m_backgroundLayer, m_stageAlpha[0], false);
     if (m_clip) dc->SelectClipRgn(m_clip.get());
+    UINT captured = 0;
     auto stage = [&](int id) {
         if (!layers) return;
         Capture(m_stageLayers[StageIndex(id)],
                 id == 8 ? static_cast<BYTE>(m_nPictureAlpha < 0 ? 255 : m_nPictureAlpha)
-                        : m_stageAlpha[StageIndex(id) + 1]);
+                        : m_stageAlpha[StageIndex(id) + 1],
+                (captured & static_cast<UINT>(id)) != 0);
+        captured |= static_cast<UINT>(id);
         Refill();
     };
     if (layers) Refill();
@@ -152,14 +161,13 @@ bool CVQ_PointField::PaintStages(CDC* target) {
     }
     const BYTE alpha = static_cast<BYTE>(m_nPictureAlpha < 0 ? 255 : m_nPictureAlpha);
     const bool blend = kAlphaBlendAvailable && alpha != 255 && !layers;
-    std::vector<DWORD> saved;
     if (blend) {
         ::GdiFlush();
-        saved.assign(m_pBits, m_pBits + static_cast<size_t>(m_nSurfaceWidth) * m_nSurfaceHeight);
+        m_saved.assign(m_pBits, m_pBits + static_cast<size_t>(m_nSurfaceWidth) * m_nSurfaceHeight);
     }
     DrawPoints(dc);
     if (life.Destroyed()) return false;
-    if (blend) BlendSaved(saved, alpha);
+    if (blend) BlendSaved(m_saved, alpha);
     // The info box goes into the last stage layer, after the refill.
     stage(VQPF_STAGE_POINTS);
     if (m_bShowInfo) {
@@ -173,7 +181,7 @@ bool CVQ_PointField::PaintStages(CDC* target) {
     else
         DrawAfterPoints(dc);
     if (life.Destroyed()) return false;
-    if (layers) Capture(m_stageLayers[StageIndex(VQPF_STAGE_POST)], m_stageAlpha[4]);
+    if (layers) Capture(m_stageLayers[StageIndex(VQPF_STAGE_POST)], m_stageAlpha[4], false);
     const bool cross = (m_nStyle & VQPF_ENABLE_JOYSTICK) && m_bJoystickActive;
     if (!layers && cross) DrawJoystickCross(dc);
     if (m_clip) dc->SelectClipRgn(nullptr);

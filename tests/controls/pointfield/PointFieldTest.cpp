@@ -381,3 +381,47 @@ TEST(PointField, InfoBoxShowsInBothModels) {
         Send(*field, WM_LBUTTONUP, 0, 100, 100);
     }
 }
+
+namespace {
+
+// Paints a red square in the first paint stage and a green one in the second.
+class CStagePainter : public CVQ_PointFieldListener {
+public:
+    void OnPointFieldPrePaint(CVQ_Sender*, CDC* dc) override {
+        dc->FillSolidRect(20, 20, 40, 40, RGB(255, 0, 0));
+    }
+    void OnPointFieldPaintBackground(CVQ_Sender*, CDC* dc) override {
+        dc->FillSolidRect(40, 40, 40, 40, RGB(0, 255, 0));
+    }
+};
+
+} // namespace
+
+TEST(PointField, LayersAreComposedInStageOrderWithTheirAlphas) {
+    struct Case {
+        int order[4];
+        BYTE prePaintAlpha;
+        COLORREF overlap, red;
+    };
+    const Case cases[] = {
+        {{2, 4, 8, 16}, 255, RGB(0, 255, 0), RGB(255, 0, 0)}, // the second stage on top
+        {{4, 2, 8, 16}, 255, RGB(255, 0, 0), RGB(255, 0, 0)}, // the first stage on top
+        {{2, 4, 8, 16}, 128, RGB(0, 255, 0), RGB(128, 0, 0)}, // half of the first over black
+    };
+    CColourHost host;
+    for (const Case& c : cases) {
+        auto field = MakeField(&host);
+        ASSERT_TRUE(field);
+        field->SetStyleFlags(VQPF_GRAB_MODE | VQPF_USE_MULTI_LAYER_MODEL);
+        ASSERT_TRUE(field->SetStageOrder(c.order));
+        ASSERT_TRUE(field->SetStageAlpha(1, c.prePaintAlpha));
+        CStagePainter painter;
+        field->AddListener(&painter, 0);
+        Canvas canvas(200, 200);
+        field->PaintField(canvas.Cdc());
+        EXPECT_TRUE(ColoursNear(c.overlap, canvas.Pixel(50, 50), 2))
+            << c.order[0] << " " << int(c.prePaintAlpha);
+        EXPECT_TRUE(ColoursNear(c.red, canvas.Pixel(25, 25), 2)) << c.order[0] << " " << int(c.prePaintAlpha);
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(150, 150));
+    }
+}
