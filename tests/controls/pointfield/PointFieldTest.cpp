@@ -425,3 +425,22 @@ TEST(PointField, LayersAreComposedInStageOrderWithTheirAlphas) {
         EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(150, 150));
     }
 }
+
+TEST(PointField, StepMessageTurnsTheWheelValueOfThePointUnderTheCursor) {
+    CColourHost host;
+    auto field = MakeField(&host);
+    ASSERT_TRUE(field);
+    field->AddPoint(Point(50, 50));
+    // A radius that reaches the point from wherever the shared cursor is.
+    field->SetPickRadius(100000);
+    CRecorder recorder;
+    field->AddListener(&recorder, CVQ_PointFieldListener::kPointChanged);
+    EXPECT_EQ(1,
+              ::SendMessageA(field->GetSafeHwnd(), 0x4E0, static_cast<WPARAM>(static_cast<WORD>(-120)), 0));
+    EXPECT_EQ(1, ::SendMessageA(field->GetSafeHwnd(), 0x4E0, 40, 0));
+    EXPECT_EQ(-80, field->GetPoint(0)->wheelValue);
+    EXPECT_EQ(0, field->GetHotPoint());
+    EXPECT_EQ(2, recorder.changes);
+    EXPECT_EQ(0, recorder.lastIndex);
+    EXPECT_EQ(0u, LastPosted(host.GetSafeHwnd()));
+}
