@@ -145,6 +145,8 @@ private:
     void DeleteGdi();
     void KillNotifyTimer();
     void DrawOwnFrame();
+    // Fills the window less the inset client area.
+    void FillFrameArea(COLORREF colour);
     void DrawLevelStrip(CDC* dc);
     RECT WindowInParent() const;
     // Sets the text from a key, the wheel or the step message and asks for the notification.

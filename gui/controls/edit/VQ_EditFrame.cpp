@@ -24,10 +24,11 @@ void CVQ_Edit::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
     Default();
     RECT& r = lpncsp->rgrc[0];
     if (m_pBarH != nullptr || m_pBarV != nullptr) {
-        RECT reduced = r;
+        // The bars stand at the window's own edges, in place of the system ones.
+        RECT reduced = proposed;
         if (LayoutScrollBarsInFrame(m_pBarH, m_pBarV, &reduced)) {
-            r.right = reduced.right;
-            r.bottom = reduced.bottom;
+            if (m_pBarV != nullptr) r.right = reduced.right;
+            if (m_pBarH != nullptr) r.bottom = reduced.bottom;
         }
     }
     if (AnySide(m_rcEdge)) {
@@ -54,12 +55,29 @@ void CVQ_Edit::OnNcPaint() {
         DrawOwnFrame();
         return;
     }
-    if (m_bLikeStatic && (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) == 0) return;
+    if (m_bLikeStatic && (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) == 0) {
+        // The static look: the frame's place takes the static background, so no frame of the last hover
+        // stays behind.
+        FillFrameArea(m_crStaticBackground);
+        return;
+    }
     if (!m_frame.IsEmpty() && AnySide(m_rcInsets)) {
         DrawOwnFrame();
         return;
     }
     Default();
+}
+
+void CVQ_Edit::FillFrameArea(COLORREF colour) {
+    if (GetSafeHwnd() == NULL || colour == kNone) return;
+    CWindowDC dc(this);
+    RECT window = {0, 0, 0, 0};
+    GetWindowRect(&window);
+    ::OffsetRect(&window, -window.left, -window.top);
+    const RECT client = {m_rcInsets.left, m_rcInsets.top, window.right - m_rcInsets.right,
+                         window.bottom - m_rcInsets.bottom};
+    dc.ExcludeClipRect(&client);
+    dc.FillSolidRect(&window, colour);
 }
 
 void CVQ_Edit::DrawOwnFrame() {
