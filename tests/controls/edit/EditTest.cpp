@@ -1,6 +1,7 @@
 #include "EditTestSupport.h"
 
 #include "gui/controls/scrollbar/VQ_ScrollBar.h"
+#include "gui/core/VQGUILibraryStartup.h"
 
 using namespace edittest;
 
@@ -103,6 +104,8 @@ TEST_F(CEditTest, LikeStaticFrameComesWithHoverOrFocusAndGoesWithBoth) {
     host.SetFocus();
     EXPECT_FALSE(edit.IsFocused());
     EXPECT_EQ(0u, edit.GetRuntimeBits() & VQE_RUNTIME_HAS_EDITFRAME);
+    // The border's place takes the static background: no frame of the hover stays on the screen.
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), Capture(edit.m_hWnd, true)->Pixel(0, 0));
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kSetFocus));
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kKillFocus));
 }
@@ -146,12 +149,27 @@ TEST_F(CEditTest, ThinSetFlagsCombinesWithModeBitZero) {
     EXPECT_EQ(VQE_LIKE_STATIC | VQE_FLOAT_EDIT, edit.GetEditFlags());
     edit.SetFlags(VQE_STANDARD_EDIT, 0);
     EXPECT_EQ(VQE_STANDARD_EDIT, edit.GetEditFlags());
+    // The library flag adds the Enter notification to both forms.
+    const unsigned flags = GetLibraryFlags();
+    const unsigned char charset = GetLibraryCharset();
+    InitGUILibrary("", "", flags | kLibraryFlagEditNotifyEnter, charset);
+    edit.SetFlags(VQE_STANDARD_EDIT, 0);
+    EXPECT_EQ(VQE_STANDARD_EDIT | VQE_NOTIFY_ENTER, edit.GetEditFlags());
+    edit.SetEditFlags(0, 0);
+    EXPECT_EQ(VQE_NOTIFY_ENTER, edit.GetEditFlags());
+    InitGUILibrary("", "", flags, charset);
 }
 
-TEST_F(CEditTest, OwnBarFollowsTheEditText) {
+TEST_F(CEditTest, OwnBarFollowsTheEditTextAndScrollsIt) {
     ScrollBarOptions barTemplate;
-    barTemplate.options = VQSB_OPT_INIT;
-    barTemplate.flags = VQSB_FLAG_VERTICAL;
+    barTemplate.options = VQSB_OPT_INIT | VQSB_OPT_CREATEVQCONTROLS | VQSB_OPT_BUTTONLESS | VQSB_OPT_BUTTONMORE |
+                          VQSB_OPT_FADERSCROLL;
+    barTemplate.flags = VQSB_FLAG_USEVQCONTROLS | VQSB_FLAG_VERTICAL | VQSB_FLAG_NO_VQCONTROL_MESSAGES;
+    for (auto* block : {&barTemplate.buttonLess, &barTemplate.buttonMore}) {
+        block->area = RECT{0, 0, 16, 16};
+        block->style = WS_CHILD | WS_VISIBLE;
+    }
+    barTemplate.faderScroll.style = WS_CHILD | WS_VISIBLE;
     EditOptions base;
     base.creation.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL;
     base.creation.rect = RECT{20, 20, 160, 80};
@@ -174,11 +192,23 @@ TEST_F(CEditTest, OwnBarFollowsTheEditText) {
     EXPECT_EQ(own.nMax, mirror.nMax);
     EXPECT_EQ(own.nPage, mirror.nPage);
     // The bar lies beside the client area, in the parent.
-    RECT client = {0, 0, 0, 0}, barRect = {0, 0, 0, 0};
+    RECT client = {0, 0, 0, 0}, barRect = {0, 0, 0, 0}, window = {0, 0, 0, 0};
     edit.GetClientRect(&client);
     edit.ClientToScreen(&client);
-    bar->GetWindowRect(&barRect);
+    edit.GetWindowRect(&window);
+    bar->GetBarRect(&barRect);
     EXPECT_GE(barRect.left, client.right);
+    EXPECT_EQ(window.right, barRect.right);
+    // The more arrow sends a line down to the edit, which scrolls; the bar hears of it.
+    edit.LineScroll(-100);
+    const int before = edit.GetFirstVisibleLine();
+    CVQ_Sender sender(bar->GetMoreButton(), bar->GetMoreButton()->GetDlgCtrlID());
+    bar->OnUniButtonPressed(&sender, 0, nullptr);
+    EXPECT_EQ(before + 1, edit.GetFirstVisibleLine());
+    SCROLLINFO after = {};
+    after.cbSize = sizeof(after);
+    ASSERT_TRUE(bar->GetBarScrollInfo(&after, SIF_POS));
+    EXPECT_EQ(before + 1, after.nPos);
 }
 
 TEST_F(CEditTest, TemporaryEditGoesOnEnterAndFocusLossWithoutTouchingItself) {
