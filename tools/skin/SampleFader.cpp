@@ -1,4 +1,4 @@
-// The sample skin's templates of the faders, their images dib70 to dib80: one per look (horizontal,
+// The sample skin's templates of the faders, their images dib70 to dib79: one per look (horizontal,
 // vertical, small, proportional, generic, position indicator) and the plain vertical one that the scroll
 // bar's fader is based on.
 #include "tools/skin/SampleDrawing.h"
@@ -49,10 +49,20 @@ SampleSkinPart Make() {
          [](HDC dc) { Thumb(dc, 22, 14, RGB(235, 235, 240), RGB(150, 152, 160), RGB(40, 40, 40), true); }},
         {"fader_thumb_def.bmp", 14, 22,
          [](HDC dc) { Thumb(dc, 14, 22, RGB(180, 240, 180), RGB(70, 150, 80), RGB(20, 70, 20), false); }},
-        {"fader_thumb_dis.bmp", 14, 22,
-         [](HDC dc) { Thumb(dc, 14, 22, RGB(150, 150, 150), RGB(110, 110, 110), RGB(90, 90, 90), false); }},
-        {"fader_thumb_dis_v.bmp", 22, 14,
-         [](HDC dc) { Thumb(dc, 22, 14, RGB(150, 150, 150), RGB(110, 110, 110), RGB(90, 90, 90), true); }},
+        // The disabled thumbs side by side: horizontal 0,0,14,22 and vertical 14,0,36,14.
+        {"fader_thumb_dis.bmp", 36, 22,
+         [](HDC dc) {
+             Fill(dc, 0, 0, 36, 22, kKey);
+             Thumb(dc, 14, 22, RGB(150, 150, 150), RGB(110, 110, 110), RGB(90, 90, 90), false);
+             HDC part = ::CreateCompatibleDC(dc);
+             HBITMAP bitmap = ::CreateCompatibleBitmap(dc, 22, 14);
+             HGDIOBJ old = ::SelectObject(part, bitmap);
+             Thumb(part, 22, 14, RGB(150, 150, 150), RGB(110, 110, 110), RGB(90, 90, 90), true);
+             ::BitBlt(dc, 14, 0, 22, 14, part, 0, 0, SRCCOPY);
+             ::SelectObject(part, old);
+             ::DeleteObject(bitmap);
+             ::DeleteDC(part);
+         }},
         {"fader_marker.bmp", 3, 24,
          [](HDC dc) {
              Fill(dc, 0, 0, 3, 24, RGB(250, 200, 60));
@@ -83,8 +93,7 @@ SampleSkinPart Make() {
                        "dib76=fader_marker.bmp\r\n"
                        "dib77=fader_gadget.bmp\r\n"
                        "dib78=fader_lit.bmp\r\n"
-                       "dib79=fader_generic.bmp\r\n"
-                       "dib80=fader_thumb_dis_v.bmp\r\n";
+                       "dib79=fader_generic.bmp\r\n";
     part.sections =
         "[Fader]\r\n"
         "controlClass=CVQ_Fader\r\n"
@@ -118,8 +127,8 @@ SampleSkinPart Make() {
         "backgroundDIB.placement=0,0,24,160\r\n"
         "thumbFaderDib=dib73\r\n"
         "thumbDIB.placement=0,0,22,14\r\n"
-        "thumbDisabledFaderDib=dib80\r\n"
-        "thumbDIBDisabled.placement=0,0,22,14\r\n"
+        "thumbDisabledFaderDib=dib75\r\n"
+        "thumbDIBDisabled.placement=14,0,36,14\r\n"
         "\r\n"
         "[FaderSmall]\r\n"
         "controlClass=CVQ_Fader\r\n"

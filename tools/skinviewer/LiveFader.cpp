@@ -52,6 +52,11 @@ bool PictureLiveFader(const ControlTemplateEntry& section, LivePictures* picture
     CSheetFader fader;
     if (!fader.CreateFromTemplate(&host, 0xE200, &record)) return false;
     pictures->label = section.section + ": minimum, default, maximum, disabled, dragged";
+    // A proportional thumb as a scroll bar sets it.
+    if (fader.GetOptions() & VQF_GADGETFADER) {
+        fader.SetThumbSizePercent(40.0f);
+        pictures->label += " (thumb 40 %)";
+    }
     auto add = [pictures](SmartPointer<CVQ_DIB> picture) {
         if (picture.Get()) pictures->pictures.push_back(picture);
     };

@@ -157,12 +157,9 @@ void CVQ_Fader::SetPos(int value, bool notify, bool force) {
     if (value < m_nMinimum) value = m_nMinimum;
     if (value == m_nValue) return;
     CLife life(LifeList());
+    // SetValue redraws (one invalidation is enough: each costs a server round trip).
     AssignValue(value);
     if (life.Destroyed()) return;
-    if (GetSafeHwnd() != NULL) {
-        Redraw(TRUE);
-        if (life.Destroyed()) return;
-    }
     if (notify) Notify(SB_THUMBPOSITION, 0);
 }
 
@@ -283,6 +280,20 @@ void CVQ_Fader::RenderTo(CDC* dc, const RECT*, const RECT*) {
     rc.DetachDC();
 }
 
+void CVQ_Fader::PaintTo(CDC* dc, const RECT& client) {
+    if (!m_pLook || IsCreated() == 0 || dc == nullptr) return;
+    CVQControlRC& rc = GetControlRC();
+    rc.AttachDC(dc);
+    CLife life(LifeList());
+    if (GetState() & VQF_STATE_ENABLED)
+        m_pLook->DrawNormal(&rc, this);
+    else
+        m_pLook->DrawDisabled(&rc, this);
+    if (life.Destroyed()) return;
+    rc.BlitMode(dc, &client, 0, 255);
+    rc.DetachDC();
+}
+
 void CVQ_Fader::Render() {
     if (GetSafeHwnd() == NULL) return;
     CClientDC dc(this);
@@ -365,12 +376,8 @@ void CVQ_Fader::OnPaint() {
         if (notify != nullptr && (notify->GetStyle() & WS_CLIPCHILDREN)) DrawParentBackground(&dc);
         return;
     }
-    CLife life(LifeList());
     const CVQSize<int> size = GetSize();
-    const RECT client = {0, 0, size.cx, size.cy};
-    RenderTo(&dc, &client, &client);
-    if (life.Destroyed()) return;
-    GetControlRC().BlitMode(&dc, &client, 0, 255);
+    PaintTo(&dc, RECT{0, 0, size.cx, size.cy});
 }
 
 void CVQ_Fader::OnSize(UINT nType, int cx, int cy) {
@@ -389,7 +396,10 @@ void CVQ_Fader::OnMove(int x, int y) {
     CLife life(LifeList());
     if (IsManaged()) {
         if (life.Destroyed()) return;
-        const RECT rect = GetDrawerRect();
+        // The window's new rectangle in the parent's client coordinates.
+        RECT rect;
+        GetWindowRect(&rect);
+        if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
         FireInvalidate(this, &rect);
         if (life.Destroyed()) return;
     }

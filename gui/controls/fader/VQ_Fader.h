@@ -89,6 +89,8 @@ public:
     // Drawing.
     void Redraw(BOOL erase);
     void RenderTo(CDC* dc, const RECT* rect, const RECT* clip);
+    // RenderTo and the blit of the picture to dc in one pass of the memory RC (the own window's paint).
+    void PaintTo(CDC* dc, const RECT& client);
 
     // Reports the value: WM_HSCROLL / WM_VSCROLL, then the listeners. kind 1 drag step, 2 end of a left
     // drag (commit on the horizontal path), 0 otherwise. False when the fader went meanwhile.

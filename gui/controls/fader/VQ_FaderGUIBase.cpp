@@ -240,6 +240,7 @@ void CVQ_FaderGUIBase::SetBitmap(int slot, SmartPointer<CVQ_DIB> bitmap) {
     if (held.Get() && held.Get() != bitmap.Get() && held.GetRefCount() <= 1) held->Free();
     held = bitmap;
     if (slot == eFaderBackground) DropTrackCache();
+    if (slot == eFaderThumb) ++m_nThumbGeneration;
     Touch();
 }
 

@@ -191,6 +191,8 @@ public:
     void MarkDrawn() { m_drawing->flags |= 1; }
     // Counts the bitmaps converted for the track cache (for tests and the benchmark).
     int GetTrackCacheBuilds() const { return m_nTrackCacheBuilds; }
+    // Counts the thumb bitmaps set, so that pieces cut from one are known to be current.
+    int GetThumbGeneration() const { return m_nThumbGeneration; }
 
 private:
     void Touch() { m_drawing->flags &= ~1; }
@@ -205,4 +207,5 @@ private:
     SmartPointer<FaderDrawing> m_drawing;
     std::unique_ptr<FaderTrackCache> m_trackCache;
     int m_nTrackCacheBuilds = 0;
+    int m_nThumbGeneration = 0;
 };

@@ -88,8 +88,8 @@ bool CVQ_Fader::UpdateDragOverlay(const RECT* insets, const double* span) {
     const CVQ_DIB* source = thumb.Get() != nullptr && !thumb->IsEmpty() ? thumb.Get() : nullptr;
     const int width = source != nullptr ? source->GetWidth() : 0;
     const int height = source != nullptr ? std::abs(source->GetHeight()) : 0;
-    const bool same = o.cutFrom == source && o.cutWidth == width && o.cutHeight == height &&
-                      std::memcmp(&o.cutInsets, &o.insets, sizeof(RECT)) == 0;
+    const int generation = m_pLook->GetThumbGeneration();
+    const bool same = o.cutGeneration == generation && std::memcmp(&o.cutInsets, &o.insets, sizeof(RECT)) == 0;
     if (!same) {
         o.leftCap.Free();
         o.rightCap.Free();
@@ -104,9 +104,7 @@ bool CVQ_Fader::UpdateDragOverlay(const RECT* insets, const double* span) {
             if (right > 0) o.rightCap.CopyFrom(source, &r);
             if (m.right > m.left) o.middle.CopyFrom(source, &m);
         }
-        o.cutFrom = source;
-        o.cutWidth = width;
-        o.cutHeight = height;
+        o.cutGeneration = generation;
         o.cutInsets = o.insets;
     }
     RefreshOverlayScale();

@@ -42,8 +42,6 @@ struct quillFaderState {
     CVQ_DIB middle;
     bool side = false; // true: the band points to the left
     // The thumb bitmap and inset widths the pieces were cut from: they are cut again only when these change.
-    const CVQ_DIB* cutFrom = nullptr;
-    int cutWidth = -1;
-    int cutHeight = 0;
+    int cutGeneration = -1;
     RECT cutInsets = {-1, -1, -1, -1};
 };

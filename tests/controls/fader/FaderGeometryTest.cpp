@@ -211,3 +211,24 @@ TEST_F(CFaderGeometryTest, TheLookFollowsTheValueProperty) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture that cannot be built (a control of no width) is refused and the slot keeps its bitmap.
+TEST(FaderGenericPicture, ABuildOfNoSizeFailsAndTheSlotStays) {
+    CNotifyHost host;
+    CTestFader fader;
+    ASSERT_TRUE(fader.Create(NULL, WS_CHILD, RECT{0, 0, 120, 30}, &host, 4420));
+    fader.SetFaderOptions(VQF_HORIZONTAL | VQF_GENERIC_GRAPHICS, 0);
+    fader.SetGenericDrawing(RECT{4, 0, 4, 0}, VQF_GENERIC_HORIZONTAL);
+    const SmartPointer<CVQ_DIB> skin = MakePicture(32, 30, RGB(90, 60, 40));
+    ASSERT_TRUE(fader.SetSkinBitmap(eFaderBackground, skin.Get(), RECT{0, 0, 32, 30}));
+    const CVQ_DIB* built = fader.GetLook()->GetBitmap(eFaderBackground).Get();
+    fader.SetWindowPos(nullptr, 0, 0, 0, 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(0, fader.GetSize().cx);
+    EXPECT_FALSE(fader.SetSkinBitmap(eFaderBackground, skin.Get(), RECT{0, 0, 32, 30}));
+    EXPECT_EQ(built, fader.GetLook()->GetBitmap(eFaderBackground).Get());
+    EXPECT_EQ(120, built->GetWidth());
+}
+
+} // namespace

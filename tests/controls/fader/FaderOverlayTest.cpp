@@ -167,6 +167,18 @@ TEST_F(CFaderOverlayTest, TheOverlayPaintAsksTheListenersFirst) {
     EXPECT_EQ(RGB(255, 0, 255), canvas.Pixel(1, 8));
     fader.OnOverlayAfterPremultiply(canvas.Cdc(), &rect);
     EXPECT_EQ(RGB(0, 0, 250), canvas.Pixel(57, 8));
+    // Both sides as the window shows them, to look at.
+    log.overlayAnswer = false;
+    Canvas both(60, 34, RGB(255, 255, 255));
+    for (int side = 0; side < 2; ++side) {
+        Canvas layer(60, 16);
+        overlay->side = side == 1;
+        fader.OnOverlayPaint(layer.Cdc(), &rect, &key);
+        fader.OnOverlayAfterPremultiply(layer.Cdc(), &rect);
+        ::BitBlt(both.Dc(), 0, side * 18, 60, 16, layer.Dc(), 0, 0, SRCCOPY);
+    }
+    EXPECT_EQ(RGB(250, 0, 0), both.Pixel(2, 18 + 8));
+    both.SavePng("fader_overlay.png");
     fader.RemoveListener(&second);
     fader.RemoveListener(&log);
 }
