@@ -89,8 +89,11 @@ TEST_F(CEditTest, DisabledMessagesKeepBothChangesFromTheParent) {
 }
 
 TEST_F(CEditTest, LikeStaticFrameComesWithHoverOrFocusAndGoesWithBoth) {
+    EditOptions base;
+    base.creation.style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    base.nonClientEdge = RECT{3, 3, 3, 3};
     CVQ_Edit edit;
-    Make(edit, VQE_LIKE_STATIC);
+    Make(edit, VQE_LIKE_STATIC, 0, VQE_OPT_NONCLIENTEDGE, &base);
     EXPECT_TRUE(edit.IsLikeStatic());
     EXPECT_EQ(0u, edit.GetRuntimeBits() & VQE_RUNTIME_HAS_EDITFRAME);
     edit.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
@@ -104,8 +107,8 @@ TEST_F(CEditTest, LikeStaticFrameComesWithHoverOrFocusAndGoesWithBoth) {
     host.SetFocus();
     EXPECT_FALSE(edit.IsFocused());
     EXPECT_EQ(0u, edit.GetRuntimeBits() & VQE_RUNTIME_HAS_EDITFRAME);
-    // The border's place takes the static background: no frame of the hover stays on the screen.
-    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), Capture(edit.m_hWnd, true)->Pixel(0, 0));
+    // The frame's place takes the static background: nothing of the hover's frame stays on the screen.
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), Capture(edit.m_hWnd, true)->Pixel(1, 1));
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kSetFocus));
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kKillFocus));
 }
