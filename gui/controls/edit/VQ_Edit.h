@@ -12,6 +12,7 @@
 #include "gui/graphics/VQ_DIB.h"
 #include "platform/mfc/Mfc.h"
 
+#include <functional>
 #include <string>
 
 class CVQ_Edit : public CEdit, public CVQ_EditListenerAccu, public CVQ_ControlBase {
@@ -145,7 +146,8 @@ private:
     void DeleteGdi();
     void KillNotifyTimer();
     void DrawOwnFrame();
-    // Fills the window less the inset client area.
+    // Paints in a window DC clipped to the window less the inset client area (window from 0, 0).
+    void PaintFrameArea(const std::function<void(CDC&, const RECT&)>& paint);
     void FillFrameArea(COLORREF colour);
     void DrawLevelStrip(CDC* dc);
     RECT WindowInParent() const;

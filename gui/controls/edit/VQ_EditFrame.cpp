@@ -4,6 +4,7 @@
 #include "gui/controls/edit/VQEditValueFormat.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -68,19 +69,7 @@ void CVQ_Edit::OnNcPaint() {
     Default();
 }
 
-void CVQ_Edit::FillFrameArea(COLORREF colour) {
-    if (GetSafeHwnd() == NULL || colour == kNone) return;
-    CWindowDC dc(this);
-    RECT window = {0, 0, 0, 0};
-    GetWindowRect(&window);
-    ::OffsetRect(&window, -window.left, -window.top);
-    const RECT client = {m_rcInsets.left, m_rcInsets.top, window.right - m_rcInsets.right,
-                         window.bottom - m_rcInsets.bottom};
-    dc.ExcludeClipRect(&client);
-    dc.FillSolidRect(&window, colour);
-}
-
-void CVQ_Edit::DrawOwnFrame() {
+void CVQ_Edit::PaintFrameArea(const std::function<void(CDC&, const RECT&)>& paint) {
     if (GetSafeHwnd() == NULL) return;
     CWindowDC dc(this);
     RECT window = {0, 0, 0, 0};
@@ -89,16 +78,26 @@ void CVQ_Edit::DrawOwnFrame() {
     const RECT client = {m_rcInsets.left, m_rcInsets.top, window.right - m_rcInsets.right,
                          window.bottom - m_rcInsets.bottom};
     dc.ExcludeClipRect(&client);
-    if (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) {
-        if (!m_frame.IsEmpty()) {
-            m_frame.DrawSkin(&dc, &window, &m_frameOptions);
-        } else {
-            // An owner-drawn border without picture takes the background.
-            const COLORREF fill = m_crBackground != kNone ? m_crBackground : ::GetSysColor(COLOR_WINDOW);
-            dc.FillSolidRect(&window, fill);
+    paint(dc, window);
+}
+
+void CVQ_Edit::FillFrameArea(COLORREF colour) {
+    if (colour == kNone) return;
+    PaintFrameArea([colour](CDC& dc, const RECT& window) { dc.FillSolidRect(&window, colour); });
+}
+
+void CVQ_Edit::DrawOwnFrame() {
+    PaintFrameArea([this](CDC& dc, const RECT& window) {
+        if (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) {
+            if (!m_frame.IsEmpty()) {
+                m_frame.DrawSkin(&dc, &window, &m_frameOptions);
+            } else {
+                // An owner-drawn border without picture takes the background.
+                dc.FillSolidRect(&window, m_crBackground != kNone ? m_crBackground : ::GetSysColor(COLOR_WINDOW));
+            }
         }
-    }
-    if (m_nFlags & VQE_LEVELDISPLAY) DrawLevelStrip(&dc);
+        if (m_nFlags & VQE_LEVELDISPLAY) DrawLevelStrip(&dc);
+    });
 }
 
 void CVQ_Edit::DrawLevelStrip(CDC* dc) {
