@@ -197,6 +197,17 @@ TEST_F(CScrollBarTest, ArrowsStepTheFaderOrSendLineMessages) {
         ASSERT_EQ(1u, events.arrows.size());
         EXPECT_EQ(c.less, events.arrows[0]);
     }
+    // Line steps per orientation.
+    for (bool vertical : {true, false}) {
+        CVQ_ScrollBar bar;
+        Make(bar, vertical);
+        const std::pair<int, int> old = bar.SetLineSteps(std::make_pair(3, 5));
+        EXPECT_EQ(1, old.first);
+        EXPECT_EQ(1, old.second);
+        bar.GetFader()->SetPos(50, false, true);
+        Press(bar, false);
+        EXPECT_EQ(vertical ? 45 : 53, bar.GetFader()->GetPos());
+    }
 }
 
 TEST_F(CScrollBarTest, TrackPageStepsSendPageMessagesAndLeaveTheFader) {
