@@ -141,6 +141,8 @@ private:
     double ModifierStep() const;
     CString WindowText() const;
     void RecalcFrame();
+    // The record and control id of the own bar of kind from the template record.
+    void OwnBarRecord(int kind, const EditOptions& record, CWnd* parent, ScrollBarOptions* bar, UINT* id);
     void UpdateHoverFrame();
     void DeleteOwnScrollBars();
     void DeleteGdi();
