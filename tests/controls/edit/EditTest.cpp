@@ -342,3 +342,40 @@ TEST_F(CEditTest, OwnerDrawnBorderGrowsTheWindowAndKeepsTheClientPlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CEditTest, PictureSizeClientEdgeAndErasing) {
+    CVQ_DIB picture;
+    picture.Create(40, 30, 24, 0);
+    // The picture's size with VQE_BITMAPSIZE; a placement outside the picture is refused.
+    CVQ_Edit sized;
+    Make(sized, VQE_BITMAPSIZE);
+    const RECT part = {0, 0, 30, 20}, outside = {0, 0, 50, 20};
+    tagsVQGUIGenericOptions options;
+    EXPECT_FALSE(sized.SetFrameDib(1, &picture, &outside, &options));
+    EXPECT_FALSE(sized.SetFrameDib(1, nullptr, &part, &options));
+    EXPECT_TRUE(sized.SetFrameDib(1, &picture, &part, &options));
+    RECT window = {0, 0, 0, 0};
+    sized.GetWindowRect(&window);
+    EXPECT_EQ(30, window.right - window.left);
+    EXPECT_EQ(20, window.bottom - window.top);
+    EXPECT_EQ(30, sized.GetFramePicture().GetWidth());
+    // A non-client edge takes the client edge away.
+    EditOptions base;
+    base.creation.style = WS_CHILD | WS_VISIBLE;
+    base.creation.rect = RECT{20, 60, 140, 84};
+    CVQ_Edit edged;
+    Make(edged, VQE_ERASE_BKGND, 0, 0, &base);
+    edged.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    edged.SetNonClientEdge(RECT{2, 2, 2, 2});
+    EXPECT_EQ(0u, edged.GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(2, edged.GetNonClientInsets().left);
+    // Erasing fills the client area with the background colour.
+    edged.SetColors(RGB(0, 128, 255), RGB(0, 0, 0), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1));
+    Canvas canvas(200, 40, RGB(1, 2, 3));
+    edged.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
+    EXPECT_EQ(RGB(0, 128, 255), canvas.Pixel(50, 10));
+}
+
+} // namespace
