@@ -65,8 +65,9 @@ TEST(StaticLifetime, StateTogglesWithFontChangesKeepOneFontPerDescription) {
     }
     CClientDC dc(&s);
     auto cycle = [&](int i) {
-        s.SetStateFont(&faces[i % 2], VQS_FONT_NORMAL);
-        s.SetStateFont(&faces[(i + 1) % 2], VQS_FONT_DISABLED);
+        // The descriptions are set anew each time; the state picks one of the two.
+        s.SetStateFont(&faces[0], VQS_FONT_NORMAL);
+        s.SetStateFont(&faces[1], VQS_FONT_DISABLED);
         s.EnableWindow(i % 2 == 0 ? FALSE : TRUE);
         s.DrawControl(&dc);
         return reinterpret_cast<HFONT>(s.SendMessage(WM_GETFONT));

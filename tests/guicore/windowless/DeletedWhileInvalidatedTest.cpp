@@ -62,6 +62,7 @@ TEST(DeletedWhileInvalidated, NeitherTheDrawerNorTheManagerIsTouchedAfterItsDele
                 managerGone = true;
             };
         drawer->Invalidate(true);
+        EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed()) << "after the invalidation";
         if (!drawerGone) {
             EXPECT_FALSE(drawer->IsInvalidating());
             delete drawer;
