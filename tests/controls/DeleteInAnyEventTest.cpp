@@ -3,8 +3,6 @@
 #include "button/ButtonTestSupport.h"
 #include "static/StaticTestStatic.h"
 
-#include "gui/core/VQControlRC.h"
-#include "gui/core/VQMemoryRCDrawingHandler.h"
 #include "gui/core/VQPropertyChangedListener.h"
 #include "tests/support/ParkedMemory.h"
 
@@ -72,40 +70,6 @@ public:
     }
     bool counts = true;
     CountDown& c;
-};
-
-// A host that draws its controls windowless when it erases its background.
-class CWindowlessHost : public CWnd, public CVQMemoryRCDrawingHandler {
-public:
-    CWindowlessHost() {
-        CreateEx(0, AfxRegisterWndClass(0, NULL, NULL), "random host", WS_POPUP, kParentX, kParentY, 200, 120,
-                 NULL, NULL);
-        CWnd::ShowWindow(SW_SHOWNA);
-        const BYTE options = 0;
-        CreateDrawingManager(&options);
-    }
-    ~CWindowlessHost() override { DestroyWindow(); }
-    bool QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) override {
-        info->windowless = 1;
-        info->reserved = 0;
-        return true;
-    }
-    void InvalidateHostRect(const RECT* rect) override { InvalidateRect(rect, TRUE); }
-    void InvalidateHost() override { Invalidate(TRUE); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != WM_ERASEBKGND) return CWnd::WindowProc(message, wParam, lParam);
-        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        RECT client;
-        GetClientRect(&client);
-        m_rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
-        m_rc.AttachDC(dc);
-        Paint(&m_rc, &client);
-        m_rc.DetachDC();
-        return 1;
-    }
-
-private:
-    CVQControlRC m_rc;
 };
 
 enum Action {
@@ -223,7 +187,7 @@ TEST(DeleteInAnyEvent, RandomInputNeverTouchesAControlDeletedByItsListener) {
                              << (windowless ? "windowless" : "window") << " host, seed " << seed);
                 std::mt19937 random(seed);
                 CParent plain;
-                CWindowlessHost managed;
+                CWindowlessParent managed;
                 CWnd& host = windowless ? static_cast<CWnd&>(managed) : plain;
                 CountDown countdown;
                 countdown.left = 1 + static_cast<int>(random() % 30);

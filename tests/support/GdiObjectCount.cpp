@@ -20,12 +20,30 @@ static_assert(sizeof(GdiHandleEntry) == 24, "GDI handle entry size");
 
 const size_t kHandleCount = 0x10000;
 const size_t kFirstHandle = 32; // indexes below hold no objects
-const size_t kTebPebOffset = 0x60;
 const size_t kPebGdiTableOffset = 0xF8;
 
+// The process environment block's address, from the process's basic information.
+const char* ProcessBlock() {
+    struct BasicInformation {
+        LONG_PTR exitStatus;
+        void* pebBaseAddress;
+        ULONG_PTR affinityMask;
+        LONG_PTR basePriority;
+        ULONG_PTR uniqueProcessId;
+        ULONG_PTR inheritedFromUniqueProcessId;
+    };
+    typedef LONG(WINAPI * QueryProc)(HANDLE, int, void*, ULONG, ULONG*);
+    const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    const auto query = ntdll ? reinterpret_cast<QueryProc>(reinterpret_cast<void*>(
+                                   ::GetProcAddress(ntdll, "NtQueryInformationProcess")))
+                             : nullptr;
+    BasicInformation info = {};
+    if (query == nullptr || query(::GetCurrentProcess(), 0, &info, sizeof info, nullptr) != 0) return nullptr;
+    return static_cast<const char*>(info.pebBaseAddress);
+}
+
 const GdiHandleEntry* HandleTable() {
-    const char* teb = reinterpret_cast<const char*>(NtCurrentTeb());
-    const char* peb = *reinterpret_cast<const char* const*>(teb + kTebPebOffset);
+    const char* peb = ProcessBlock();
     return peb != nullptr ? *reinterpret_cast<const GdiHandleEntry* const*>(peb + kPebGdiTableOffset)
                           : nullptr;
 }

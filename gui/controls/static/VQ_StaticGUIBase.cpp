@@ -132,6 +132,10 @@ void CVQ_StaticGUIBase::DropUnusedFonts(CVQ_ControlBase* control) {
     m_madeFonts.erase(std::remove_if(m_madeFonts.begin(), m_madeFonts.end(), unused), m_madeFonts.end());
 }
 
+SmartPointer<CVQMarkupTextDocument> CVQ_StaticGUIBase::GetMarkupDocument() const {
+    return m_document;
+}
+
 HFONT CVQ_StaticGUIBase::GetFontHandleForQuery(CVQ_ControlBase* control) {
     if (!m_font.Get()) SelectFont(m_normalFont, control);
     if (!m_font.Get()) return NULL;

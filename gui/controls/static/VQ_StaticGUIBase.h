@@ -103,7 +103,7 @@ public:
     // the state fonts, and at least until the font after it is answered. NULL without any font.
     HFONT GetFontHandleForQuery(CVQ_ControlBase* control);
     // The document a marked-up caption is drawn from (null before the first such draw).
-    SmartPointer<CVQMarkupTextDocument> GetMarkupDocument() const { return m_document; }
+    SmartPointer<CVQMarkupTextDocument> GetMarkupDocument() const;
 
 protected:
     // Makes the GDI font of description (a new one only when the description differs from the current
@@ -153,19 +153,19 @@ private:
     SmartPointer<CVQMarkupTextDocument> m_document;
     // What the document was last given.
     struct MarkupKey {
-        bool valid = true;
         CString caption;
         UINT format = 0;
         bool hasFont = false;
         LOGFONTA font = {};
         RECT box = {0, 0, 0, 0};
         bool Same(const MarkupKey& other) const {
-            return valid && other.valid && caption == other.caption && format == other.format &&
-                   hasFont == other.hasFont && std::memcmp(&font, &other.font, sizeof font) == 0 &&
+            return caption == other.caption && format == other.format && hasFont == other.hasFont &&
+                   std::memcmp(&font, &other.font, sizeof font) == 0 &&
                    std::memcmp(&box, &other.box, sizeof box) == 0;
         }
     };
-    MarkupKey m_markupKey{false};
+    MarkupKey m_markupKey;
+    bool m_bMarkupKeySet = false;
     BYTE m_alpha = 255;
     long m_nScrollOffset = 0;
     bool m_bDirty = true;

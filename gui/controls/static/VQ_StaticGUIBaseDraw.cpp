@@ -188,9 +188,10 @@ void CVQ_StaticGUIBase::DrawMarkupText(IVQMemoryRC* rc, CVQ_ControlBase* control
     key.hasFont = m_normalFont.Get() != nullptr;
     if (key.hasFont) key.font = *m_normalFont;
     key.box = box;
-    if (!m_markupKey.Same(key)) {
+    if (!m_bMarkupKeySet || !m_markupKey.Same(key)) {
         m_document->SetText(caption, m_nTextFormat, m_normalFont);
         m_markupKey = key;
+        m_bMarkupKeySet = true;
     }
     m_document->Draw(rc, box);
 }

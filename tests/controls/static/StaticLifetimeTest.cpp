@@ -1,6 +1,5 @@
 #include "StaticTestStatic.h"
 #include "StaticTestSupport.h"
-#include "gui/core/VQMemoryRCDrawingHandler.h"
 #include "tests/support/GdiObjectCount.h"
 #include "tests/support/ParkedMemory.h"
 
@@ -22,20 +21,11 @@ public:
     CVQ_Static* victim = nullptr;
 };
 
-class CWindowlessHostWindow : public CHostWindow, public CVQMemoryRCDrawingHandler {
-public:
-    CWindowlessHostWindow() { CreateDrawingManager(nullptr); }
-    bool QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) override {
-        if (info) info->windowless = 1;
-        return true;
-    }
-};
-
 TEST(StaticLifetime, AStaticDeletedInThePaintOfItsNewTextIsNotTouchedAgain) {
     for (bool windowless : {false, true}) {
         SCOPED_TRACE(windowless ? "windowless host" : "window host");
         CHostWindow plain;
-        CWindowlessHostWindow managedHost;
+        CWindowlessHost managedHost;
         CWnd* host = windowless ? static_cast<CWnd*>(&managedHost) : &plain;
         auto* s = new Parked<CTestStatic>();
         ASSERT_TRUE(s->Create(NULL, WS_CHILD | WS_VISIBLE, CRect(10, 20, 70, 44), host, 1380));
