@@ -351,7 +351,7 @@ TEST_F(GroupPresetTest, MenuSavesUnderTheCountedExtensionAndLoadsBack) {
     const std::string folder = Folder(target);
     std::vector<EffectFileDialogRequest> requests;
     std::string answer = folder + "grouper_" + std::to_string(GetCurrentProcessId()) + "_Front";
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
         requests.push_back(r);
         path = answer;
@@ -394,7 +394,7 @@ TEST_F(GroupPresetTest, MenuSavesUnderTheCountedExtensionAndLoadsBack) {
     EXPECT_EQ(name, requests.back().fileName);
 
     // Cancelled dialogs change nothing.
-    SetEffectDialogHooks(EffectDialogHooks());
+    SetEffectDialogHooks(CancellingDialogHooks());
     EXPECT_FALSE(k->DoGroupPresetMenu(nullptr, nullptr, &map, load.Get(), 0, 3));
 }
 
@@ -407,7 +407,7 @@ TEST_F(GroupPresetTest, OverwriteReplacesTheOldFileOnlyWhenTheSaveSucceeds) {
     Flush();
     int questions = 0;
     std::string question;
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest&, std::string& path) {
         path = target.substr(0, target.size() - 2);
         return true;
@@ -457,7 +457,7 @@ TEST_F(GroupPresetTest, NewFileNameReopensTheSaveDialogOnTheLastChoice) {
     Flush();
     const std::string chosen = target.substr(0, target.size() - 5);
     std::vector<EffectFileDialogRequest> requests;
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
         requests.push_back(r);
         path = chosen;

@@ -1,6 +1,9 @@
 // The preset file loop: asks again for an opened file that does not exist, gives the chosen extension.
 #include "source/audioeffects/effect/AskPresetFile.h"
-#include "source/audioeffects/effect/EffectDialogs.h"
+#include "gui/dialogs/EffectDialogHooks.h"
+#include "gui/dialogs/QuestionRequests.h"
+#include "gui/dialogs/RunFileDialog.h"
+#include "tests/support/CancellingDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,7 @@ struct Script {
 
 struct ScriptScope {
     explicit ScriptScope(Script& script) {
-        EffectDialogHooks hooks;
+        EffectDialogHooks hooks = CancellingDialogHooks();
         hooks.chooseFile = [&script](const EffectFileDialogRequest&, std::string& path) {
             if (script.dialogs >= script.choices.size()) return false;
             path = script.choices[script.dialogs++];

@@ -1,4 +1,7 @@
-#include "source/audioeffects/effect/EffectDialogs.h"
+#include "gui/dialogs/EffectDialogHooks.h"
+#include "gui/dialogs/QuestionRequests.h"
+#include "gui/dialogs/RunFileDialog.h"
+#include "tests/support/CancellingDialogs.h"
 #include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +18,8 @@ struct DialogHooksScope {
 
 } // namespace
 
-TEST(EffectDialogs, WithoutDialogsEveryQuestionIsCancelled) {
-    DialogHooksScope scope{EffectDialogHooks()};
+TEST(EffectDialogs, CancellingHooksAnswerEveryQuestionCancelled) {
+    DialogHooksScope scope{CancellingDialogHooks()};
     char folder[EFFECT_DIALOG_PATH_LENGTH] = "C:\\x\\";
     char name[EFFECT_DIALOG_PATH_LENGTH] = "a.gp06";
     std::strcpy(GetFileDialogResultPath(), "stale");
@@ -29,7 +32,7 @@ TEST(EffectDialogs, WithoutDialogsEveryQuestionIsCancelled) {
 
 TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
     EffectFileDialogRequest seen{};
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
         seen = r;
         path = "D:\\presets\\Front.gp06";
@@ -58,7 +61,7 @@ TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
 
 TEST(EffectDialogs, QuestionsGetTheirButtonTexts) {
     std::string texts;
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.askThree = [&](const char* text, const char* a, const char* b, const char* c, int) {
         texts = std::string(text) + "|" + a + "|" + b + "|" + c;
         return 0x10005;
