@@ -1,6 +1,7 @@
 #include "GrouperTestSupport.h"
 
 #include "resources/resource.h"
+#include "tests/support/DialogAnswerer.h"
 
 #include <cstdio>
 #include <cstring>
@@ -537,4 +538,58 @@ TEST_F(GroupPresetTest, RiffRoundTripOfAWholeGrouper) {
     EXPECT_EQ(AE_CHANNEL_SELECTED | AE_CHANNEL_SOLO, h->GetChannelMap()->channels[2].flags);
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(-2.0f * (i + 1), LeftDB(h, i)) << i;
+}
+
+// The preset save as a user sees it: the save dialog and the question, answered by a test timer.
+TEST_F(GroupPresetTest, SavingOverAnExistingPresetAsksAndOverwritesOrChoosesANewName) {
+    struct Case {
+        const char* what;
+        int answer;       // the question's button
+        bool overwritten; // the old file replaced
+        bool fresh;       // saved under the second name
+    };
+    const Case cases[] = {
+        {"overwrite", EFFECT_DIALOG_THIRD_BUTTON, true, false},
+        {"new name", IDOK, false, true},
+    };
+    for (const Case& c : cases) {
+        CAEChannelGrouperChain* g = NewGrouper(6);
+        GrouperRelease release{g};
+        const std::string target = TempFile("Shown.gpr06");
+        const std::string fresh = TempFile("Fresh.gpr06");
+        Write(target, "Grouper", "channels", "6");
+        Write(target, "Volume_G00", "Stale", "1");
+        Flush();
+        const std::string stem = target.substr(Folder(target).size(), target.size() - Folder(target).size() - 2);
+        const std::string freshStem = fresh.substr(Folder(fresh).size(), fresh.size() - Folder(fresh).size() - 2);
+        auto typeAndSave = [](const std::string& name) {
+            return [name](HWND dialog) {
+                for (int field : {1148, 1152})
+                    ::SendMessageA(dialog, CDM_SETCONTROLTEXT, field, reinterpret_cast<LPARAM>(name.c_str()));
+                CDialogAnswerer::Press(dialog, IDOK);
+                return true;
+            };
+        };
+        std::string question;
+        SetEffectDialogHooks(EffectDialogHooks());
+        CDialogAnswerer answerer({typeAndSave(stem),
+                                  [&](HWND dialog) {
+                                      question = CDialogAnswerer::ItemText(dialog, 10000);
+                                      CDialogAnswerer::Press(dialog, c.answer);
+                                      return true;
+                                  },
+                                  typeAndSave(freshStem)});
+        AudioEffectChannelMap map = *g->GetChannelMap();
+        Menu save(Folder(target), "gpr", "Save...");
+        g->DoGroupPresetMenu(nullptr, nullptr, &map, save.Get(), 0, 3);
+        Flush();
+        SetEffectDialogHooks(CancellingDialogHooks());
+        EXPECT_FALSE(answerer.WatchdogFired()) << c.what;
+        EXPECT_EQ(c.fresh ? 3u : 2u, answerer.StepsDone()) << c.what;
+        EXPECT_NE(std::string::npos, question.find("already exist")) << c.what << ": " << question;
+        EXPECT_EQ(c.overwritten ? "\n" : "1", Key(target, "Volume_G00", "Stale")) << c.what;
+        EXPECT_EQ(c.fresh, GetFileAttributesA(fresh.c_str()) != INVALID_FILE_ATTRIBUTES) << c.what;
+        const std::string saved(g->GetLastGroupPresetPath().c_str());
+        EXPECT_EQ(0, lstrcmpiA((c.fresh ? fresh : target).c_str(), saved.c_str())) << c.what << ": " << saved;
+    }
 }
