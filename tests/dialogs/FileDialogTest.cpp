@@ -5,6 +5,7 @@
 #include "gui/dialogs/RunFileDialog.h"
 #include "resources/resource.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/DrawingTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -368,4 +369,19 @@ TEST_F(FileDialogTest, AnUnterminatedHostAnswerIsCutAndAChoiceTooLongForTheBuffe
     EXPECT_STREQ("", output);
     EXPECT_STREQ("keep.txt", name);
     EXPECT_EQ(base, folder);
+}
+
+// A picture of the dialog with its recent-folder box, for a person to look at (build folder).
+TEST_F(FileDialogTest, PictureOfTheDialog) {
+    host.recent = {other + "\\", base + "\\"};
+    host.projectService.hasProject = true;
+    Run({[&](HWND system) {
+        RECT window = {};
+        ::GetWindowRect(system, &window);
+        Canvas canvas(window.right - window.left, window.bottom - window.top, RGB(255, 0, 255));
+        ScreenShot(system, canvas);
+        EXPECT_FALSE(canvas.SavePng("file_dialog.png").empty());
+        CDialogAnswerer::Press(system, IDCANCEL);
+        return true;
+    }});
 }

@@ -8,6 +8,7 @@
 #include "gui/dialogs/TwoReq.h"
 #include "resources/resource.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/DrawingTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -327,4 +328,41 @@ TEST(QuestionDialogs, AQueuedCancelIsDroppedAndOtherCommandsRunFirst) {
     for (const MSG& msg : recorder.messages)
         if (msg.message == WM_COMMAND) EXPECT_EQ(1234u, msg.wParam);
     recorder.DestroyWindow();
+}
+
+// Pictures of the questions as they open, for a person to look at (build folder).
+TEST(QuestionDialogs, PicturesOfTheQuestions) {
+    auto snap = [](const char* file) {
+        return [file](HWND dialog) {
+            // A few ticks first: the box paints itself once it is shown.
+            static int waited = 0;
+            if (++waited < 4) return false;
+            waited = 0;
+            RECT window = {};
+            ::GetWindowRect(dialog, &window);
+            Canvas canvas(Width(window), Height(window), RGB(255, 0, 255));
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, IDOK))) << file;
+            ScreenShot(dialog, canvas);
+            int magenta = 0;
+            for (int y = 0; y < canvas.Height(); ++y)
+                for (int x = 0; x < canvas.Width(); ++x)
+                    if (canvas.Pixel(x, y) == RGB(255, 0, 255)) ++magenta;
+            EXPECT_LT(magenta, canvas.Width() * canvas.Height() / 10) << file << ": the dialog painted itself";
+            EXPECT_FALSE(canvas.SavePng(file).empty());
+            CDialogAnswerer::Press(dialog, IDOK);
+            return true;
+        };
+    };
+    {
+        CDialogAnswerer answerer({snap("question_two.png")});
+        int state = 1;
+        ShowTwoReq("The following file already exist:\n\"C:\\Presets\\Front Left.fxp\"\nWould you like to overwrite "
+                   "this file?",
+                   "Overwrite", "New file name", &state, 0);
+    }
+    {
+        CDialogAnswerer answerer({snap("question_three.png")});
+        ShowThreeReq("The following files already exist:\nFront.gpr06\n\nWould you like to overwrite these files?",
+                     IDS_NEW_NAME, IDS_CANCEL, IDS_OVERWRITE, 0);
+    }
 }

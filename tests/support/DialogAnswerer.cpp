@@ -1,6 +1,7 @@
 #include "tests/support/DialogAnswerer.h"
 
 #include "platform/mfc/Mfc.h"
+#include "tests/support/DrawingTestSupport.h"
 
 #include <map>
 
@@ -73,4 +74,13 @@ void CDialogAnswerer::Tick() {
     // The step may run a loop of its own: it is taken off the list first.
     Step step = m_steps[m_done];
     if (step(dialog)) ++m_done;
+}
+
+void ScreenShot(HWND window, Canvas& canvas) {
+    ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    HDC screen = ::GetDC(NULL);
+    ::BitBlt(canvas.Dc(), 0, 0, canvas.Width(), canvas.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, screen);
 }

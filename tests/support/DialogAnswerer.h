@@ -40,3 +40,7 @@ private:
     bool m_watchdogFired = false;
     UINT_PTR m_timer = 0;
 };
+
+class Canvas;
+// Paints a window and its children now and copies it from the screen into the canvas (its size).
+void ScreenShot(HWND window, Canvas& canvas);
