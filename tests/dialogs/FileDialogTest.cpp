@@ -81,14 +81,6 @@ std::string Text(HWND window) {
     return text;
 }
 
-CDialogAnswerer::Step TypeAndOk(const std::string& name) {
-    return [name](HWND system) {
-        ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameCombo, reinterpret_cast<LPARAM>(name.c_str()));
-        ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameEdit, reinterpret_cast<LPARAM>(name.c_str()));
-        CDialogAnswerer::Press(system, IDOK);
-        return true;
-    };
-}
 
 CDialogAnswerer::Step Cancel() {
     return [](HWND system) {
@@ -146,7 +138,7 @@ protected:
 } // namespace
 
 TEST_F(FileDialogTest, AChoiceFillsTheBuffersAndTellsTheHost) {
-    ASSERT_EQ(1, Run({TypeAndOk("pick.txt")}));
+    ASSERT_EQ(1, Run({CDialogAnswerer::TypeFileName("pick.txt")}));
     EXPECT_TRUE(SamePath(file, output)) << output;
     EXPECT_TRUE(SamePath(base + "\\", folder)) << folder;
     EXPECT_STREQ("pick.txt", name);
@@ -331,7 +323,7 @@ TEST_F(FileDialogTest, TheSecondTemplatesCheckBoxFollowsTheOptionWord) {
                               three = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_3)) != FALSE;
                               if (c.tick)
                                   ::CheckDlgButton(child, IDC_FILE_OPTION_CHECK, startedChecked ? BST_UNCHECKED : BST_CHECKED);
-                              return TypeAndOk("pick.txt")(system);
+                              return CDialogAnswerer::TypeFileName("pick.txt")(system);
                           }},
                          IDS_SETUP_NAME, c.flags, &options))
             << c.flags;

@@ -202,6 +202,29 @@ TEST(QuestionDialogs, TheTwoChoiceDialogSizesItselfToItsMessage) {
     }
 }
 
+TEST(QuestionDialogs, FlagsWidenLeftAlignAndPlaceTheCheckBox) {
+    Seen base;
+    AskTwo("Short question?", nullptr, 0, IDOK, &base);
+    Seen widened;
+    AskTwo("Short question?", nullptr, 0x8, IDOK, &widened);
+    EXPECT_EQ(Width(base.window) + 80, Width(widened.window)) << "a message that fits widens by 2 x 40";
+    EXPECT_EQ(Height(base.window) + 25 + 35, Height(widened.window)) << "and heightens by 35 instead of shrinking";
+
+    DWORD style = 0;
+    RECT check = {}, text = {};
+    int state = 1;
+    CDialogAnswerer answerer({[&](HWND dialog) {
+        style = static_cast<DWORD>(::GetWindowLongA(::GetDlgItem(dialog, IDC_REQ_MESSAGE), GWL_STYLE));
+        check = ChildRect(dialog, IDC_REQ_DONT_SHOW);
+        text = ChildRect(dialog, IDC_REQ_MESSAGE);
+        CDialogAnswerer::Press(dialog, IDOK);
+        return true;
+    }});
+    EXPECT_TRUE(ShowTwoReq("Left?", "OK", "Cancel", &state, 0x4 | 0x400));
+    EXPECT_EQ(0u, style & 0x3) << "left-aligned";
+    EXPECT_EQ(text.left, check.left) << "the check box starts at the message's left edge";
+}
+
 TEST(QuestionDialogs, ThreeChoicesAnswerTheirButtonsAndTheHostSeesTheBox) {
     CFakeDialogHost host;
     struct Case {

@@ -47,6 +47,16 @@ void CDialogAnswerer::Press(HWND dialog, int id) {
     ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
+CDialogAnswerer::Step CDialogAnswerer::TypeFileName(const std::string& name) {
+    return [name](HWND dialog) {
+        // The file-name field is 1148 in the newer layout, 1152 in the older one.
+        for (int field : {1148, 1152})
+            ::SendMessageA(dialog, CDM_SETCONTROLTEXT, field, reinterpret_cast<LPARAM>(name.c_str()));
+        Press(dialog, IDOK);
+        return true;
+    };
+}
+
 std::string CDialogAnswerer::ItemText(HWND dialog, int id) {
     char text[1024] = {};
     ::GetDlgItemTextA(dialog, id, text, sizeof text);

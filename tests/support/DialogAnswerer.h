@@ -26,6 +26,8 @@ public:
     static HWND FindOpenDialog();
     // Posts a button's click to a dialog.
     static void Press(HWND dialog, int id);
+    // A step for the system's file dialog: types the name into its file-name field and presses OK.
+    static Step TypeFileName(const std::string& name);
     // The text of a dialog's control ("" without one).
     static std::string ItemText(HWND dialog, int id);
 

@@ -562,23 +562,15 @@ TEST_F(GroupPresetTest, SavingOverAnExistingPresetAsksAndOverwritesOrChoosesANew
         Flush();
         const std::string stem = target.substr(Folder(target).size(), target.size() - Folder(target).size() - 2);
         const std::string freshStem = fresh.substr(Folder(fresh).size(), fresh.size() - Folder(fresh).size() - 2);
-        auto typeAndSave = [](const std::string& name) {
-            return [name](HWND dialog) {
-                for (int field : {1148, 1152})
-                    ::SendMessageA(dialog, CDM_SETCONTROLTEXT, field, reinterpret_cast<LPARAM>(name.c_str()));
-                CDialogAnswerer::Press(dialog, IDOK);
-                return true;
-            };
-        };
         std::string question;
         SetEffectDialogHooks(EffectDialogHooks());
-        CDialogAnswerer answerer({typeAndSave(stem),
+        CDialogAnswerer answerer({CDialogAnswerer::TypeFileName(stem),
                                   [&](HWND dialog) {
                                       question = CDialogAnswerer::ItemText(dialog, 10000);
                                       CDialogAnswerer::Press(dialog, c.answer);
                                       return true;
                                   },
-                                  typeAndSave(freshStem)});
+                                  CDialogAnswerer::TypeFileName(freshStem)});
         AudioEffectChannelMap map = *g->GetChannelMap();
         Menu save(Folder(target), "gpr", "Save...");
         g->DoGroupPresetMenu(nullptr, nullptr, &map, save.Get(), 0, 3);

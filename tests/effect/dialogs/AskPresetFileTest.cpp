@@ -111,16 +111,8 @@ TEST(AskPresetFile, AMissingFileAsksAndTheSecondChoiceIsTaken) {
     char folder[EFFECT_DIALOG_PATH_LENGTH] = {};
     std::snprintf(folder, sizeof folder, "%s", existing.substr(0, slash + 1).c_str());
     char name[EFFECT_DIALOG_PATH_LENGTH] = "";
-    auto typeAndOpen = [](const std::string& file) {
-        return [file](HWND dialog) {
-            for (int field : {1148, 1152})
-                ::SendMessageA(dialog, CDM_SETCONTROLTEXT, field, reinterpret_cast<LPARAM>(file.c_str()));
-            CDialogAnswerer::Press(dialog, IDOK);
-            return true;
-        };
-    };
     std::string question, firstButton, secondButton;
-    CDialogAnswerer answerer({typeAndOpen("missing-preset.fxp"),
+    CDialogAnswerer answerer({CDialogAnswerer::TypeFileName("missing-preset.fxp"),
                               [&](HWND dialog) {
                                   question = CDialogAnswerer::ItemText(dialog, 10000);
                                   firstButton = CDialogAnswerer::ItemText(dialog, IDOK);
@@ -128,7 +120,7 @@ TEST(AskPresetFile, AMissingFileAsksAndTheSecondChoiceIsTaken) {
                                   CDialogAnswerer::Press(dialog, IDCANCEL);
                                   return true;
                               },
-                              typeAndOpen(existing.substr(slash + 1))});
+                              CDialogAnswerer::TypeFileName(existing.substr(slash + 1))});
     const AudioEffectPresetFileRequest request = {nullptr, 1, "", true};
     const int result = AskPresetFile(IDS_SETUP_NAME, folder, name, "Presets (*.fxp)|*.fxp||", 0, nullptr, nullptr,
                                      &request);
