@@ -76,7 +76,7 @@
 // Supplied by a resource module when asked for; not among the library's own resources.
 #define IDD_FILE_DIALOG_OPTIONS 30004
 #define IDS_QUESTION_CAPTION 25000
-#define IDI_QUESTION 38000
+#define IDI_QUESTION_BOX 38000
 
 #define IDC_REQ_MESSAGE 10000
 #define IDC_REQ_SEPARATOR 10001

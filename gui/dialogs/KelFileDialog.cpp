@@ -42,7 +42,8 @@ std::string ComboEntry(HWND combo, int index) {
 
 void AddEntry(HWND combo, const char* text, LONG_PTR data) {
     const LRESULT index = ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-    if (index >= 0) ::SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    if (index >= 0)
+        ::SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
 }
 
 } // namespace
@@ -55,7 +56,8 @@ ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CKelFileDialog::CKelFileDialog(BOOL openFileDialog, const char* fileName, const char* filter, UINT flags)
-    : CFileDialog(openFileDialog, NULL, fileName, kDialogFlags, filter, NULL, 0, FALSE), m_nFlags(flags) {
+    : CFileDialog(openFileDialog, NULL, fileName, kDialogFlags, filter, NULL, 0, FALSE),
+      m_nDialogFlags(flags) {
     m_ofn.hInstance = AfxGetResourceHandle();
     m_ofn.lpTemplateName =
         MAKEINTRESOURCEA((flags & kOptionTemplate) ? IDD_FILE_DIALOG_OPTIONS : IDD_FILE_DIALOG_RECENT);
@@ -78,13 +80,14 @@ BOOL CKelFileDialog::OnInitDialog() {
     const struct {
         int id;
         UINT bit;
-    } optional[] = {{IDC_FILE_OPTION_1, kShowOption1}, {IDC_FILE_OPTION_2, kShowOptions23},
+    } optional[] = {{IDC_FILE_OPTION_1, kShowOption1},
+                    {IDC_FILE_OPTION_2, kShowOptions23},
                     {IDC_FILE_OPTION_3, kShowOptions23}};
     for (const auto& control : optional) {
         HWND window = ::GetDlgItem(m_hWnd, control.id);
-        if (window != NULL && !(m_nFlags & control.bit)) ::ShowWindow(window, SW_HIDE);
+        if (window != NULL && !(m_nDialogFlags & control.bit)) ::ShowWindow(window, SW_HIDE);
     }
-    if (m_nFlags & kOptionTemplate)
+    if (m_nDialogFlags & kOptionTemplate)
         CheckDlgButton(IDC_FILE_OPTION_CHECK, (m_nOptionWord & kOptionChecked) ? BST_CHECKED : BST_UNCHECKED);
     FillRecentFolders();
     return TRUE;
@@ -105,7 +108,8 @@ void CKelFileDialog::FillRecentFolders() {
     HWND combo = RecentCombo();
     if (combo == NULL || m_pHost == nullptr) return;
     ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-    if (auto* project = static_cast<IAudioHostProjectService*>(m_pHost->GetService(AE_HOST_SERVICE_PROJECT))) {
+    if (auto* project =
+            static_cast<IAudioHostProjectService*>(m_pHost->GetService(AE_HOST_SERVICE_PROJECT))) {
         AudioHostProjectRecord record = {};
         const AudioHostProjectRecord* answer = project->QueryProject(&record);
         if (answer != nullptr && answer->project != nullptr)
@@ -139,7 +143,8 @@ void CKelFileDialog::OnRecentFolderChosen() {
     if (combo == NULL || m_pHost == nullptr) return;
     const LRESULT selected = ::SendMessageA(combo, CB_GETCURSEL, 0, 0);
     if (selected == CB_ERR) return;
-    LONG_PTR entry = static_cast<LONG_PTR>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
+    LONG_PTR entry =
+        static_cast<LONG_PTR>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
     char folder[kFolderAnswer];
     QueryFolder(entry, folder);
     if (folder[0] == 0) return;
@@ -188,7 +193,8 @@ void CKelFileDialog::OnFolderChange() {
 
 BOOL CKelFileDialog::OnFileNameOK() {
     m_nOptionWord = 0;
-    if ((m_nFlags & kOptionTemplate) && IsDlgButtonChecked(IDC_FILE_OPTION_CHECK)) m_nOptionWord |= kOptionChecked;
+    if ((m_nDialogFlags & kOptionTemplate) && IsDlgButtonChecked(IDC_FILE_OPTION_CHECK))
+        m_nOptionWord |= kOptionChecked;
     return CFileDialog::OnFileNameOK();
 }
 
@@ -198,7 +204,8 @@ void CKelFileDialog::OnSize(UINT, int, int) {
     if (types != NULL && combo != NULL) {
         RECT client = {};
         ::GetClientRect(types, &client);
-        ::SetWindowPos(combo, NULL, 0, 0, client.right, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(combo, NULL, 0, 0, client.right, client.bottom,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     Default();
 }

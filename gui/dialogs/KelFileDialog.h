@@ -10,8 +10,8 @@ class CKelFileDialog : public CFileDialog {
     DECLARE_DYNAMIC(CKelFileDialog)
 public:
     // Flag bits.
-    static const UINT kShowOption1 = 0x1;   // control 10005
-    static const UINT kShowOptions23 = 0x2; // controls 10006 and 10007
+    static const UINT kShowOption1 = 0x1;    // control 10005
+    static const UINT kShowOptions23 = 0x2;  // controls 10006 and 10007
     static const UINT kOptionTemplate = 0x4; // template 30004 with check box 10008
     // Option-word bit of check box 10008.
     static const int kOptionChecked = 0x4;
@@ -27,7 +27,7 @@ public:
     void OnFolderChange() override;
 
     IAudioEffectHost* m_pHost = nullptr;
-    UINT m_nFlags = 0;
+    UINT m_nDialogFlags = 0;
     int m_nOptionWord = 0;
     UINT m_nTitleId = 0;
 

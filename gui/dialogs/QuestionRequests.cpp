@@ -78,7 +78,8 @@ bool ShowTwoReqByIds(const char* text, int firstId, int secondId, int* checkStat
     AFX_MANAGE_ENTRY();
     const std::string first = Text(firstId), second = Text(secondId);
     const EffectDialogHooks& hooks = GetEffectDialogHooks();
-    if (!hooks.askTwo) return ShowTwoReq(text, first.c_str(), second.c_str(), checkState, static_cast<UINT>(flags));
+    if (!hooks.askTwo)
+        return ShowTwoReq(text, first.c_str(), second.c_str(), checkState, static_cast<UINT>(flags));
     TellHostBoxOpens();
     return hooks.askTwo(text ? text : "", first.c_str(), second.c_str(), checkState, flags);
 } catch (...) {

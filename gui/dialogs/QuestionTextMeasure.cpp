@@ -18,7 +18,8 @@ QuestionTextMeasure MeasureQuestionText(HDC dc, const char* text) {
         }
         if (ends) {
             SIZE size = {0, 0};
-            if (at > start && dc != NULL) ::GetTextExtentPoint32A(dc, start, static_cast<int>(at - start), &size);
+            if (at > start && dc != NULL)
+                ::GetTextExtentPoint32A(dc, start, static_cast<int>(at - start), &size);
             if (size.cx > result.widestWord) result.widestWord = size.cx;
             start = at + 1;
             quoted = false;

@@ -22,7 +22,8 @@ char g_szResultPath[EFFECT_DIALOG_PATH_LENGTH];
 
 // A caller's buffer as text: up to its terminator within EFFECT_DIALOG_PATH_LENGTH characters.
 std::string BufferText(const char* buffer) {
-    return buffer != nullptr ? std::string(buffer, strnlen(buffer, EFFECT_DIALOG_PATH_LENGTH - 1)) : std::string();
+    return buffer != nullptr ? std::string(buffer, strnlen(buffer, EFFECT_DIALOG_PATH_LENGTH - 1))
+                             : std::string();
 }
 
 bool Terminated(const char* buffer) {
@@ -50,7 +51,8 @@ bool SplitChoice(const std::string& path, std::string* folder, std::string* name
 bool ChooseInDialog(int titleId, const std::string& folder, const std::string& fileName,
                     const std::string& filter, int flags, int* optionWord, IAudioEffectHost* host,
                     bool openMode, std::string* chosen) {
-    CKelFileDialog dialog(openMode ? TRUE : FALSE, fileName.c_str(), filter.c_str(), static_cast<UINT>(flags));
+    CKelFileDialog dialog(openMode ? TRUE : FALSE, fileName.c_str(), filter.c_str(),
+                          static_cast<UINT>(flags));
     dialog.m_pHost = host;
     dialog.m_nOptionWord = optionWord != nullptr ? *optionWord : 0;
     dialog.m_nTitleId = static_cast<UINT>(titleId);
@@ -93,11 +95,12 @@ int RunFileDialog(int titleId, char* folder, char* fileName, const char* filter,
     int options = optionWord != nullptr ? *optionWord : 0;
     const EffectDialogHooks& hooks = GetEffectDialogHooks();
     if (hooks.chooseFile) {
-        const EffectFileDialogRequest request{titleId,  initialFolder, initialName,    filterId ? std::string() : filterText,
-                                              filterId, flags,         openMode};
+        const EffectFileDialogRequest request{
+            titleId,  initialFolder, initialName, filterId ? std::string() : filterText,
+            filterId, flags,         openMode};
         if (!hooks.chooseFile(request, chosen)) return 0;
-    } else if (!ChooseInDialog(titleId, initialFolder, initialName, filterText, flags, &options, host, openMode,
-                               &chosen)) {
+    } else if (!ChooseInDialog(titleId, initialFolder, initialName, filterText, flags, &options, host,
+                               openMode, &chosen)) {
         return 0;
     }
 

@@ -27,8 +27,9 @@ END_MESSAGE_MAP()
 
 CThreeReq::CThreeReq(const char* message, const char* first, const char* second, const char* third,
                      CWnd* parent, int flags)
-    : CVQ_BeautyDialog(IDD_THREE_REQ, parent, 0), m_message(message ? message : ""), m_first(first ? first : ""),
-      m_second(second ? second : ""), m_third(third ? third : ""), m_nReqFlags(flags) {}
+    : CVQ_BeautyDialog(IDD_THREE_REQ, parent, 0), m_message(message ? message : ""),
+      m_first(first ? first : ""), m_second(second ? second : ""), m_third(third ? third : ""),
+      m_nReqFlags(flags) {}
 
 void CThreeReq::OnThirdButton() {
     EndDialog(IDC_REQ_THIRD);

@@ -83,7 +83,7 @@ BOOL CTwoReq::OnInitDialog() {
                 ->MoveWindow(text.left, check.top, check.right - check.left, check.bottom - check.top, TRUE);
     }
     if (m_nReqFlags & kIcon) {
-        HANDLE icon = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_QUESTION), IMAGE_ICON, 0, 0,
+        HANDLE icon = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_QUESTION_BOX), IMAGE_ICON, 0, 0,
                                    LR_DEFAULTCOLOR | LR_DEFAULTSIZE);
         if (icon != NULL) {
             SendDlgItemMessage(IDC_REQ_ICON, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));

@@ -7,12 +7,12 @@
 class CTwoReq : public CVQ_BeautyDialog {
 public:
     // Flag bits.
-    static const int kCheckBox = 0x1;     // template with the check box; OK and Cancel store the answer
-    static const int kIcon = 0x2;         // the question icon on control 10004
-    static const int kLeftAligned = 0x4;  // the message is left-aligned
-    static const int kWiden = 0x8;        // a message that fits still widens (and heightens up to 6 lines)
-    static const int kOneCentred = 0x100; // one button: OK centred
-    static const int kOneRight = 0x200;   // one button: OK at the right
+    static const int kCheckBox = 0x1;      // template with the check box; OK and Cancel store the answer
+    static const int kIcon = 0x2;          // the question icon on control 10004
+    static const int kLeftAligned = 0x4;   // the message is left-aligned
+    static const int kWiden = 0x8;         // a message that fits still widens (and heightens up to 6 lines)
+    static const int kOneCentred = 0x100;  // one button: OK centred
+    static const int kOneRight = 0x200;    // one button: OK at the right
     static const int kCheckAtText = 0x400; // the check box starts at the message's left edge
 
     CTwoReq(const char* message, const char* okText, const char* cancelText, int flags, CWnd* parent);

@@ -29,8 +29,8 @@ public:
     ~CFakeDialogHost() { ResetHostModuleForTests(); }
 
     int NotifyEvent(int code, void* data, void* value, const char* text, int) override {
-        Event event = {code, data ? *static_cast<LONG_PTR*>(data) : 0, value ? *static_cast<double*>(value) : -1.0,
-                       text ? text : ""};
+        Event event = {code, data ? *static_cast<LONG_PTR*>(data) : 0,
+                       value ? *static_cast<double*>(value) : -1.0, text ? text : ""};
         notices.push_back(event);
         return 0;
     }

@@ -81,7 +81,6 @@ std::string Text(HWND window) {
     return text;
 }
 
-
 CDialogAnswerer::Step Cancel() {
     return [](HWND system) {
         CDialogAnswerer::Press(system, IDCANCEL);
@@ -114,8 +113,8 @@ protected:
             int* options = nullptr, const char* filter = "Text (*.txt)|*.txt|All (*.*)|*.*||",
             bool withHost = true) {
         CDialogAnswerer answerer(steps);
-        const int result =
-            RunFileDialog(titleId, folder, name, filter, flags, options, output, withHost ? &host : nullptr, true);
+        const int result = RunFileDialog(titleId, folder, name, filter, flags, options, output,
+                                         withHost ? &host : nullptr, true);
         EXPECT_FALSE(answerer.WatchdogFired());
         stepsDone = answerer.StepsDone();
         return result;
@@ -145,7 +144,8 @@ TEST_F(FileDialogTest, AChoiceFillsTheBuffersAndTellsTheHost) {
     const auto changes = Notices(12);
     ASSERT_GE(changes.size(), 2u);
     EXPECT_EQ(1.0, changes.front().value) << "the folder the dialog opened in";
-    EXPECT_TRUE(SamePath(base, changes.front().text)) << "without the trailing backslash: " << changes.front().text;
+    EXPECT_TRUE(SamePath(base, changes.front().text))
+        << "without the trailing backslash: " << changes.front().text;
     EXPECT_EQ(0.0, changes.back().value) << "the file chosen";
     EXPECT_TRUE(SamePath(file, changes.back().text)) << changes.back().text;
 }
@@ -174,27 +174,35 @@ TEST_F(FileDialogTest, TheRecentBoxListsTheHostsFolders) {
         std::string okText, title;
         int dropped = 0;
         Run({[&](HWND system) {
-                 HWND combo = Recent(system);
-                 entries = Entries(combo);
-                 okText = CDialogAnswerer::ItemText(system, IDOK);
-                 title = Text(system);
-                 dropped = static_cast<int>(::SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0));
-                 CDialogAnswerer::Press(system, IDCANCEL);
-                 return true;
-             }},
+                HWND combo = Recent(system);
+                entries = Entries(combo);
+                okText = CDialogAnswerer::ItemText(system, IDOK);
+                title = Text(system);
+                dropped = static_cast<int>(::SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0));
+                CDialogAnswerer::Press(system, IDCANCEL);
+                return true;
+            }},
             IDS_SETUP_NAME, 0, nullptr, "Text (*.txt)|*.txt||", c.withHost);
         std::vector<LONG_PTR> data;
         for (const Entry& e : entries) {
             data.push_back(e.data);
-            if (e.data == -2) EXPECT_EQ("<Current project folder>", e.text);
-            if (e.data == -3) EXPECT_EQ("<Last Folder>", e.text);
-            if (e.data >= 0) EXPECT_EQ(host.recent[static_cast<size_t>(e.data)], e.text);
+            if (e.data == -2) {
+                EXPECT_EQ("<Current project folder>", e.text);
+            }
+            if (e.data == -3) {
+                EXPECT_EQ("<Last Folder>", e.text);
+            }
+            if (e.data >= 0) {
+                EXPECT_EQ(host.recent[static_cast<size_t>(e.data)], e.text);
+            }
         }
         std::sort(data.begin(), data.end());
         EXPECT_EQ(c.data, data) << "project " << c.project << ", host " << c.withHost;
         EXPECT_EQ("OK", okText);
         EXPECT_EQ("Name for effects setup file...", title);
-        if (c.withHost) EXPECT_GT(dropped, 0);
+        if (c.withHost) {
+            EXPECT_GT(dropped, 0);
+        }
     }
 }
 
@@ -203,7 +211,8 @@ TEST_F(FileDialogTest, ChoosingAnEntryEntersItsFolderAndAFolderChangeSelectsItsE
     std::string kept;
     int selectedAfter = -2;
     Run({[&](HWND system) {
-             ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameCombo, reinterpret_cast<LPARAM>("typed.txt"));
+             ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameCombo,
+                            reinterpret_cast<LPARAM>("typed.txt"));
              ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameEdit, reinterpret_cast<LPARAM>("typed.txt"));
              Choose(Recent(system), 0);
              return true;
@@ -249,7 +258,8 @@ TEST_F(FileDialogTest, AMissingRecentFolderOrOneNamingAFileIsClearedReportedAndR
         EXPECT_EQ(0, missing[0].entry);
         EXPECT_EQ(0.0, missing[0].value);
         EXPECT_EQ(2, std::count(host.queries.begin(), host.queries.end(), 10)) << "filled again: " << entry;
-        for (const auto& change : Notices(12)) EXPECT_FALSE(SamePath(file, change.text)) << "the file was not chosen";
+        for (const auto& change : Notices(12))
+            EXPECT_FALSE(SamePath(file, change.text)) << "the file was not chosen";
     }
 }
 
@@ -262,22 +272,23 @@ TEST_F(FileDialogTest, FiltersComeByIdOrAsTextCutAt2047Characters) {
         size_t secondLength;
     };
     const Case cases[] = {
-        {reinterpret_cast<const char*>(static_cast<INT_PTR>(IDS_GROUPER_TEMPLATE)), "Preset for grouped effects", 0},
+        {reinterpret_cast<const char*>(static_cast<INT_PTR>(IDS_GROUPER_TEMPLATE)),
+         "Preset for grouped effects", 0},
         {longText.c_str(), "Text (*.txt)", 2047 - head.size()},
     };
     for (const Case& c : cases) {
         std::vector<std::string> types;
         Run({[&](HWND system) {
-                 HWND combo = ::GetDlgItem(system, kFileTypeCombo);
-                 const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-                 for (int i = 0; i < count; ++i) {
-                     std::string text(4096, '\0');
-                     ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-                     types.push_back(text.c_str());
-                 }
-                 CDialogAnswerer::Press(system, IDCANCEL);
-                 return true;
-             }},
+                HWND combo = ::GetDlgItem(system, kFileTypeCombo);
+                const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < count; ++i) {
+                    std::string text(4096, '\0');
+                    ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+                    types.push_back(text.c_str());
+                }
+                CDialogAnswerer::Press(system, IDCANCEL);
+                return true;
+            }},
             IDS_SETUP_NAME, 0, nullptr, c.filter);
         ASSERT_FALSE(types.empty()) << c.first;
         EXPECT_EQ(c.first, types[0]);
@@ -291,10 +302,10 @@ TEST_F(FileDialogTest, FiltersComeByIdOrAsTextCutAt2047Characters) {
 TEST_F(FileDialogTest, TheDeleteTitleTurnsOkIntoDelete) {
     std::string okText;
     Run({[&](HWND system) {
-        okText = CDialogAnswerer::ItemText(system, IDOK);
-        CDialogAnswerer::Press(system, IDCANCEL);
-        return true;
-    }},
+            okText = CDialogAnswerer::ItemText(system, IDOK);
+            CDialogAnswerer::Press(system, IDCANCEL);
+            return true;
+        }},
         IDS_PROJECT_DELETE);
     EXPECT_EQ("&Delete", okText);
 }
@@ -308,7 +319,7 @@ TEST_F(FileDialogTest, TheSecondTemplatesCheckBoxFollowsTheOptionWord) {
         int answer;
     };
     const Case cases[] = {
-        {4, 4, false, false, false, 4}, // starts checked, kept
+        {4, 4, false, false, false, 4},   // starts checked, kept
         {4 | 1, 4, true, true, false, 0}, // unticked
         {4 | 2, 0, true, false, true, 4}, // ticked
     };
@@ -316,15 +327,17 @@ TEST_F(FileDialogTest, TheSecondTemplatesCheckBoxFollowsTheOptionWord) {
         int options = c.options;
         bool startedChecked = false, one = false, two = false, three = false;
         ASSERT_EQ(1, Run({[&](HWND system) {
-                              HWND child = ::GetParent(Recent(system));
-                              startedChecked = ::IsDlgButtonChecked(child, IDC_FILE_OPTION_CHECK) == BST_CHECKED;
-                              one = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_1)) != FALSE;
-                              two = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_2)) != FALSE;
-                              three = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_3)) != FALSE;
-                              if (c.tick)
-                                  ::CheckDlgButton(child, IDC_FILE_OPTION_CHECK, startedChecked ? BST_UNCHECKED : BST_CHECKED);
-                              return CDialogAnswerer::TypeFileName("pick.txt")(system);
-                          }},
+                             HWND child = ::GetParent(Recent(system));
+                             startedChecked =
+                                 ::IsDlgButtonChecked(child, IDC_FILE_OPTION_CHECK) == BST_CHECKED;
+                             one = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_1)) != FALSE;
+                             two = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_2)) != FALSE;
+                             three = ::IsWindowVisible(::GetDlgItem(child, IDC_FILE_OPTION_3)) != FALSE;
+                             if (c.tick)
+                                 ::CheckDlgButton(child, IDC_FILE_OPTION_CHECK,
+                                                  startedChecked ? BST_UNCHECKED : BST_CHECKED);
+                             return CDialogAnswerer::TypeFileName("pick.txt")(system);
+                         }},
                          IDS_SETUP_NAME, c.flags, &options))
             << c.flags;
         EXPECT_EQ((c.options & 4) != 0, startedChecked) << c.flags;
@@ -346,7 +359,9 @@ TEST_F(FileDialogTest, AnUnterminatedHostAnswerIsCutAndAChoiceTooLongForTheBuffe
     }});
     ASSERT_FALSE(entries.empty());
     for (const Entry& e : entries)
-        if (e.data == 0) EXPECT_EQ(258u, e.text.size());
+        if (e.data == 0) {
+            EXPECT_EQ(258u, e.text.size());
+        }
 
     // Through the replacement hook: a path of 300 characters fits no buffer.
     EffectDialogHooks hooks;

@@ -59,7 +59,8 @@ Seen Look(HWND dialog, CFakeDialogHost* host, int flag) {
 }
 
 // One step: look at the dialog, optionally tick the check box, press a button.
-CDialogAnswerer::Step LookAndPress(Seen* seen, CFakeDialogHost* host, int flag, int button, bool check = false) {
+CDialogAnswerer::Step LookAndPress(Seen* seen, CFakeDialogHost* host, int flag, int button,
+                                   bool check = false) {
     return [=](HWND dialog) {
         *seen = Look(dialog, host, flag);
         if (check) ::CheckDlgButton(dialog, IDC_REQ_DONT_SHOW, BST_CHECKED);
@@ -128,8 +129,8 @@ TEST(QuestionDialogs, TheCheckBoxAnswersWhetherToAskAgain) {
         int answer;
     };
     const Case cases[] = {
-        {1, false, IDOK, true, 1},     {1, true, IDOK, true, 0},    {1, false, IDCANCEL, true, 1},
-        {1, true, IDCANCEL, true, 0},  {0, false, IDOK, false, 0},  {5, false, IDOK, true, 1},
+        {1, false, IDOK, true, 1},    {1, true, IDOK, true, 0},   {1, false, IDCANCEL, true, 1},
+        {1, true, IDCANCEL, true, 0}, {0, false, IDOK, false, 0}, {5, false, IDOK, true, 1},
     };
     for (const Case& c : cases) {
         int state = c.state;
@@ -167,7 +168,8 @@ TEST(QuestionDialogs, TheTwoChoiceDialogSizesItselfToItsMessage) {
 
     // Words just over half the message width: together (quoted) they do not fit, alone they do.
     std::string half;
-    while (MeasureAnsiVar(half) < w * 6 / 10) half += 'n';
+    while (MeasureAnsiVar(half) < w * 6 / 10)
+        half += 'n';
     const std::string quoted = "\"" + half + " " + half + "\"";
     const std::string unquoted = half + " " + half;
     const std::string longWord(90, 'W');
@@ -208,7 +210,8 @@ TEST(QuestionDialogs, FlagsWidenLeftAlignAndPlaceTheCheckBox) {
     Seen widened;
     AskTwo("Short question?", nullptr, 0x8, IDOK, &widened);
     EXPECT_EQ(Width(base.window) + 80, Width(widened.window)) << "a message that fits widens by 2 x 40";
-    EXPECT_EQ(Height(base.window) + 25 + 35, Height(widened.window)) << "and heightens by 35 instead of shrinking";
+    EXPECT_EQ(Height(base.window) + 25 + 35, Height(widened.window))
+        << "and heightens by 35 instead of shrinking";
 
     DWORD style = 0;
     RECT check = {}, text = {};
@@ -349,7 +352,9 @@ TEST(QuestionDialogs, AQueuedCancelIsDroppedAndOtherCommandsRunFirst) {
     EXPECT_EQ(1, commandsWhenOpen);
     ASSERT_EQ(1, recorder.Count(WM_COMMAND));
     for (const MSG& msg : recorder.messages)
-        if (msg.message == WM_COMMAND) EXPECT_EQ(1234u, msg.wParam);
+        if (msg.message == WM_COMMAND) {
+            EXPECT_EQ(1234u, msg.wParam);
+        }
     recorder.DestroyWindow();
 }
 
@@ -370,7 +375,8 @@ TEST(QuestionDialogs, PicturesOfTheQuestions) {
             for (int y = 0; y < canvas.Height(); ++y)
                 for (int x = 0; x < canvas.Width(); ++x)
                     if (canvas.Pixel(x, y) == RGB(255, 0, 255)) ++magenta;
-            EXPECT_LT(magenta, canvas.Width() * canvas.Height() / 10) << file << ": the dialog painted itself";
+            EXPECT_LT(magenta, canvas.Width() * canvas.Height() / 10)
+                << file << ": the dialog painted itself";
             EXPECT_FALSE(canvas.SavePng(file).empty());
             CDialogAnswerer::Press(dialog, IDOK);
             return true;
@@ -379,13 +385,15 @@ TEST(QuestionDialogs, PicturesOfTheQuestions) {
     {
         CDialogAnswerer answerer({snap("question_two.png")});
         int state = 1;
-        ShowTwoReq("The following file already exist:\n\"C:\\Presets\\Front Left.fxp\"\nWould you like to overwrite "
-                   "this file?",
-                   "Overwrite", "New file name", &state, 0);
+        ShowTwoReq(
+            "The following file already exist:\n\"C:\\Presets\\Front Left.fxp\"\nWould you like to overwrite "
+            "this file?",
+            "Overwrite", "New file name", &state, 0);
     }
     {
         CDialogAnswerer answerer({snap("question_three.png")});
-        ShowThreeReq("The following files already exist:\nFront.gpr06\n\nWould you like to overwrite these files?",
-                     IDS_NEW_NAME, IDS_CANCEL, IDS_OVERWRITE, 0);
+        ShowThreeReq(
+            "The following files already exist:\nFront.gpr06\n\nWould you like to overwrite these files?",
+            IDS_NEW_NAME, IDS_CANCEL, IDS_OVERWRITE, 0);
     }
 }

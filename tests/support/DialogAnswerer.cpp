@@ -44,7 +44,8 @@ HWND CDialogAnswerer::FindOpenDialog() {
 }
 
 void CDialogAnswerer::Press(HWND dialog, int id) {
-    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 CDialogAnswerer::Step CDialogAnswerer::TypeFileName(const std::string& name) {
@@ -87,7 +88,8 @@ void CDialogAnswerer::Tick() {
 }
 
 void ScreenShot(HWND window, Canvas& canvas) {
-    ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::RedrawWindow(window, NULL, NULL,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT rect = {};
     ::GetWindowRect(window, &rect);
     HDC screen = ::GetDC(NULL);

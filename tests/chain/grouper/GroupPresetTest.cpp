@@ -560,8 +560,10 @@ TEST_F(GroupPresetTest, SavingOverAnExistingPresetAsksAndOverwritesOrChoosesANew
         Write(target, "Grouper", "channels", "6");
         Write(target, "Volume_G00", "Stale", "1");
         Flush();
-        const std::string stem = target.substr(Folder(target).size(), target.size() - Folder(target).size() - 2);
-        const std::string freshStem = fresh.substr(Folder(fresh).size(), fresh.size() - Folder(fresh).size() - 2);
+        const std::string stem =
+            target.substr(Folder(target).size(), target.size() - Folder(target).size() - 2);
+        const std::string freshStem =
+            fresh.substr(Folder(fresh).size(), fresh.size() - Folder(fresh).size() - 2);
         std::string question;
         SetEffectDialogHooks(EffectDialogHooks());
         CDialogAnswerer answerer({CDialogAnswerer::TypeFileName(stem),

@@ -122,8 +122,8 @@ TEST(AskPresetFile, AMissingFileAsksAndTheSecondChoiceIsTaken) {
                               },
                               CDialogAnswerer::TypeFileName(existing.substr(slash + 1))});
     const AudioEffectPresetFileRequest request = {nullptr, 1, "", true};
-    const int result = AskPresetFile(IDS_SETUP_NAME, folder, name, "Presets (*.fxp)|*.fxp||", 0, nullptr, nullptr,
-                                     &request);
+    const int result =
+        AskPresetFile(IDS_SETUP_NAME, folder, name, "Presets (*.fxp)|*.fxp||", 0, nullptr, nullptr, &request);
     SetEffectDialogHooks(previous);
     EXPECT_FALSE(answerer.WatchdogFired());
     EXPECT_EQ(3u, answerer.StepsDone());
