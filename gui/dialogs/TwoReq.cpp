@@ -41,6 +41,12 @@ CTwoReq::CTwoReq(const char* message, const char* okText, const char* cancelText
       m_message(message ? message : ""), m_okText(okText ? okText : ""),
       m_cancelText(cancelText ? cancelText : ""), m_nReqFlags(flags) {}
 
+CTwoReq::~CTwoReq() {
+    // The button only shows the icon; it is freed once the window is gone.
+    if (GetSafeHwnd() != NULL) DestroyWindow();
+    if (m_hIcon != NULL) ::DestroyIcon(m_hIcon);
+}
+
 BOOL CTwoReq::OnInitDialog() {
     CDialog::OnInitDialog();
     const char* caption = LoadResString(IDS_QUESTION_CAPTION);
@@ -83,19 +89,19 @@ BOOL CTwoReq::OnInitDialog() {
                 ->MoveWindow(text.left, check.top, check.right - check.left, check.bottom - check.top, TRUE);
     }
     if (m_nReqFlags & kIcon) {
-        HANDLE icon = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_QUESTION_BOX), IMAGE_ICON, 0, 0,
-                                   LR_DEFAULTCOLOR | LR_DEFAULTSIZE);
+        HANDLE icon = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_QUESTION_BOX), IMAGE_ICON, 0,
+                                   0, LR_DEFAULTCOLOR | LR_DEFAULTSIZE);
         if (icon != NULL) {
+            if (m_hIcon != NULL) ::DestroyIcon(m_hIcon);
+            m_hIcon = static_cast<HICON>(icon);
             SendDlgItemMessage(IDC_REQ_ICON, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
             if (CWnd* holder = GetDlgItem(IDC_REQ_ICON)) ShowControlWindow(holder, SW_SHOW);
         }
     }
 
+    // A short message shrinks the dialog; a long one that fits leaves it where the template puts it.
     if (m_message.GetLength() < kShortMessage && dy == 0) dy = kShrink;
-    if (m_message.GetLength() >= kShortMessage && dx == 0 && dy == 0) {
-    } else {
-        Resize(dx, dy);
-    }
+    if (dx != 0 || dy != 0) Resize(dx, dy);
     if (IsQuestionKeyDown(VK_ESCAPE)) m_nEscapeLatch = 1;
     return TRUE;
 }

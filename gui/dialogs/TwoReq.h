@@ -16,6 +16,7 @@ public:
     static const int kCheckAtText = 0x400; // the check box starts at the message's left edge
 
     CTwoReq(const char* message, const char* okText, const char* cancelText, int flags, CWnd* parent);
+    ~CTwoReq() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -38,4 +39,5 @@ private:
     int m_nReqFlags;
     int m_nShowAgain = 0;
     int m_nEscapeLatch = 0;
+    HICON m_hIcon = NULL;
 };
