@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -39,7 +40,16 @@ TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
         return true;
     };
     DialogHooksScope scope{hooks};
-    CSubstituteHost host;
+    // Records the 8-byte value that comes with the notice.
+    struct CValueHost : CSubstituteHost {
+        int NotifyEvent(int code, void* data, void* value, const char* text, int n) override {
+            values.push_back(value ? *static_cast<double*>(value) : -1.0);
+            seenData = data;
+            return CSubstituteHost::NotifyEvent(code, data, value, text, n);
+        }
+        std::vector<double> values;
+        void* seenData = this;
+    } host;
     char folder[EFFECT_DIALOG_PATH_LENGTH] = "C:\\start\\";
     char name[EFFECT_DIALOG_PATH_LENGTH] = "old";
     char destination[EFFECT_DIALOG_PATH_LENGTH] = {};
@@ -57,6 +67,9 @@ TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
     ASSERT_EQ(1u, host.events.size());
     EXPECT_EQ("D:\\presets\\Front.gp06", host.events[0].first);
     EXPECT_EQ("12", host.events[0].second);
+    ASSERT_EQ(1u, host.values.size());
+    EXPECT_EQ(0.0, host.values[0]) << "0.0: a file was chosen";
+    EXPECT_EQ(nullptr, host.seenData);
 }
 
 TEST(EffectDialogs, QuestionsGetTheirButtonTexts) {
