@@ -5,7 +5,6 @@
 #include "gui/core/VQCoreSettings.h"
 
 #include <algorithm>
-#include <commctrl.h>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CVQ_ListBox, CListBox)
