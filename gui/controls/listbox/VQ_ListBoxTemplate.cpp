@@ -85,6 +85,8 @@ bool CVQ_ListBox::BuildOwnScrollBar(bool vertical, const ScrollBarOptions* barTe
     copy.flags |= VQSB_FLAG_NO_DPI_ADAPTION;
     GetScrollBarStrip(!vertical, &copy.creation.rect);
     if (!vertical) copy.creation.style = WS_CHILD | WS_VISIBLE | SBS_TOPALIGN;
+    // A template without a child style would make a hidden top-level bar: it stands beside the list.
+    if (vertical && !(copy.creation.style & WS_CHILD)) copy.creation.style |= WS_CHILD | WS_VISIBLE | SBS_VERT;
     CVQ_ScrollBar*& slot = vertical ? m_pVBar : m_pHBar;
     delete slot;
     slot = new CVQ_ScrollBar;

@@ -34,6 +34,9 @@ int CVQ_RichEditCtrlEx::CreateFromTemplate(CWnd* parent, UINT id, RichEditCtrlEx
             copy.flags |= VQSB_FLAG_NOINTERNALUPDATE;
             copy.creation.rect = FrameStrip(kind);
             copy.creation.style = block.style;
+            // Without a child style the bar would be a hidden top-level window: a plain bar's style.
+            if (!(copy.creation.style & WS_CHILD))
+                copy.creation.style |= kind == VQRE_BAR_VERTICAL ? 0x50000001u : 0x50000000u;
             barId = GetFreeControlId(parent->GetSafeHwnd());
         }
         BuildOwnBar(kind, barId, 0, 0, &copy);
