@@ -165,11 +165,12 @@ void CVQ_ListBox::SyncVertical() {
     info.nMin = 0;
     info.nMax = count - 1;
     info.nTrackPos = 0;
-    if (m_pVBar != nullptr) m_pVBar->SetBarScrollInfo(&info, TRUE);
+    GiveBarInfo(m_pVBar, &info, &m_lastV);
 }
 
 void CVQ_ListBox::SyncHorizontal() {
-    SetHorizontalExtent(GetMaxItemTextWidth());
+    const int widest = GetMaxItemTextWidth();
+    if (widest != GetHorizontalExtent()) SetHorizontalExtent(widest);
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;
@@ -179,7 +180,16 @@ void CVQ_ListBox::SyncHorizontal() {
     info.nPage = static_cast<UINT>(std::max(0L, client.right - client.left));
     info.nMin = 0;
     info.nMax = GetHorizontalExtent();
-    if (m_pHBar != nullptr) m_pHBar->SetBarScrollInfo(&info, TRUE);
+    GiveBarInfo(m_pHBar, &info, &m_lastH);
+}
+
+void CVQ_ListBox::GiveBarInfo(CVQ_ScrollBar* bar, SCROLLINFO* info, SCROLLINFO* last) {
+    if (bar == nullptr) return;
+    if (last->cbSize == sizeof(SCROLLINFO) && last->nPos == info->nPos && last->nPage == info->nPage &&
+        last->nMin == info->nMin && last->nMax == info->nMax)
+        return;
+    *last = *info;
+    bar->SetBarScrollInfo(info, TRUE);
 }
 
 void CVQ_ListBox::SyncScrollBars() {

@@ -57,6 +57,8 @@ private:
     void NoteItemChange(UINT message, WPARAM wParam, LPARAM lParam);
     void SyncVertical();
     void SyncHorizontal();
+    // Gives the bar the information unless it already holds it (a bar repaints on every change).
+    static void GiveBarInfo(CVQ_ScrollBar* bar, SCROLLINFO* info, SCROLLINFO* last);
 
     CVQ_ScrollBar* m_pVBar = nullptr;
     CVQ_ScrollBar* m_pHBar = nullptr;
@@ -71,4 +73,6 @@ private:
     // The widest item text; -1 when it must be measured again.
     int m_nMaxWidth = -1;
     int m_nMeasured = 0;
+    SCROLLINFO m_lastV = {};
+    SCROLLINFO m_lastH = {};
 };

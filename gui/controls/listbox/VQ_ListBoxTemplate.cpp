@@ -90,5 +90,6 @@ bool CVQ_ListBox::BuildOwnScrollBar(bool vertical, const ScrollBarOptions* barTe
     CVQ_ScrollBar*& slot = vertical ? m_pVBar : m_pHBar;
     delete slot;
     slot = new CVQ_ScrollBar;
+    (vertical ? m_lastV : m_lastH) = SCROLLINFO{};
     return slot->CreateFromTemplate(parent, GetFreeControlId(parent->GetSafeHwnd()), &copy) == 1;
 }
