@@ -117,7 +117,7 @@ void CVQ_Edit::Init(float step, float maximum, float minimum, UINT flags, CFont*
 
 void CVQ_Edit::SetEditFlags(UINT flags, UINT extendedFlags) {
     UINT f = (extendedFlags & VQE_XFLG_COMBINEFLAGS) ? m_nFlags | flags : flags;
-    if (GetLibraryFlags() & 0x8) f |= VQE_NOTIFY_ENTER;
+    if (GetLibraryFlags() & kLibraryFlagEditNotifyEnter) f |= VQE_NOTIFY_ENTER;
     m_nFlags = f;
     m_nXFlags = extendedFlags;
     m_bDrag = false;
@@ -187,12 +187,15 @@ void CVQ_Edit::SetLevelDisplay(COLORREF level, COLORREF background, WORD offset,
 
 void CVQ_Edit::SetFontIndirect(const LOGFONTA* font) {
     if (font == nullptr) return;
-    m_font.DeleteObject();
     LOGFONTA copy = *font;
     SubstituteFontFace(NULL, &copy, true, 0, 0);
     if (GetScaleWithDpi() != 0) copy.lfHeight = ::MulDiv(copy.lfHeight, VQCoreSettings().dpiY, 96);
-    if (!m_font.CreateFontIndirect(&copy)) return;
-    if (GetSafeHwnd() != NULL) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
+    // The old font goes once the window holds the new one.
+    HGDIOBJ old = m_font.Detach();
+    const bool made = m_font.CreateFontIndirect(&copy) != FALSE;
+    if (GetSafeHwnd() != NULL)
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(made ? m_font.GetSafeHandle() : NULL), TRUE);
+    if (old != NULL) ::DeleteObject(old);
 }
 
 bool CVQ_Edit::SetFrameDib(int kind, CVQ_DIBBase* picture, const RECT* placement,

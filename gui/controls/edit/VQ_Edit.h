@@ -12,6 +12,7 @@
 #include "gui/graphics/VQ_DIB.h"
 #include "platform/mfc/Mfc.h"
 
+#include <functional>
 #include <string>
 
 class CVQ_Edit : public CEdit, public CVQ_EditListenerAccu, public CVQ_ControlBase {
@@ -140,11 +141,16 @@ private:
     double ModifierStep() const;
     CString WindowText() const;
     void RecalcFrame();
+    // The record and control id of the own bar of kind from the template record.
+    void OwnBarRecord(int kind, const EditOptions& record, CWnd* parent, ScrollBarOptions* bar, UINT* id);
     void UpdateHoverFrame();
     void DeleteOwnScrollBars();
     void DeleteGdi();
     void KillNotifyTimer();
     void DrawOwnFrame();
+    // Paints in a window DC clipped to the window less the inset client area (window from 0, 0).
+    void PaintFrameArea(const std::function<void(CDC&, const RECT&)>& paint);
+    void FillFrameArea(COLORREF colour);
     void DrawLevelStrip(CDC* dc);
     RECT WindowInParent() const;
     // Sets the text from a key, the wheel or the step message and asks for the notification.

@@ -4,6 +4,7 @@
 #include "gui/controls/edit/VQEditValueFormat.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -24,10 +25,11 @@ void CVQ_Edit::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
     Default();
     RECT& r = lpncsp->rgrc[0];
     if (m_pBarH != nullptr || m_pBarV != nullptr) {
-        RECT reduced = r;
+        // The bars stand at the window's own edges, in place of the system ones.
+        RECT reduced = proposed;
         if (LayoutScrollBarsInFrame(m_pBarH, m_pBarV, &reduced)) {
-            r.right = reduced.right;
-            r.bottom = reduced.bottom;
+            if (m_pBarV != nullptr) r.right = reduced.right;
+            if (m_pBarH != nullptr) r.bottom = reduced.bottom;
         }
     }
     if (AnySide(m_rcEdge)) {
@@ -54,7 +56,12 @@ void CVQ_Edit::OnNcPaint() {
         DrawOwnFrame();
         return;
     }
-    if (m_bLikeStatic && (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) == 0) return;
+    if (m_bLikeStatic && (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) == 0) {
+        // The static look: the frame's place takes the static background, so no frame of the last hover
+        // stays behind.
+        FillFrameArea(m_crStaticBackground);
+        return;
+    }
     if (!m_frame.IsEmpty() && AnySide(m_rcInsets)) {
         DrawOwnFrame();
         return;
@@ -62,7 +69,7 @@ void CVQ_Edit::OnNcPaint() {
     Default();
 }
 
-void CVQ_Edit::DrawOwnFrame() {
+void CVQ_Edit::PaintFrameArea(const std::function<void(CDC&, const RECT&)>& paint) {
     if (GetSafeHwnd() == NULL) return;
     CWindowDC dc(this);
     RECT window = {0, 0, 0, 0};
@@ -71,16 +78,26 @@ void CVQ_Edit::DrawOwnFrame() {
     const RECT client = {m_rcInsets.left, m_rcInsets.top, window.right - m_rcInsets.right,
                          window.bottom - m_rcInsets.bottom};
     dc.ExcludeClipRect(&client);
-    if (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) {
-        if (!m_frame.IsEmpty()) {
-            m_frame.DrawSkin(&dc, &window, &m_frameOptions);
-        } else {
-            // An owner-drawn border without picture takes the background.
-            const COLORREF fill = m_crBackground != kNone ? m_crBackground : ::GetSysColor(COLOR_WINDOW);
-            dc.FillSolidRect(&window, fill);
+    paint(dc, window);
+}
+
+void CVQ_Edit::FillFrameArea(COLORREF colour) {
+    if (colour == kNone) return;
+    PaintFrameArea([colour](CDC& dc, const RECT& window) { dc.FillSolidRect(&window, colour); });
+}
+
+void CVQ_Edit::DrawOwnFrame() {
+    PaintFrameArea([this](CDC& dc, const RECT& window) {
+        if (m_nRuntime & VQE_RUNTIME_HAS_EDITFRAME) {
+            if (!m_frame.IsEmpty()) {
+                m_frame.DrawSkin(&dc, &window, &m_frameOptions);
+            } else {
+                // An owner-drawn border without picture takes the background.
+                dc.FillSolidRect(&window, m_crBackground != kNone ? m_crBackground : ::GetSysColor(COLOR_WINDOW));
+            }
         }
-    }
-    if (m_nFlags & VQE_LEVELDISPLAY) DrawLevelStrip(&dc);
+        if (m_nFlags & VQE_LEVELDISPLAY) DrawLevelStrip(&dc);
+    });
 }
 
 void CVQ_Edit::DrawLevelStrip(CDC* dc) {

@@ -52,27 +52,9 @@ int CVQ_Edit::CreateFromTemplate(CWnd* parent, UINT id, const EditOptions* o) {
     if (gone()) return 0;
     for (int kind = 0; kind < 2; ++kind) {
         if ((opt & (kind == 0 ? VQE_OPT_VQSCROLLBARH : VQE_OPT_VQSCROLLBARV)) == 0) continue;
-        const VQScrollBarBlock& block = kind == 0 ? o->scrollBarH : o->scrollBarV;
         ScrollBarOptions record;
-        if (block.templateOptions != nullptr) record = *block.templateOptions;
-        UINT barId = block.id;
-        if (opt & VQE_OPT_CREATEVQSCROLLBARS) {
-            record.options |= VQSB_OPT_CREATE;
-            record.flags |= VQSB_FLAG_NOINTERNALUPDATE;
-            record.creation.style = block.style;
-            barId = GetFreeControlId(parent->GetSafeHwnd());
-            const RECT w = WindowInParent();
-            RECT c = {0, 0, 0, 0};
-            GetClientRect(&c);
-            const RECT& n = m_rcInsets;
-            const RECT& off = block.offset;
-            if (kind == 0)
-                record.creation.rect = RECT{w.left + off.left, w.top + n.top + c.bottom + off.top,
-                                            w.left + n.left + c.right + n.right - off.right, w.bottom - off.bottom};
-            else
-                record.creation.rect = RECT{w.left + n.left + c.right + off.left, w.top + off.top, w.right - off.right,
-                                            w.top + n.top + c.bottom + n.bottom - off.bottom};
-        }
+        UINT barId = 0;
+        OwnBarRecord(kind, *o, parent, &record, &barId);
         CreateOwnScrollBar(kind, barId, &record);
         if (gone()) return 0;
     }
@@ -84,6 +66,29 @@ int CVQ_Edit::CreateFromTemplate(CWnd* parent, UINT id, const EditOptions* o) {
     }
     UpdateScrollBars(3);
     return gone() ? 0 : 1;
+}
+
+void CVQ_Edit::OwnBarRecord(int kind, const EditOptions& o, CWnd* parent, ScrollBarOptions* record, UINT* id) {
+    const VQScrollBarBlock& block = kind == 0 ? o.scrollBarH : o.scrollBarV;
+    if (block.templateOptions != nullptr) *record = *block.templateOptions;
+    *id = block.id;
+    if ((o.options & VQE_OPT_CREATEVQSCROLLBARS) == 0) return;
+    record->options |= VQSB_OPT_CREATE;
+    record->flags |= VQSB_FLAG_NOINTERNALUPDATE;
+    record->creation.style = block.style;
+    *id = GetFreeControlId(parent->GetSafeHwnd());
+    // Beside the client area: w the window in the parent, c the client area, n the insets, off the offset.
+    const RECT w = WindowInParent();
+    RECT c = {0, 0, 0, 0};
+    GetClientRect(&c);
+    const RECT& n = m_rcInsets;
+    const RECT& off = block.offset;
+    if (kind == 0)
+        record->creation.rect = RECT{w.left + off.left, w.top + n.top + c.bottom + off.top,
+                                     w.left + n.left + c.right + n.right - off.right, w.bottom - off.bottom};
+    else
+        record->creation.rect = RECT{w.left + n.left + c.right + off.left, w.top + off.top, w.right - off.right,
+                                     w.top + n.top + c.bottom + n.bottom - off.bottom};
 }
 
 void CVQ_Edit::CreateOwnScrollBar(int kind, UINT id, const ScrollBarOptions* record) {

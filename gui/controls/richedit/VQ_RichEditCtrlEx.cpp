@@ -75,11 +75,23 @@ void CVQ_RichEditCtrlEx::BuildOwnBar(int kind, UINT id, UINT style, UINT barFlag
     }
     // Its scroll messages go to the text's own processing.
     bar->SetOwner(this);
+    // The frame makes room for the bar and the region hides what lies under it.
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetFrameRegion(this, 3, &m_rcInsets);
 }
 
 void CVQ_RichEditCtrlEx::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params) {
     const RECT proposed = params != nullptr ? params->rgrc[0] : RECT{0, 0, 0, 0};
+    // An own bar stands in the native bar's strip: the native bar gets no room of its own, else the
+    // frame would hold both.
+    DWORD replaced = 0;
+    if (m_pVBar != nullptr && m_pVBar->GetSafeHwnd() != NULL) replaced |= WS_VSCROLL;
+    if (m_pHBar != nullptr && m_pHBar->GetSafeHwnd() != NULL) replaced |= WS_HSCROLL;
+    const DWORD style = static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE));
+    replaced &= style;
+    if (replaced != 0) ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(style & ~replaced));
     Default();
+    if (replaced != 0) ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(style));
     if (params == nullptr) return;
     RECT& r = params->rgrc[0];
     RECT laid = r;

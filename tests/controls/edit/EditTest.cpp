@@ -1,6 +1,7 @@
 #include "EditTestSupport.h"
 
 #include "gui/controls/scrollbar/VQ_ScrollBar.h"
+#include "gui/core/VQGUILibraryStartup.h"
 
 using namespace edittest;
 
@@ -88,8 +89,11 @@ TEST_F(CEditTest, DisabledMessagesKeepBothChangesFromTheParent) {
 }
 
 TEST_F(CEditTest, LikeStaticFrameComesWithHoverOrFocusAndGoesWithBoth) {
+    EditOptions base;
+    base.creation.style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    base.nonClientEdge = RECT{3, 3, 3, 3};
     CVQ_Edit edit;
-    Make(edit, VQE_LIKE_STATIC);
+    Make(edit, VQE_LIKE_STATIC, 0, VQE_OPT_NONCLIENTEDGE, &base);
     EXPECT_TRUE(edit.IsLikeStatic());
     EXPECT_EQ(0u, edit.GetRuntimeBits() & VQE_RUNTIME_HAS_EDITFRAME);
     edit.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
@@ -103,6 +107,8 @@ TEST_F(CEditTest, LikeStaticFrameComesWithHoverOrFocusAndGoesWithBoth) {
     host.SetFocus();
     EXPECT_FALSE(edit.IsFocused());
     EXPECT_EQ(0u, edit.GetRuntimeBits() & VQE_RUNTIME_HAS_EDITFRAME);
+    // The frame's place takes the static background: nothing of the hover's frame stays on the screen.
+    EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), Capture(edit.m_hWnd, true)->Pixel(1, 1));
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kSetFocus));
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kKillFocus));
 }
@@ -146,12 +152,27 @@ TEST_F(CEditTest, ThinSetFlagsCombinesWithModeBitZero) {
     EXPECT_EQ(VQE_LIKE_STATIC | VQE_FLOAT_EDIT, edit.GetEditFlags());
     edit.SetFlags(VQE_STANDARD_EDIT, 0);
     EXPECT_EQ(VQE_STANDARD_EDIT, edit.GetEditFlags());
+    // The library flag adds the Enter notification to both forms.
+    const unsigned flags = GetLibraryFlags();
+    const unsigned char charset = GetLibraryCharset();
+    InitGUILibrary("", "", flags | kLibraryFlagEditNotifyEnter, charset);
+    edit.SetFlags(VQE_STANDARD_EDIT, 0);
+    EXPECT_EQ(VQE_STANDARD_EDIT | VQE_NOTIFY_ENTER, edit.GetEditFlags());
+    edit.SetEditFlags(0, 0);
+    EXPECT_EQ(VQE_NOTIFY_ENTER, edit.GetEditFlags());
+    InitGUILibrary("", "", flags, charset);
 }
 
-TEST_F(CEditTest, OwnBarFollowsTheEditText) {
+TEST_F(CEditTest, OwnBarFollowsTheEditTextAndScrollsIt) {
     ScrollBarOptions barTemplate;
-    barTemplate.options = VQSB_OPT_INIT;
-    barTemplate.flags = VQSB_FLAG_VERTICAL;
+    barTemplate.options = VQSB_OPT_INIT | VQSB_OPT_CREATEVQCONTROLS | VQSB_OPT_BUTTONLESS | VQSB_OPT_BUTTONMORE |
+                          VQSB_OPT_FADERSCROLL;
+    barTemplate.flags = VQSB_FLAG_USEVQCONTROLS | VQSB_FLAG_VERTICAL | VQSB_FLAG_NO_VQCONTROL_MESSAGES;
+    for (auto* block : {&barTemplate.buttonLess, &barTemplate.buttonMore}) {
+        block->area = RECT{0, 0, 16, 16};
+        block->style = WS_CHILD | WS_VISIBLE;
+    }
+    barTemplate.faderScroll.style = WS_CHILD | WS_VISIBLE;
     EditOptions base;
     base.creation.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL;
     base.creation.rect = RECT{20, 20, 160, 80};
@@ -174,11 +195,23 @@ TEST_F(CEditTest, OwnBarFollowsTheEditText) {
     EXPECT_EQ(own.nMax, mirror.nMax);
     EXPECT_EQ(own.nPage, mirror.nPage);
     // The bar lies beside the client area, in the parent.
-    RECT client = {0, 0, 0, 0}, barRect = {0, 0, 0, 0};
+    RECT client = {0, 0, 0, 0}, barRect = {0, 0, 0, 0}, window = {0, 0, 0, 0};
     edit.GetClientRect(&client);
     edit.ClientToScreen(&client);
-    bar->GetWindowRect(&barRect);
+    edit.GetWindowRect(&window);
+    bar->GetBarRect(&barRect);
     EXPECT_GE(barRect.left, client.right);
+    EXPECT_EQ(window.right, barRect.right);
+    // The more arrow sends a line down to the edit, which scrolls; the bar hears of it.
+    edit.LineScroll(-100);
+    const int before = edit.GetFirstVisibleLine();
+    CVQ_Sender sender(bar->GetMoreButton(), bar->GetMoreButton()->GetDlgCtrlID());
+    bar->OnUniButtonPressed(&sender, 0, nullptr);
+    EXPECT_EQ(before + 1, edit.GetFirstVisibleLine());
+    SCROLLINFO after = {};
+    after.cbSize = sizeof(after);
+    ASSERT_TRUE(bar->GetBarScrollInfo(&after, SIF_POS));
+    EXPECT_EQ(before + 1, after.nPos);
 }
 
 TEST_F(CEditTest, TemporaryEditGoesOnEnterAndFocusLossWithoutTouchingItself) {
@@ -306,6 +339,43 @@ TEST_F(CEditTest, OwnerDrawnBorderGrowsTheWindowAndKeepsTheClientPlace) {
     host.ScreenToClient(&window);
     EXPECT_EQ(window.left + 5, position.left);
     EXPECT_EQ(window.bottom - 5, position.bottom);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CEditTest, PictureSizeClientEdgeAndErasing) {
+    CVQ_DIB picture;
+    picture.Create(40, 30, 24, 0);
+    // The picture's size with VQE_BITMAPSIZE; a placement outside the picture is refused.
+    CVQ_Edit sized;
+    Make(sized, VQE_BITMAPSIZE);
+    const RECT part = {0, 0, 30, 20}, outside = {0, 0, 50, 20};
+    tagsVQGUIGenericOptions options;
+    EXPECT_FALSE(sized.SetFrameDib(1, &picture, &outside, &options));
+    EXPECT_FALSE(sized.SetFrameDib(1, nullptr, &part, &options));
+    EXPECT_TRUE(sized.SetFrameDib(1, &picture, &part, &options));
+    RECT window = {0, 0, 0, 0};
+    sized.GetWindowRect(&window);
+    EXPECT_EQ(30, window.right - window.left);
+    EXPECT_EQ(20, window.bottom - window.top);
+    EXPECT_EQ(30, sized.GetFramePicture().GetWidth());
+    // A non-client edge takes the client edge away.
+    EditOptions base;
+    base.creation.style = WS_CHILD | WS_VISIBLE;
+    base.creation.rect = RECT{20, 60, 140, 84};
+    CVQ_Edit edged;
+    Make(edged, VQE_ERASE_BKGND, 0, 0, &base);
+    edged.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    edged.SetNonClientEdge(RECT{2, 2, 2, 2});
+    EXPECT_EQ(0u, edged.GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(2, edged.GetNonClientInsets().left);
+    // Erasing fills the client area with the background colour.
+    edged.SetColors(RGB(0, 128, 255), RGB(0, 0, 0), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1));
+    Canvas canvas(200, 40, RGB(1, 2, 3));
+    edged.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
+    EXPECT_EQ(RGB(0, 128, 255), canvas.Pixel(50, 10));
 }
 
 } // namespace

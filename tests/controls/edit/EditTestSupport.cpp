@@ -33,21 +33,6 @@ int CEditLog::Count(UINT event) const {
     return n;
 }
 
-std::unique_ptr<Canvas> Capture(HWND window, bool whole) {
-    ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpFor(20);
-    RECT rect = {0, 0, 0, 0};
-    if (whole)
-        ::GetWindowRect(window, &rect);
-    else
-        ::GetClientRect(window, &rect);
-    std::unique_ptr<Canvas> canvas(new Canvas(rect.right - rect.left, rect.bottom - rect.top));
-    HDC dc = whole ? ::GetWindowDC(window) : ::GetDC(window);
-    ::BitBlt(canvas->Dc(), 0, 0, canvas->Width(), canvas->Height(), dc, 0, 0, SRCCOPY);
-    ::ReleaseDC(window, dc);
-    return canvas;
-}
-
 std::string Text(CWnd& window) {
     CString text;
     window.GetWindowText(text);

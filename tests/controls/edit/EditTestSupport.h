@@ -2,6 +2,7 @@
 // modifier keys are set by the test, and pixels read back from the screen.
 #pragma once
 
+#include "tests/controls/spin/SpinTestSupport.h"
 #include "tests/support/DrawingTestSupport.h"
 #include "tests/support/MessagePump.h"
 
@@ -69,7 +70,7 @@ private:
 };
 
 // The window's pixels as they are on the screen after a full repaint (frame included when whole).
-std::unique_ptr<Canvas> Capture(HWND window, bool whole);
+using spintest::Capture;
 std::string Text(CWnd& window);
 
 } // namespace edittest

@@ -97,6 +97,12 @@ TEST(RichEdit, PlainOwnBarsWithoutTemplatesStandInTheFrame) {
     vertical->GetWindowRect(&bar);
     EXPECT_EQ(w.right, bar.right);
     EXPECT_EQ(w.top, bar.top);
+    // The frame holds the own bar only, not the native one beside it.
+    edit.SetWindowText(std::string(40, '\n').c_str());
+    RECT client;
+    edit.GetClientRect(&client);
+    EXPECT_EQ(w.right - w.left, client.right + (bar.right - bar.left));
+    EXPECT_EQ(static_cast<LONG>(edit.GetFrameInsets().right), bar.right - bar.left);
 }
 
 TEST(RichEdit, NeededBarsShowAtTheNextUpdate) {

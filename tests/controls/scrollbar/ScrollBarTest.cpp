@@ -64,10 +64,14 @@ class CScrollBarTest : public ::testing::Test {
 protected:
     // A bar drawn by two 16-pixel buttons and a fader: vertical at (200, 10) 16 x 160, horizontal at
     // (10, 200) 160 x 16; range 0..100, page 10.
-    void Make(CVQ_ScrollBar& bar, bool vertical, UINT flags = 0) {
+    void Make(CVQ_ScrollBar& bar, bool vertical, UINT flags = 0, bool statics = false) {
         ScrollBarOptions record;
         record.options = VQSB_OPT_CREATE | VQSB_OPT_INIT | VQSB_OPT_CREATEVQCONTROLS | VQSB_OPT_BUTTONLESS |
-                         VQSB_OPT_BUTTONMORE | VQSB_OPT_FADERSCROLL;
+                         VQSB_OPT_BUTTONMORE | VQSB_OPT_FADERSCROLL | (statics ? VQSB_OPT_STATICLESS : 0);
+        for (auto* block : {&record.staticLess, &record.staticMore}) {
+            block->area = RECT{0, 0, 16, 8};
+            block->style = WS_CHILD | WS_VISIBLE;
+        }
         record.creation.style = WS_CHILD | WS_VISIBLE | (vertical ? SBS_VERT : SBS_HORZ);
         record.creation.rect = vertical ? RECT{200, 10, 216, 170} : RECT{10, 200, 170, 216};
         record.flags = VQSB_FLAG_USEVQCONTROLS | (vertical ? VQSB_FLAG_VERTICAL : VQSB_FLAG_HORIZONTAL) | flags;
@@ -112,6 +116,27 @@ TEST_F(CScrollBarTest, PartsStandBesideTheHiddenBar) {
         bar.GetBarRect(&rect);
         EXPECT_EQ(16, vertical ? rect.right - rect.left : rect.bottom - rect.top);
     }
+}
+
+TEST_F(CScrollBarTest, StaticsSitBeyondTheButtonsAndStayWhenTheFaderHides) {
+    CVQ_ScrollBar bar;
+    Make(bar, true, VQSB_FLAG_DYNAMICHIDE, true);
+    ASSERT_NE(nullptr, bar.GetLessStatic());
+    ASSERT_TRUE(bar.GetMoreStatic()->GetSafeHwnd() != NULL);
+    const RECT less = InParent(bar.GetLessButton()), more = InParent(bar.GetMoreButton());
+    const RECT top = InParent(bar.GetLessStatic()), bottom = InParent(bar.GetMoreStatic());
+    EXPECT_EQ(less.left, top.left);
+    EXPECT_EQ(less.top, top.bottom);
+    EXPECT_EQ(more.bottom, bottom.top);
+    // The fader is hidden before the statics are reached: they stay.
+    bar.ShowBar(SW_SHOW);
+    bar.SetThumbSizePercent(100.0f);
+    EXPECT_FALSE(bar.GetFader()->IsWindowVisible());
+    EXPECT_TRUE(bar.GetLessStatic()->IsWindowVisible());
+    EXPECT_TRUE(bar.GetMoreStatic()->IsWindowVisible());
+    bar.DestroyParts(VQSB_PART_STATICLESS);
+    EXPECT_EQ(nullptr, bar.GetLessStatic());
+    EXPECT_NE(nullptr, bar.GetMoreStatic());
 }
 
 TEST_F(CScrollBarTest, ScrollInfoAndFaderKeepInStep) {
@@ -196,6 +221,17 @@ TEST_F(CScrollBarTest, ArrowsStepTheFaderOrSendLineMessages) {
         EXPECT_EQ(c.faderEnd, bar.GetFader()->GetPos());
         ASSERT_EQ(1u, events.arrows.size());
         EXPECT_EQ(c.less, events.arrows[0]);
+    }
+    // Line steps per orientation.
+    for (bool vertical : {true, false}) {
+        CVQ_ScrollBar bar;
+        Make(bar, vertical);
+        const std::pair<int, int> old = bar.SetLineSteps(std::make_pair(3, 5));
+        EXPECT_EQ(1, old.first);
+        EXPECT_EQ(1, old.second);
+        bar.GetFader()->SetPos(50, false, true);
+        Press(bar, false);
+        EXPECT_EQ(vertical ? 45 : 53, bar.GetFader()->GetPos());
     }
 }
 
