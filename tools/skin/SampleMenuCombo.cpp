@@ -10,7 +10,7 @@ using namespace skingen;
 std::function<void(HDC)> ComboFace(COLORREF top, COLORREF bottom, COLORREF frame, COLORREF arrowTop,
                                    COLORREF arrowBottom, COLORREF arrow) {
     return [=](HDC dc) {
-        Face(top, bottom, frame, 46, 22, 1)(dc);
+        Face(top, bottom, frame, 48, 22, 1)(dc);
         Fill(dc, 46, 0, 64, 22, frame);
         for (int y = 1; y < 21; ++y) {
             const int t = y * 255 / 20;
@@ -107,7 +107,7 @@ SampleSkinPart Make() {
         "comboMouseOverDIB.placement=0,0,64,22\r\n"
         "comboDisabledDIB.placement=0,0,64,22\r\n"
         "leftPixels=6\r\n"
-        "buttonFlags=VQCB_DEFAULT_BUTTONFLAGS\r\n"
+        "buttonFlags=VQCB_DEFAULT_BUTTONFLAGS|VQB_GENERIC_GRAPHICS\r\n"
         "buttonXFlags=VQCB_DEFAULT_BUTTONXFLAGS\r\n"
         "textColor=255,255,255\r\n"
         "selectedTextColor=250,200,60\r\n"

@@ -116,8 +116,10 @@ void CVQ_ComboBox::SetSkin(CWnd* parent, CVQ_DIBBase* normal, CVQ_DIBBase* press
 
     const RECT offset = {m_nLeftPixels, 0, m_nArrowWidth, 0};
     m_pButton->SetGenericDrawing(&offset, 1);
+    // The pictures are taken whole: picture width x picture height.
+    const RECT whole = {0, 0, m_pNormalPicture->GetWidth(), std::abs(m_pNormalPicture->GetHeight())};
     m_pButton->Init(buttonId, m_pNormalPicture.get(), m_pPressedPicture.get(), text, buttonFlags, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, buttonExtendedFlags, true);
+                    nullptr, &whole, nullptr, nullptr, buttonExtendedFlags, true);
     if (life.Destroyed()) return;
     if (m_pButton->GetSafeHwnd() != NULL && !m_pNormalPicture->IsEmpty())
         m_pButton->SetWindowPos(NULL, 0, 0, m_pNormalPicture->GetWidth(), std::abs(m_pNormalPicture->GetHeight()),

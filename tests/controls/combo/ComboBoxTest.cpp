@@ -1,5 +1,6 @@
 #include "ComboTestSupport.h"
 
+#include "gui/core/VQControlRC.h"
 #include "gui/core/VQPlacement.h"
 
 #include <gtest/gtest.h>
@@ -509,4 +510,33 @@ TEST(ComboBoxTest, ColoursAndFontsReachMenuAndButton) {
     HFONT other = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     EXPECT_EQ(0, plain.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(other), TRUE));
     EXPECT_EQ(reinterpret_cast<LRESULT>(plain.GetComboFont()), plain.SendMessage(WM_GETFONT));
+}
+
+TEST(ComboBoxTest, CompanionButtonShowsTheComposedPicturesNormalAndPressed) {
+    for (UINT buttonFlags : {0u, VQCB_DEFAULT_BUTTONFLAGS}) {
+        CHost host;
+        CVQ_ComboBox combo;
+        ASSERT_TRUE(MakeCombo(combo, host, 0, 100));
+        AddItems(combo, {"item"});
+        combo.SetCurSel(0);
+        CVQ_DIB normal, pressed;
+        MakeComboSkin(normal, 60, 20, 16, RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200));
+        MakeComboSkin(pressed, 60, 20, 16, RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100));
+        combo.SetSkin(&host, &normal, &pressed, RECT{0, 0, 44, 20}, RECT{44, 0, 60, 20}, kButtonID,
+                      VQCB_STYLE_OTHER, buttonFlags, VQCB_DEFAULT_BUTTONXFLAGS, 0);
+        CVQ_UniButton* button = combo.GetCompanionButton();
+        ASSERT_NE(nullptr, button);
+        const RECT client = {0, 0, 100, 20};
+        Canvas up(100, 20, RGB(1, 2, 3)), down(100, 20, RGB(1, 2, 3));
+        CVQControlRC rc;
+        rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
+        button->RenderState(up.Cdc(), &client, &rc);
+        button->SetState(button->GetState() | VQB_STATE_DOWN);
+        button->RenderState(down.Cdc(), &client, &rc);
+        EXPECT_EQ(RGB(200, 0, 0), up.Pixel(2, 10)) << buttonFlags;
+        EXPECT_EQ(RGB(0, 200, 0), up.Pixel(60, 2)) << buttonFlags;
+        EXPECT_EQ(RGB(0, 0, 200), up.Pixel(97, 10)) << buttonFlags;
+        EXPECT_EQ(RGB(100, 0, 0), down.Pixel(2, 10)) << buttonFlags;
+        EXPECT_EQ(RGB(0, 0, 100), down.Pixel(97, 10)) << buttonFlags;
+    }
 }
