@@ -56,10 +56,10 @@ void CVQControlRC::AttachDC(CDC* dc) {
     SelectPicture();
 }
 
+// The picture stays selected in the own DC between passes (selecting a DIB section is costly).
 void CVQControlRC::DetachDC() {
     CVQControlRCSurface* s = m_surface.Get();
     if (!s) return;
-    DeselectPicture();
     s->outsideDC = nullptr;
     s->state &= ~kOutsideAttached;
     if (s->flags & VQCRC_FLG_TRANSPARENT) BuildVisibilityMask();
@@ -69,7 +69,12 @@ void CVQControlRC::BuildVisibilityMask() {
     CVQControlRCSurface* s = m_surface.Get();
     if (!s->mask) s->mask = SmartPointer<CVisibilityMask>(new CVisibilityMask);
     if (s->mask->GetRowLength() != 0 && s->mask->GetRowCount() != 0) return; // once per size
-    if (s->picture) s->mask->CreateFromBitmap(s->picture.Get());
+    if (!s->picture) return;
+    // The bits are read from a bitmap that no DC holds.
+    const bool selected = s->previous != NULL;
+    DeselectPicture();
+    s->mask->CreateFromBitmap(s->picture.Get());
+    if (selected) SelectPicture();
 }
 
 void CVQControlRC::MakePicture() {
@@ -128,9 +133,8 @@ bool CVQControlRC::IsTransparent() {
 void CVQControlRC::Clear() {
     CVQControlRCSurface* s = m_surface.Get();
     if (!s || !s->ownDC) return;
-    const bool selected = SelectPicture();
+    SelectPicture();
     s->ownDC->FillSolidRect(0, 0, s->width, s->height, RGB(0, 0, 0)); // alpha 0 too
-    if (selected) DeselectPicture();
     SetTransparent(true);
 }
 
@@ -138,7 +142,7 @@ bool CVQControlRC::Blit(CDC* target, const RECT* dstRect, const tagsVQMemoryRCBl
     CVQControlRCSurface* s = m_surface.Get();
     if (!s || (s->flags & VQCRC_FLG_OUTSIDE_DC) || dstRect == NULL || params == NULL) return false;
     if (!s->picture || s->picture->GetSafeHandle() == NULL) return false;
-    const bool selected = SelectPicture();
+    SelectPicture();
     bool result = false;
     if (target != nullptr && s->ownDC) {
         const RECT& d = *dstRect;
@@ -162,7 +166,6 @@ bool CVQControlRC::Blit(CDC* target, const RECT* dstRect, const tagsVQMemoryRCBl
             break;
         }
     }
-    if (selected) DeselectPicture();
     return result;
 }
 
