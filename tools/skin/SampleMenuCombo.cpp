@@ -130,9 +130,17 @@ SampleSkinPart Make() {
         "options=VQCB_OPT_CREATE|VQCB_OPT_CUSTOMCOMBO\r\n"
         "style=WS_CHILD|WS_VISIBLE|WS_VSCROLL|CBS_DROPDOWN\r\n"
         "custom.template=ComboDrop\r\n"
+        "custom.edit=ComboEdit\r\n"
         "customBkgComboBoxDib=dib76\r\n"
         "custom.background.borders=2,2,2,2\r\n"
-        "custom.background.center=VQDIB_IMG_STRETCH\r\n";
+        "custom.background.center=VQDIB_IMG_STRETCH\r\n"
+        "\r\n"
+        "[ComboEdit]\r\n"
+        "controlClass=CVQ_Edit\r\n"
+        "options=VQE_OPT_CUSTOMCOLORS\r\n"
+        "textColor=20,30,60\r\n"
+        "backgroundColor=235,240,250\r\n"
+        "dialogColor=235,240,250\r\n";
     return part;
 }
 

@@ -299,7 +299,7 @@ LRESULT CVQ_ComboBox::OnSetFontMessage(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CVQ_ComboBox::OnDestroyMessage(WPARAM, LPARAM) {
-    if (m_pCustomEdit != nullptr && m_pCustomEdit->GetSafeHwnd() != NULL) m_pCustomEdit->UnsubclassWindow();
+    if (m_pCustomEdit && m_pCustomEdit->GetSafeHwnd() != NULL) m_pCustomEdit->UnsubclassWindow();
     return Default();
 }
 
@@ -313,7 +313,7 @@ void CVQ_ComboBox::SetFont(const LOGFONTA* description) {
     if (InMenuMode() && m_pMenu) {
         m_pMenu->SetFonts(&copy);
         if (m_pButton) m_pButton->SetStateFont(&copy, 15, true);
-    } else if (IsCustomCombo() && m_pCustomEdit != nullptr && m_pCustomEdit->GetSafeHwnd() != NULL) {
+    } else if (IsCustomCombo() && m_pCustomEdit && m_pCustomEdit->GetSafeHwnd() != NULL) {
         m_pCustomEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     } else if (GetSafeHwnd() != NULL) {
         // Past our own WM_SETFONT handling, which comes back here.
@@ -327,6 +327,7 @@ void CVQ_ComboBox::SetTextColors(COLORREF text, COLORREF selected, COLORREF disa
     m_crText = text;
     m_crSelectedText = selected;
     m_crDisabledText = disabled == 0xFFFFFFFF ? m_crMenuBackground : disabled;
+    if (m_pCustomEdit) m_pCustomEdit->SetTextColor(RGBAColor<short>(GetRValue(text), GetGValue(text), GetBValue(text), 255));
     if (!InMenuMode()) return;
     if (m_pMenu) {
         m_pMenu->SetTextColors(text, selected);

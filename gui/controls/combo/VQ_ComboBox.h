@@ -7,6 +7,7 @@
 #include "gui/controls/button/VQ_UniButton.h"
 #include "gui/controls/combo/VQ_ComboBoxFlags.h"
 #include "gui/controls/combo/VQ_ComboBoxListener.h"
+#include "gui/controls/edit/VQ_Edit.h"
 #include "gui/controls/menu/VQ_Menu.h"
 #include "gui/core/VQ_ControlBase.h"
 #include "gui/graphics/VQGenericOptions.h"
@@ -70,6 +71,7 @@ public:
 
     CVQ_UniButton* GetCompanionButton() const { return m_pButton.get(); }
     CVQ_UniButton* GetDropButton() const { return m_pDropButton.get(); }
+    CVQ_Edit* GetCustomEdit() const { return m_pCustomEdit.get(); }
     CVQ_Menu* GetDropMenu() const { return m_pMenu.get(); }
     const CVQ_DIB* GetNormalPicture() const { return m_pNormalPicture.get(); }
     const CVQ_DIB* GetPressedPicture() const { return m_pPressedPicture.get(); }
@@ -176,7 +178,7 @@ private:
     UINT m_nStyleAtSubclass = 0;
     bool m_bStyleRemembered = false;
     std::unique_ptr<CVQ_UniButton> m_pDropButton;
-    CWnd* m_pCustomEdit = nullptr;
+    std::unique_ptr<CVQ_Edit> m_pCustomEdit;
     CVQ_DIB m_customBackground;
     tagsVQGUIGenericOptions m_customBackgroundOptions;
     RECT m_rcEdges = {0, 0, 0, 0};

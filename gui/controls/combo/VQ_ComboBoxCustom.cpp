@@ -2,6 +2,7 @@
 #include "gui/controls/combo/VQ_ComboBox.h"
 
 #include "gui/skins/VQButtonTemplates.h"
+#include "gui/skins/VQStandardControlTemplates.h"
 
 #include <cstdlib>
 
@@ -63,7 +64,7 @@ void CVQ_ComboBox::CreateDropButton(const UniButtonOptions* record) {
     m_pDropButton->CreateFromTemplate(this, kDropButtonID, &copy);
 }
 
-void CVQ_ComboBox::SetupCustomEdit(const EditOptions*) {
+void CVQ_ComboBox::SetupCustomEdit(const EditOptions* record) {
     if (GetSafeHwnd() == NULL) return;
     // The edit child by its class: once the drop button exists it is not the first child.
     HWND edit = NULL;
@@ -72,7 +73,19 @@ void CVQ_ComboBox::SetupCustomEdit(const EditOptions*) {
             edit = child;
             break;
         }
-    (void)edit;
+    if (edit == NULL || dynamic_cast<CVQ_Edit*>(CWnd::FromHandlePermanent(edit)) != nullptr) return;
+    // Not a temporary edit: the combo box's own edit must survive Enter and the loss of the focus.
+    std::unique_ptr<CVQ_Edit> made(new CVQ_Edit(VQE_FLG_NONE));
+    if (!made->SubclassWindow(edit)) return;
+    m_pCustomEdit = std::move(made);
+    if (record == nullptr) return;
+    LifeGuard life(static_cast<CVQ_ComboBoxListenerAccu&>(*this));
+    EditOptions copy(*record);
+    copy.flags |= VQE_COMBO_EDIT;
+    // The child is subclassed already: the record only styles it.
+    copy.options &= ~(VQE_OPT_SUBCLASS | VQE_OPT_CREATE);
+    m_pCustomEdit->CreateFromTemplate(this, static_cast<UINT>(::GetDlgCtrlID(edit)), &copy);
+    if (life.Destroyed()) return;
 }
 
 bool CVQ_ComboBox::SetCustomBackground(CVQ_DIBBase* picture, const tagsVQGUIGenericOptions* options) {
@@ -111,7 +124,7 @@ LRESULT CVQ_ComboBox::OnPaintMessage(WPARAM, LPARAM) {
     if (!IsCustomCombo() || m_customBackground.IsEmpty()) return Default();
     LifeGuard life(static_cast<CVQ_ComboBoxListenerAccu&>(*this));
     if (m_pDropButton && m_pDropButton->GetSafeHwnd() != NULL) m_pDropButton->Invalidate(FALSE);
-    if (m_pCustomEdit != nullptr && m_pCustomEdit->GetSafeHwnd() != NULL) m_pCustomEdit->Invalidate(FALSE);
+    if (m_pCustomEdit && m_pCustomEdit->GetSafeHwnd() != NULL) m_pCustomEdit->Invalidate(FALSE);
     const LRESULT result = Default();
     if (life.Destroyed()) return result;
     // Over the native frame, then the four edge strips count as painted.

@@ -75,7 +75,7 @@ int CVQ_ComboBox::CreateFromTemplate(CWnd* parent, UINT id, ComboBoxOptions* o) 
     }
     if (options & VQCB_OPT_MENUBREAK) m_strMenuBreak = o->menuBreakString.c_str();
     if (options & VQCB_OPT_CUSTOM_MENU_PICTURES) SetPictureOffset(o->customPictureOffset, o->customPictureSizeMode);
-    if ((options & VQCB_OPT_CUSTOMEDIT_MARGIN) && m_pCustomEdit != nullptr && m_pCustomEdit->GetSafeHwnd() != NULL) {
+    if ((options & VQCB_OPT_CUSTOMEDIT_MARGIN) && m_pCustomEdit && m_pCustomEdit->GetSafeHwnd() != NULL) {
         RECT client = {0, 0, 0, 0};
         GetClientRect(&client);
         const RECT& m = o->customEditMargin;

@@ -2,6 +2,7 @@
 
 #include "gui/skins/VQButtonTemplates.h"
 #include "gui/skins/VQMenuTemplates.h"
+#include "gui/skins/VQStandardControlTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +100,54 @@ TEST(ComboTemplateTest, CustomComboHasADropButtonThatListenersMayStyle) {
         EXPECT_EQ(client.right - ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXVSCROLL), expected.left);
         combo.CVQ_ComboBoxListenerAccu::RemoveListener(&log);
     }
+}
+
+TEST(ComboTemplateTest, CustomEditIsTheEditChildAndOutlivesEnterAndFocusLoss) {
+    CHost host;
+    CVQ_ComboBox combo;
+    ASSERT_TRUE(MakeCombo(combo, host, 0, 120));
+    // A combo box with an edit field.
+    CVQ_ComboBox editable;
+    ASSERT_TRUE(editable.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, RECT{10, 50, 130, 200}, &host,
+                                kComboID + 1));
+    // The drop button first: the edit is then no longer the first child.
+    editable.CreateDropButton(nullptr);
+    ASSERT_NE(nullptr, editable.GetDropButton());
+    // A record that leaves the flags as the combo box made them.
+    EditOptions record;
+    editable.SetupCustomEdit(&record);
+    CVQ_Edit* edit = editable.GetCustomEdit();
+    ASSERT_NE(nullptr, edit);
+    ASSERT_NE((HWND)NULL, edit->GetSafeHwnd());
+    char name[16] = {};
+    ::GetClassNameA(edit->m_hWnd, name, sizeof(name));
+    EXPECT_STREQ("Edit", name);
+    EXPECT_EQ(editable.m_hWnd, ::GetParent(edit->m_hWnd));
+    EXPECT_EQ(0u, edit->GetEditFlags() & VQE_FLG_TEMPEDIT);
+    // A second set-up keeps the edit it has.
+    editable.SetupCustomEdit(&record);
+    EXPECT_EQ(edit, editable.GetCustomEdit());
+    const HWND window = edit->m_hWnd;
+    edit->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    edit->SendMessage(WM_CHAR, '\r', 0);
+    edit->SendMessage(WM_KILLFOCUS, 0, 0);
+    PumpFor(30);
+    EXPECT_TRUE(::IsWindow(window));
+    EXPECT_EQ(window, editable.GetCustomEdit()->GetSafeHwnd());
+    editable.SetTextColors(RGB(10, 200, 30), RGB(0, 0, 0), 0xFFFFFFFF);
+    const RGBAColor<short> text = edit->GetTextColor();
+    EXPECT_EQ(RGB(10, 200, 30), RGB(text.r, text.g, text.b));
+    // A list combo box has no edit child.
+    combo.SetupCustomEdit(&record);
+    EXPECT_EQ(nullptr, combo.GetCustomEdit());
+    editable.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(window));
+    // Flags that the record sets are marked as those of a combo box's edit.
+    CVQ_ComboBox flagged;
+    ASSERT_TRUE(flagged.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, RECT{10, 90, 130, 200}, &host,
+                               kComboID + 2));
+    record.options = VQE_OPT_INITFLAGS;
+    flagged.SetupCustomEdit(&record);
+    ASSERT_NE(nullptr, flagged.GetCustomEdit());
+    EXPECT_NE(0u, flagged.GetCustomEdit()->GetEditFlags() & VQE_COMBO_EDIT);
 }
