@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -140,35 +142,79 @@ void CVQ_ComboBox::SetSkin(CWnd* parent, CVQ_DIBBase* normal, CVQ_DIBBase* press
 }
 
 void CVQ_ComboBox::FillDropMenu() {
-    if (!m_pMenu) return;
+    if (!m_pMenu || GetSafeHwnd() == NULL) return;
     LifeGuard life(static_cast<CVQ_ComboBoxListenerAccu&>(*this));
     const UINT options = GetOptions();
     const bool enabledBit = EnabledBitApplies();
+    const int breakLength = (options & VQCB_INTERPRET_MENUBREAK) != 0 ? m_strMenuBreak.GetLength() : 0;
+    const bool separators = (options & VQCB_INTERPRET_SEPARATOR) != 0;
+    const bool asking = !CVQ_ComboBoxListenerAccu::IsEmpty();
+    CVQ_Sender sender = Sender();
+    // The items are read from the list window itself, in its own character set, into one buffer.
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof(info);
+    const HWND list = ::GetComboBoxInfo(m_hWnd, &info) ? info.hwndList : NULL;
+    std::vector<wchar_t> wide(64, L'\0');
+    std::vector<char> buffer(64, '\0');
+    CString asked;
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
-        CString text = ItemText(i);
-        CVQ_Sender sender = Sender();
-        FireQueryItemText(&sender, i, text);
-        if (life.Destroyed() || !m_pMenu) return;
-        const UINT_PTR id = static_cast<UINT_PTR>(i) + 1;
-        if (text.IsEmpty()) {
+        buffer[0] = '\0';
+        if (list != NULL) {
+            const LRESULT length = ::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+            if (length > 0) {
+                if (length >= static_cast<LRESULT>(wide.size())) wide.resize(static_cast<size_t>(length) + 1);
+                const LRESULT read =
+                    ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide.data()));
+                if (read > 0) {
+                    // Room for the longest multi-byte form of each character.
+                    const size_t room = static_cast<size_t>(read) * 4 + 1;
+                    if (room > buffer.size()) buffer.resize(room);
+                    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(read),
+                                                            buffer.data(), static_cast<int>(room - 1), nullptr, nullptr);
+                    buffer[static_cast<size_t>(bytes > 0 ? bytes : 0)] = '\0';
+                }
+            }
+        } else {
+            const CString whole = ItemText(i);
+            if (whole.GetLength() >= static_cast<int>(buffer.size()))
+                buffer.resize(static_cast<size_t>(whole.GetLength()) + 1);
+            std::memcpy(buffer.data(), static_cast<LPCSTR>(whole), static_cast<size_t>(whole.GetLength()) + 1);
+        }
+        char* text = buffer.data();
+        int textLength = static_cast<int>(std::strlen(text));
+        if (asking) {
+            asked = text;
+            FireQueryItemText(&sender, i, asked);
+            if (life.Destroyed() || !m_pMenu || GetSafeHwnd() == NULL) return;
+            textLength = asked.GetLength();
+            if (textLength >= static_cast<int>(buffer.size())) buffer.resize(static_cast<size_t>(textLength) + 1);
+            text = buffer.data();
+            std::memcpy(text, static_cast<LPCSTR>(asked), static_cast<size_t>(textLength) + 1);
+        }
+        if (textLength == 0) {
             m_pMenu->AppendItem(MF_SEPARATOR, 0, "");
             continue;
         }
         UINT flags = 0;
-        if ((options & VQCB_INTERPRET_MENUBREAK) && !m_strMenuBreak.IsEmpty()) {
-            const int at = text.Find(m_strMenuBreak);
-            if (at >= 0 && at + m_strMenuBreak.GetLength() == text.GetLength()) {
-                text = text.Left(at);
+        if (breakLength > 0) {
+            // Only a first occurrence that ends the text counts.
+            const char* at = std::strstr(text, m_strMenuBreak);
+            if (at != nullptr && at - text + breakLength == textLength) {
+                text[at - text] = '\0';
                 flags = MF_MENUBREAK;
             }
         }
-        if ((options & VQCB_INTERPRET_SEPARATOR) && text == m_strSeparator) {
+        if (separators && m_strSeparator == text) {
             m_pMenu->AppendItem(MF_SEPARATOR, 0, "");
             continue;
         }
-        if (enabledBit && (GetItemData(i) & VQCB_ITEM_ENABLED) == 0) flags |= MF_DISABLED;
-        m_pMenu->AppendItem(flags, id, text);
+        if (enabledBit) {
+            const DWORD_PTR data = list != NULL ? static_cast<DWORD_PTR>(::SendMessageW(list, LB_GETITEMDATA, i, 0))
+                                                : GetItemData(i);
+            if ((data & VQCB_ITEM_ENABLED) == 0) flags |= MF_DISABLED;
+        }
+        m_pMenu->AppendItem(flags, static_cast<UINT_PTR>(i) + 1, text);
     }
 }
 
