@@ -128,6 +128,12 @@ TEST(ComboBoxTest, ListChoiceIsCheckedOnceAndADisabledChoiceReturnsToThePrevious
     ChooseInList(combo, host, 0);
     EXPECT_EQ(1, host.selChangeMessages);
     EXPECT_EQ(2, log.selChanges);
+    // Without the style (as after a SetSkin whose flags leave it out) no item data is read as the bit.
+    combo.SetOptions(VQCB_STYLE_OTHER);
+    ChooseInList(combo, host, 2);
+    EXPECT_EQ(2, host.selChangeMessages);
+    EXPECT_EQ(3, log.selChanges);
+    EXPECT_EQ(2, combo.GetCurSel());
     combo.CVQ_ComboBoxListenerAccu::RemoveListener(&log);
 }
 
