@@ -222,7 +222,8 @@ BOOL CVQ_ComboBox::OnSelEndOk() {
     if ((GetOptions() & VQCB_FIXED_TEXT) == 0) {
         SendMessage(CB_SETCURSEL, static_cast<WPARAM>(m_nAcceptedIndex), 0);
         if (life.Destroyed()) return TRUE;
-        if (IsCustomCombo() || InMenuMode()) SetWindowText(m_strSelection);
+        if (IsCustomCombo() || InMenuMode())
+            SetWindowText(m_nAcceptedIndex >= 0 ? ItemText(m_nAcceptedIndex) : m_strSelection);
     }
     return TRUE;
 }
@@ -274,11 +275,9 @@ LRESULT CVQ_ComboBox::OnAddString(WPARAM, LPARAM) {
 }
 
 LRESULT CVQ_ComboBox::OnSetCurSelMessage(WPARAM, LPARAM) {
-    if (IsCustomCombo()) return Default();
-    LifeGuard life(static_cast<CVQ_ComboBoxListenerAccu&>(*this));
     const LRESULT result = Default();
     m_nAcceptedIndex = GetCurSel();
-    if (InMenuMode()) ShowSelectionText();
+    if (!IsCustomCombo() && InMenuMode()) ShowSelectionText();
     return result;
 }
 

@@ -137,6 +137,25 @@ TEST(ComboBoxTest, ListChoiceIsCheckedOnceAndADisabledChoiceReturnsToThePrevious
     combo.CVQ_ComboBoxListenerAccu::RemoveListener(&log);
 }
 
+TEST(ComboBoxTest, CustomComboRefusesADisabledChoiceAndRestoresItsText) {
+    CHost host;
+    CTestCombo combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, RECT{10, 10, 130, 150}, &host,
+                             kComboID));
+    AddItems(combo, {"one", "two"});
+    combo.SetupCustomCombo(nullptr, nullptr);
+    combo.SetCurSel(0);
+    combo.SetItemData(1, 0);
+    ChooseInList(combo, host, 1);
+    EXPECT_EQ(0, combo.GetCurSel());
+    CString text;
+    combo.GetWindowText(text);
+    EXPECT_EQ(CString("one"), text);
+    EXPECT_EQ(0, host.selChangeMessages);
+    ChooseInList(combo, host, 0);
+    EXPECT_EQ(1, host.selChangeMessages);
+}
+
 TEST(ComboBoxTest, NotifySelChangeIsHeardOnceOnEveryChannel) {
     CHost host;
     CVQ_ComboBox combo;
