@@ -12,26 +12,7 @@
 
 namespace {
 
-const COLORREF kGround = RGB(236, 236, 236);
 const UINT kComboID = 1000;
-
-class CShownHost : public CLiveHost {
-public:
-    CShownHost() : CLiveHost(300, 100) {
-        SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    }
-};
-
-SmartPointer<CVQ_DIB> ScreenPicture(HWND window) {
-    ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT rect = {0, 0, 0, 0};
-    ::GetWindowRect(window, &rect);
-    return SnapshotPicture(rect.right - rect.left, rect.bottom - rect.top, kGround, [window](CDC* dc, const RECT& all) {
-        HDC source = ::GetWindowDC(window);
-        ::BitBlt(dc->GetSafeHdc(), 0, 0, all.right, all.bottom, source, 0, 0, SRCCOPY);
-        ::ReleaseDC(window, source);
-    });
-}
 
 void AddItems(CVQ_ComboBox& combo) {
     for (const char* item : {"Linear", "Logarithmic", "$----------$", "Off"})
