@@ -4,6 +4,7 @@
 #include "gui/skins/VQGUIUtils.h"
 
 #include <cmath>
+#include <cstdlib>
 
 bool IsNoFillColor(const RGBAColor<short>& color) {
     return ToColorRef(color) == RGB(255, 0, 255);
@@ -116,6 +117,7 @@ void CVQ_KnobGUIBase::SetBackgroundDib(SmartPointer<CVQ_DIB> dib) {
     if (m_record.backgroundDib.Get() != nullptr && m_record.backgroundDib.Get() != dib.Get())
         m_record.backgroundDib->Free();
     m_record.backgroundDib = dib;
+    m_convertedBackground.Forget();
     SetDirty(nullptr);
 }
 
@@ -223,7 +225,8 @@ void CVQ_KnobGUIBase::Draw(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     } else if (CVQ_DIB* background = m_record.backgroundDib.Get()) {
         if (knob->GetOptions() & VQK_TRANSPARENT)
             background->DrawKeyed(dc, 0, 0);
-        else
+        else if (!m_convertedBackground.DrawPart(dc->GetSafeHdc(), background, 0, 0, background->GetWidth(),
+                                                 std::abs(background->GetHeight()), 0, 0))
             background->Draw(dc, 0, 0, SRCCOPY, 255);
     }
     if (m_record.flags & KnobDrawing::kDrawPointer) {
