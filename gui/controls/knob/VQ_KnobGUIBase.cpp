@@ -30,6 +30,7 @@ CVQ_KnobGUIBase::CVQ_KnobGUIBase()
       sweep(&m_self, &CVQ_KnobGUIBase::SetSweep, &CVQ_KnobGUIBase::GetSweep), m_self(this) {}
 
 CVQ_KnobGUIBase::~CVQ_KnobGUIBase() {
+    if (m_pen != NULL) ::DeleteObject(m_pen);
     m_self = nullptr;
 }
 
@@ -235,12 +236,15 @@ void CVQ_KnobGUIBase::Draw(IVQMemoryRC* rc, CVQ_ControlBase* control) {
         const POINT end = PointerEnd(GetAngle(*knob));
         const int p = m_record.pivot.x;
         HDC hdc = dc->GetSafeHdc();
-        HPEN pen = ::CreatePen(PS_SOLID, 2, colour);
-        HGDIOBJ old = ::SelectObject(hdc, pen);
+        if (m_pen == NULL || m_penColour != colour) {
+            if (m_pen != NULL) ::DeleteObject(m_pen);
+            m_pen = ::CreatePen(PS_SOLID, 2, colour);
+            m_penColour = colour;
+        }
+        HGDIOBJ old = ::SelectObject(hdc, m_pen);
         ::MoveToEx(hdc, p, p, nullptr);
         ::LineTo(hdc, end.x, end.y);
         ::SelectObject(hdc, old);
-        ::DeleteObject(pen);
     }
     m_record.flags |= KnobDrawing::kUpToDate;
 }

@@ -110,6 +110,9 @@ protected:
 private:
     KnobDrawing m_record;
     CVQConvertedImage m_convertedBackground;
+    // The pointer's pen, kept while its colour stays.
+    HPEN m_pen = NULL;
+    COLORREF m_penColour = 0;
     CVQ_Knob* m_pKnob = nullptr;
     CVQ_KnobGUIBase* m_self;
 };
