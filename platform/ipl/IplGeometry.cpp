@@ -58,6 +58,29 @@ void iplGetRotateShift(double xCenter, double yCenter, double angle, double* xSh
 // tolerance of Sample and Inside are kept, the linear weights have 8 bits.
 namespace {
 
+// The linear weighting of one channel: a, b above, c, d below, 8-bit fractions.
+inline unsigned char Lerp(int a, int b, int c, int d, int fx, int fy) {
+    const int t = a * (256 - fx) + b * fx;
+    const int u = c * (256 - fx) + d * fx;
+    return static_cast<unsigned char>((t * (256 - fy) + u * fy + 32768) >> 16);
+}
+
+// The same sums for channels k and k + 2 at once, each in its own 32-bit half (no sum exceeds 2^24).
+inline void LerpPair(const unsigned char* top, const unsigned char* bottom, int k, int channels, int fx, int fy,
+                     unsigned char* out) {
+    auto pair = [k](const unsigned char* p) {
+        return static_cast<unsigned long long>(p[k]) | (static_cast<unsigned long long>(p[k + 2]) << 32);
+    };
+    const unsigned long long gx = static_cast<unsigned long long>(256 - fx);
+    const unsigned long long hx = static_cast<unsigned long long>(fx);
+    const unsigned long long t = pair(top) * gx + pair(top + channels) * hx;
+    const unsigned long long u = pair(bottom) * gx + pair(bottom + channels) * hx;
+    const unsigned long long r = t * static_cast<unsigned long long>(256 - fy) + u * static_cast<unsigned long long>(fy) +
+                                 ((32768ull << 32) | 32768ull);
+    out[k] = static_cast<unsigned char>((r >> 16) & 0xFF);
+    out[k + 2] = static_cast<unsigned char>((r >> 48) & 0xFF);
+}
+
 template <int Channels>
 void RotateRows(const IplImage* source, IplImage* target, double c, double s, double xShift, double yShift,
                 bool nearest, const unsigned char* const* rows) {
@@ -69,6 +92,9 @@ void RotateRows(const IplImage* source, IplImage* target, double c, double s, do
     const int lastY = source->height - 1;
     const long long stepX = std::llround(c * one);
     const long long stepY = std::llround(-s * one);
+    // Positions whose four neighbours all lie inside need no clamp (the same sums as below).
+    const unsigned long long innerX = static_cast<unsigned long long>(lastX) << 16;
+    const unsigned long long innerY = static_cast<unsigned long long>(lastY) << 16;
     for (int y = 0; y < target->height; ++y) {
         unsigned char* out = RowFromTop(target, y);
         const double dy = y - yShift;
@@ -88,6 +114,21 @@ void RotateRows(const IplImage* source, IplImage* target, double c, double s, do
             const int y0 = static_cast<int>(py >> 16);
             const int fx = static_cast<int>((px >> 8) & 0xFF);
             const int fy = static_cast<int>((py >> 8) & 0xFF);
+            if (static_cast<unsigned long long>(px) < innerX && static_cast<unsigned long long>(py) < innerY) {
+                const unsigned char* a = rows[y0] + x0 * Channels;
+                const unsigned char* b = rows[y0 + 1] + x0 * Channels;
+                if (Channels >= 3) {
+                    LerpPair(a, b, 0, Channels, fx, fy, out);
+                    if (Channels == 4)
+                        LerpPair(a, b, 1, Channels, fx, fy, out);
+                    else
+                        out[1] = Lerp(a[1], a[1 + Channels], b[1], b[1 + Channels], fx, fy);
+                    continue;
+                }
+                for (int k = 0; k < Channels; ++k)
+                    out[k] = Lerp(a[k], a[k + Channels], b[k], b[k + Channels], fx, fy);
+                continue;
+            }
             const int xa = std::max(x0, 0) * Channels;
             const int xb = std::min(x0 + 1, lastX) * Channels;
             const unsigned char* top = rows[std::max(y0, 0)];
