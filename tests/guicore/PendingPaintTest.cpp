@@ -4,12 +4,6 @@
 
 namespace {
 
-RECT UpdateRect(CWnd& window) {
-    RECT r = {0, 0, 0, 0};
-    ::GetUpdateRect(window.GetSafeHwnd(), &r, FALSE);
-    return r;
-}
-
 bool Covers(const RECT& outer, const RECT& inner) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -27,7 +21,7 @@ TEST(PendingPaint, AnInvalidationThePendingUpdateCoversIsNotRepeatedUntilThePain
     EXPECT_FALSE(pending.Invalidate(&window, &top, FALSE));
     // A part outside: the update grows to one rectangle over both, which then covers what lies between.
     EXPECT_TRUE(pending.Invalidate(&window, &lower, FALSE));
-    EXPECT_TRUE(Covers(UpdateRect(window), RECT{0, 0, 50, 120}));
+    EXPECT_TRUE(Covers(PendingUpdateRect(window.GetSafeHwnd()), RECT{0, 0, 50, 120}));
     EXPECT_FALSE(pending.Invalidate(&window, &between, FALSE));
     // An erasing one is passed on once.
     EXPECT_TRUE(pending.Invalidate(&window, &between, TRUE));
@@ -38,10 +32,9 @@ TEST(PendingPaint, AnInvalidationThePendingUpdateCoversIsNotRepeatedUntilThePain
     // After the paint the next one reaches the window again.
     window.UpdateWindow();
     pending.Painted();
-    RECT none = UpdateRect(window);
-    EXPECT_TRUE(::IsRectEmpty(&none));
+    EXPECT_FALSE(HasPendingUpdate(window.GetSafeHwnd()));
     EXPECT_TRUE(pending.Invalidate(&window, &between, FALSE));
-    EXPECT_TRUE(Covers(UpdateRect(window), between));
+    EXPECT_TRUE(Covers(PendingUpdateRect(window.GetSafeHwnd()), between));
 }
 
 TEST(PendingPaint, NoWindowOrAnEmptyPartAsksNothing) {
