@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#include <emmintrin.h>
 
 using namespace ipl_detail;
 
@@ -65,20 +68,46 @@ inline unsigned char Lerp(int a, int b, int c, int d, int fx, int fy) {
     return static_cast<unsigned char>((t * (256 - fy) + u * fy + 32768) >> 16);
 }
 
-// The same sums for channels k and k + 2 at once, each in its own 32-bit half (no sum exceeds 2^24).
-inline void LerpPair(const unsigned char* top, const unsigned char* bottom, int k, int channels, int fx, int fy,
-                     unsigned char* out) {
-    auto pair = [k](const unsigned char* p) {
-        return static_cast<unsigned long long>(p[k]) | (static_cast<unsigned long long>(p[k + 2]) << 32);
-    };
-    const unsigned long long gx = static_cast<unsigned long long>(256 - fx);
-    const unsigned long long hx = static_cast<unsigned long long>(fx);
-    const unsigned long long t = pair(top) * gx + pair(top + channels) * hx;
-    const unsigned long long u = pair(bottom) * gx + pair(bottom + channels) * hx;
-    const unsigned long long r = t * static_cast<unsigned long long>(256 - fy) + u * static_cast<unsigned long long>(fy) +
-                                 ((32768ull << 32) | 32768ull);
-    out[k] = static_cast<unsigned char>((r >> 16) & 0xFF);
-    out[k + 2] = static_cast<unsigned char>((r >> 48) & 0xFF);
+// The same sums for a whole 3- or 4-channel pixel at once in 16- and 32-bit lanes: a pixel and its right
+// neighbour side by side (never read beyond the neighbour), weighted and folded onto the first one.
+template <int Channels>
+inline long long PixelPair(const unsigned char* p) {
+    unsigned int first = 0;
+    std::memcpy(&first, p, 4);
+    if (Channels == 4) {
+        unsigned int second = 0;
+        std::memcpy(&second, p + 4, 4);
+        return static_cast<long long>(first | (static_cast<unsigned long long>(second) << 32));
+    }
+    unsigned short last = 0;
+    std::memcpy(&last, p + 4, 2);
+    return static_cast<long long>(first | (static_cast<unsigned long long>(last) << 32));
+}
+
+template <int Channels>
+inline void LerpPixel(const unsigned char* top, const unsigned char* bottom, int fx, int fy, unsigned char* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const long long above = PixelPair<Channels>(top);
+    const long long below = PixelPair<Channels>(bottom);
+    const short gx = static_cast<short>(256 - fx);
+    const short hx = static_cast<short>(fx);
+    const __m128i wx = Channels == 4 ? _mm_set_epi16(hx, hx, hx, hx, gx, gx, gx, gx)
+                                     : _mm_set_epi16(0, 0, hx, hx, hx, gx, gx, gx);
+    __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(above), zero), wx);
+    __m128i u = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(below), zero), wx);
+    t = _mm_add_epi16(t, _mm_srli_si128(t, 2 * Channels)); // at most 255 * 256: fits 16 bits unsigned
+    u = _mm_add_epi16(u, _mm_srli_si128(u, 2 * Channels));
+    const __m128i gy = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i hy = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i tt = _mm_unpacklo_epi16(_mm_mullo_epi16(t, gy), _mm_mulhi_epu16(t, gy));
+    const __m128i uu = _mm_unpacklo_epi16(_mm_mullo_epi16(u, hy), _mm_mulhi_epu16(u, hy));
+    __m128i r = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(tt, uu), _mm_set1_epi32(32768)), 16);
+    r = _mm_packus_epi16(_mm_packs_epi32(r, r), zero);
+    const unsigned int bytes = static_cast<unsigned int>(_mm_cvtsi128_si32(r));
+    out[0] = static_cast<unsigned char>(bytes);
+    out[1] = static_cast<unsigned char>(bytes >> 8);
+    out[2] = static_cast<unsigned char>(bytes >> 16);
+    if (Channels == 4) out[3] = static_cast<unsigned char>(bytes >> 24);
 }
 
 template <int Channels>
@@ -118,11 +147,7 @@ void RotateRows(const IplImage* source, IplImage* target, double c, double s, do
                 const unsigned char* a = rows[y0] + x0 * Channels;
                 const unsigned char* b = rows[y0 + 1] + x0 * Channels;
                 if (Channels >= 3) {
-                    LerpPair(a, b, 0, Channels, fx, fy, out);
-                    if (Channels == 4)
-                        LerpPair(a, b, 1, Channels, fx, fy, out);
-                    else
-                        out[1] = Lerp(a[1], a[1 + Channels], b[1], b[1 + Channels], fx, fy);
+                    LerpPixel<Channels>(a, b, fx, fy, out);
                     continue;
                 }
                 for (int k = 0; k < Channels; ++k)
