@@ -295,7 +295,8 @@ void CVQ_Knob::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CVQ_Knob::OnPaint() {
-    PaintDrawerControl(this, GetControlRC(), [this](CDC* dc) { RenderTo(dc); });
+    m_pendingPaint.Painted();
+    PaintDrawerControl(this, [this](CDC* dc, const RECT& client) { PaintTo(dc, client); });
 }
 
 void CVQ_Knob::OnEnable(BOOL bEnable) {
