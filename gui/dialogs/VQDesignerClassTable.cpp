@@ -1,0 +1,215 @@
+#include "gui/dialogs/VQDesignerClassTable.h"
+
+#include "gui/controls/button/VQ_UniButton.h"
+#include "gui/controls/button/VQ_UniButtonFlags.h"
+#include "gui/controls/datetime/VQ_DateTimeCtrl.h"
+#include "gui/controls/datetime/VQ_DateTimeCtrlFlags.h"
+#include "gui/controls/fader/VQFaderFlags.h"
+#include "gui/controls/fader/VQ_Fader.h"
+#include "gui/controls/spin/VQ_SpinButtonCtrl.h"
+#include "gui/controls/spin/VQ_SpinButtonFlags.h"
+#include "gui/controls/static/VQStaticFlags.h"
+#include "gui/controls/static/VQ_Static.h"
+#include "gui/controls/statusbar/VQ_StatusBarCtrl.h"
+#include "gui/controls/tab/VQ_TabCtrl.h"
+#include "gui/dialogs/VQ_BeautyDialogDesigner.h"
+#include "gui/skins/VQButtonTemplates.h"
+#include "gui/skins/VQStandardControlTemplates.h"
+#include "gui/skins/VQValueControlTemplates.h"
+
+#include <cstring>
+
+namespace {
+
+typedef CVQ_ListenerAccu::CLifeGuard LifeGuard;
+
+bool IsEmptyRect(const RECT& r) {
+    return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
+}
+
+// Copies text cut to the field (the window text set later is the whole text).
+template <size_t N> void CopyCut(char (&field)[N], const char* text) {
+    strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+template <class T> CWnd* Allocate() {
+    return new T;
+}
+template <class T> bool IsOf(CWnd* object) {
+    return dynamic_cast<T*>(object) != nullptr;
+}
+
+// The shared steps of a class's creation: option bits, style, rectangle and text into a copy of the
+// record, the before-create listeners, then the class's own creation. Traits name the record's fields.
+template <class Traits> bool CreateTyped(DesignerCreateRequest& r) {
+    typedef typename Traits::Control Control;
+    typedef typename Traits::Options Options;
+    Options options(*static_cast<const Options*>(r.templateRecord));
+    unsigned& bits = options.options;
+    bits |= r.create ? Traits::kCreate : Traits::kSubclass;
+    if (r.style != 0)
+        Traits::Style(options) = r.style;
+    else if (r.create)
+        return false;
+    if (!IsEmptyRect(r.position)) {
+        Traits::Rect(options) = r.position;
+        bits |= Traits::kMove;
+    } else if (r.create) {
+        return false;
+    }
+    if (r.text && *r.text) Traits::Text(options, r.text);
+    Control* control = dynamic_cast<Control*>(r.object);
+    if (!control) return false;
+    if (control->GetSafeHwnd()) bits &= ~Traits::kSubclass;
+    LifeGuard life(*r.designer);
+    Traits::BeforeCreate(r, &options);
+    if (life.Destroyed()) {
+        r.destroyed = true;
+        return false;
+    }
+    return Traits::Create(*control, r, &options);
+}
+
+struct NoText {
+    template <class O> static void Text(O&, const char*) {}
+};
+struct NoEvent {
+    template <class O> static void BeforeCreate(DesignerCreateRequest&, O*) {}
+};
+
+struct ButtonTraits {
+    typedef CVQ_UniButton Control;
+    typedef UniButtonOptions Options;
+    static const unsigned kSubclass = VQB_OPT_SUBCLASS, kCreate = VQB_OPT_CREATE, kMove = VQB_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.creationValue; }
+    static RECT& Rect(Options& o) { return o.rect; }
+    static void Text(Options& o, const char* text) { CopyCut(o.text, text); }
+    static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
+        CVQ_Sender sender(r.designer, 0);
+        r.designer->FireBeforeCreateButton(&sender, o, &r.id, r.name);
+    }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != FALSE;
+    }
+};
+
+struct StaticTraits {
+    typedef CVQ_Static Control;
+    typedef StaticOptions Options;
+    static const unsigned kSubclass = VQS_OPT_SUBCLASS, kCreate = VQS_OPT_CREATE, kMove = VQS_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.style; }
+    static RECT& Rect(Options& o) { return o.rect; }
+    static void Text(Options& o, const char* text) { CopyCut(o.text, text); }
+    static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
+        CVQ_Sender sender(r.designer, 0);
+        r.designer->FireBeforeCreateStatic(&sender, o, &r.id, r.name);
+    }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, r.id, o);
+    }
+};
+
+struct FaderTraits : NoText {
+    typedef CVQ_Fader Control;
+    typedef FaderOptions Options;
+    static const unsigned kSubclass = VQF_OPT_SUBCLASS, kCreate = VQF_OPT_CREATE, kMove = VQF_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.creation.style; }
+    static RECT& Rect(Options& o) { return o.creation.rect; }
+    static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
+        o->maximum = 100;
+        o->value = 50;
+        CVQ_Sender sender(r.designer, 0);
+        r.designer->FireBeforeCreateFader(&sender, o, &r.id, r.name);
+    }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != FALSE;
+    }
+};
+
+struct SpinTraits : NoText, NoEvent {
+    typedef CVQ_SpinButtonCtrl Control;
+    typedef SpinButtonCtrlOptions Options;
+    static const unsigned kSubclass = VQSP_OPT_SUBCLASS, kCreate = VQSP_OPT_CREATE, kMove = VQSP_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.creation.style; }
+    static RECT& Rect(Options& o) { return o.creation.rect; }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != 0;
+    }
+};
+
+struct DateTimeTraits : NoText, NoEvent {
+    typedef CVQ_DateTimeCtrl Control;
+    typedef DateTimeCtrlOptions Options;
+    static const unsigned kSubclass = VQDTC_OPTION_SUBCLASS, kCreate = VQDTC_OPTION_CREATE,
+                          kMove = VQDTC_OPTION_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.style; }
+    static RECT& Rect(Options& o) { return o.rect; }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        o->parent = r.parent;
+        o->id = static_cast<unsigned>(r.id);
+        return c.CreateFromTemplate(o);
+    }
+};
+
+void ShowSimple(CWnd* object, int command) {
+    // The skinned controls' own show operation (virtual in the simple control).
+    if (auto* c = dynamic_cast<CVQ_SimpleControl*>(object))
+        c->ShowWindow(command);
+    else
+        object->ShowWindow(command);
+}
+
+// The families of the table in the designer's order; a family not built yet has no allocation and
+// its records fail cleanly.
+const DesignerClassRow kRows[] = {
+    {"CVQ_UniButton", Allocate<CVQ_UniButton>, IsOf<CVQ_UniButton>, CreateTyped<ButtonTraits>, ShowSimple, true,
+     true, nullptr},
+    {"CVQ_Static", Allocate<CVQ_Static>, IsOf<CVQ_Static>, CreateTyped<StaticTraits>, ShowSimple, true, true,
+     nullptr},
+    {"CVQ_ColorFrame", nullptr, nullptr, nullptr, ShowSimple, true, true, nullptr},
+    {"CVQ_Edit", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ComboBox", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_Fader", Allocate<CVQ_Fader>, IsOf<CVQ_Fader>, CreateTyped<FaderTraits>, ShowSimple, false, true, nullptr},
+    {"CVQ_ListBox", nullptr, nullptr, nullptr, nullptr, false, false, nullptr},
+    {"CVQ_FarbTafelCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_Knob", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ListCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_PeakMeterCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_PointField", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_RichEditCtrlEx", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ScrollBar", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_SpinButtonCtrl", Allocate<CVQ_SpinButtonCtrl>, IsOf<CVQ_SpinButtonCtrl>, CreateTyped<SpinTraits>,
+     nullptr, false, true, nullptr},
+    {"CVQ_StatusBarCtrl", Allocate<CVQ_StatusBarCtrl>, IsOf<CVQ_StatusBarCtrl>, nullptr, nullptr, false, true,
+     nullptr},
+    {"CVQ_TabCtrl", Allocate<CVQ_TabCtrl>, IsOf<CVQ_TabCtrl>, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_DateTimeCtrl", Allocate<CVQ_DateTimeCtrl>, IsOf<CVQ_DateTimeCtrl>, CreateTyped<DateTimeTraits>,
+     nullptr, false, true, nullptr},
+    {"CVQ_ColorWheel", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+};
+
+const int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
+
+} // namespace
+
+const DesignerClassRow* FindDesignerClass(const char* type) {
+    if (!type) return nullptr;
+    for (const DesignerClassRow& row : kRows)
+        if (_stricmp(row.name, type) == 0) return &row;
+    return nullptr;
+}
+
+int GetDesignerClassCount() {
+    return kRowCount;
+}
+
+const DesignerClassRow& GetDesignerClass(int index) {
+    return kRows[index < 0 || index >= kRowCount ? 0 : index];
+}
+
+void DeleteDesignerObject(CWnd* object) {
+    if (!object) return;
+    if (object->GetSafeHwnd()) object->DestroyWindow();
+    delete object;
+}
