@@ -53,6 +53,56 @@ void iplGetRotateShift(double xCenter, double yCenter, double angle, double* xSh
     if (yShift) *yShift = yCenter - (s * xCenter + c * yCenter);
 }
 
+// The nearest and linear turns without a call per pixel: row pointers taken once and each destination
+// row walked with the source position in 16.16 fixed point stepped along it; the edge clamp and the
+// tolerance of Sample and Inside are kept, the linear weights have 8 bits.
+namespace {
+
+template <int Channels>
+void RotateRows(const IplImage* source, IplImage* target, double c, double s, double xShift, double yShift,
+                bool nearest, const unsigned char* const* rows) {
+    const double one = 65536.0;
+    const long long tolerance = 66; // 1e-3 of a pixel
+    const long long maxX = static_cast<long long>(source->width - 1) * 65536 + tolerance;
+    const long long maxY = static_cast<long long>(source->height - 1) * 65536 + tolerance;
+    const int lastX = source->width - 1;
+    const int lastY = source->height - 1;
+    const long long stepX = std::llround(c * one);
+    const long long stepY = std::llround(-s * one);
+    for (int y = 0; y < target->height; ++y) {
+        unsigned char* out = RowFromTop(target, y);
+        const double dy = y - yShift;
+        long long px = std::llround((s * dy - c * xShift) * one);
+        long long py = std::llround((c * dy + s * xShift) * one);
+        for (int x = 0; x < target->width; ++x, out += Channels, px += stepX, py += stepY) {
+            if (px < -tolerance || py < -tolerance || px > maxX || py > maxY) continue;
+            if (nearest) {
+                const int ix = std::min(static_cast<int>((px + 32768) >> 16), lastX);
+                const int iy = std::min(static_cast<int>((py + 32768) >> 16), lastY);
+                const unsigned char* p = rows[iy] + ix * Channels;
+                for (int k = 0; k < Channels; ++k)
+                    out[k] = p[k];
+                continue;
+            }
+            const int x0 = static_cast<int>(px >> 16); // floor, also for the tolerance below 0
+            const int y0 = static_cast<int>(py >> 16);
+            const int fx = static_cast<int>((px >> 8) & 0xFF);
+            const int fy = static_cast<int>((py >> 8) & 0xFF);
+            const int xa = std::max(x0, 0) * Channels;
+            const int xb = std::min(x0 + 1, lastX) * Channels;
+            const unsigned char* top = rows[std::max(y0, 0)];
+            const unsigned char* bottom = rows[std::min(y0 + 1, lastY)];
+            for (int k = 0; k < Channels; ++k) {
+                const int t = top[xa + k] * (256 - fx) + top[xb + k] * fx;
+                const int b = bottom[xa + k] * (256 - fx) + bottom[xb + k] * fx;
+                out[k] = static_cast<unsigned char>((t * (256 - fy) + b * fy + 32768) >> 16);
+            }
+        }
+    }
+}
+
+} // namespace
+
 void iplRotate(IplImage* srcImage, IplImage* dstImage, double angle, double xShift, double yShift,
                int interpolate) {
     if (!SameChannels(srcImage, dstImage) || srcImage == dstImage) return;
@@ -60,6 +110,25 @@ void iplRotate(IplImage* srcImage, IplImage* dstImage, double angle, double xShi
     const double c = std::cos(a);
     const double s = std::sin(a);
     const int channels = dstImage->nChannels;
+    if (interpolate == IPL_INTER_NN || interpolate == IPL_INTER_LINEAR) {
+        // Source rows from the top; on the stack for the sizes of skin images.
+        const unsigned char* stackRows[512];
+        std::vector<const unsigned char*> heapRows;
+        const unsigned char** rows = stackRows;
+        if (srcImage->height > 512) {
+            heapRows.resize(static_cast<size_t>(srcImage->height));
+            rows = heapRows.data();
+        }
+        for (int y = 0; y < srcImage->height; ++y)
+            rows[y] = RowFromTop(srcImage, y);
+        const bool nearest = interpolate == IPL_INTER_NN;
+        switch (channels) {
+        case 1: RotateRows<1>(srcImage, dstImage, c, s, xShift, yShift, nearest, rows); return;
+        case 2: RotateRows<2>(srcImage, dstImage, c, s, xShift, yShift, nearest, rows); return;
+        case 3: RotateRows<3>(srcImage, dstImage, c, s, xShift, yShift, nearest, rows); return;
+        default: RotateRows<4>(srcImage, dstImage, c, s, xShift, yShift, nearest, rows); return;
+        }
+    }
     // Picture coordinates run down the screen, so this forward turn is clockwise: p' = R p + shift.
     for (int y = 0; y < dstImage->height; ++y) {
         unsigned char* row = RowFromTop(dstImage, y);

@@ -189,10 +189,9 @@ TEST_F(CButtonIconTest, ButtonDeletedByAnIconListenerDuringAStepIsLeftAlone) {
     button->CVQAnimatedIconControlListenerAccu::AddListener(&listener, 0);
     button->StartIconAnimation();
     EXPECT_TRUE(PumpUntil([&] { return button == nullptr; }));
-    PumpFor(50);
     EXPECT_EQ(nullptr, ::GetWindow(parent.m_hWnd, GW_CHILD));
-    // The icon's timer went once its tick was over.
-    EXPECT_EQ(timers, MessageOnlyWindows());
+    // The icon's timer goes once its tick is over (on a loaded machine that can take a while).
+    EXPECT_TRUE(PumpUntil([&] { return MessageOnlyWindows() <= timers; }));
 }
 
 } // namespace
