@@ -2,10 +2,24 @@
 
 #include "gui/controls/button/VQ_UniButton.h"
 #include "gui/controls/button/VQ_UniButtonFlags.h"
+#include "gui/controls/colorchart/VQ_FarbTafelCtrl.h"
+#include "gui/controls/colorframe/VQColorFrameFlags.h"
+#include "gui/controls/colorframe/VQ_ColorFrame.h"
+#include "gui/controls/colorwheel/VQColorWheelFlags.h"
+#include "gui/controls/colorwheel/VQ_ColorWheel.h"
 #include "gui/controls/datetime/VQ_DateTimeCtrl.h"
 #include "gui/controls/datetime/VQ_DateTimeCtrlFlags.h"
+#include "gui/controls/edit/VQ_Edit.h"
+#include "gui/controls/edit/VQ_EditFlags.h"
 #include "gui/controls/fader/VQFaderFlags.h"
 #include "gui/controls/fader/VQ_Fader.h"
+#include "gui/controls/knob/VQKnobFlags.h"
+#include "gui/controls/knob/VQ_Knob.h"
+#include "gui/controls/meter/VQPeakMeterFlags.h"
+#include "gui/controls/meter/VQ_PeakMeterCtrl.h"
+#include "gui/controls/pointfield/VQ_PointField.h"
+#include "gui/controls/scrollbar/VQ_ScrollBar.h"
+#include "gui/controls/scrollbar/VQ_ScrollBarFlags.h"
 #include "gui/controls/spin/VQ_SpinButtonCtrl.h"
 #include "gui/controls/spin/VQ_SpinButtonFlags.h"
 #include "gui/controls/static/VQStaticFlags.h"
@@ -152,6 +166,102 @@ struct DateTimeTraits : NoText, NoEvent {
     }
 };
 
+struct ColorFrameTraits : NoEvent {
+    typedef CVQ_ColorFrame Control;
+    typedef ColorFrameOptions Options;
+    static const unsigned kSubclass = VQCOLF_OPT_SUBCLASS, kCreate = VQCOLF_OPT_CREATE,
+                          kMove = VQCOLF_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.creation.style; }
+    static RECT& Rect(Options& o) { return o.creation.rect; }
+    static void Text(Options& o, const char* text) { CopyCut(o.text, text); }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o);
+    }
+};
+
+struct EditTraits : NoText {
+    typedef CVQ_Edit Control;
+    typedef EditOptions Options;
+    static const unsigned kSubclass = VQE_OPT_SUBCLASS, kCreate = VQE_OPT_CREATE, kMove = VQE_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.creation.style; }
+    static RECT& Rect(Options& o) { return o.creation.rect; }
+    static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
+        CVQ_Sender sender(r.designer, 0);
+        r.designer->FireBeforeCreateEdit(&sender, o, &r.id, r.name);
+    }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != 0;
+    }
+};
+
+// The plain families: the record's creation fields and CreateFromTemplate (parent, id, record).
+template <class C, class O, unsigned Sub, unsigned Make, unsigned Move> struct CreationTraits : NoText, NoEvent {
+    typedef C Control;
+    typedef O Options;
+    static const unsigned kSubclass = Sub, kCreate = Make, kMove = Move;
+    static unsigned& Style(Options& o) { return o.creation.style; }
+    static RECT& Rect(Options& o) { return o.creation.rect; }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != 0;
+    }
+};
+typedef CreationTraits<CVQ_PeakMeterCtrl, PeakMeterCtrlOptions, VQPM_OPT_SUBCLASS, VQPM_OPT_CREATE,
+                       VQPM_OPT_MOVEWINDOW>
+    PeakMeterTraits;
+typedef CreationTraits<CVQ_ScrollBar, ScrollBarOptions, VQSB_OPT_SUBCLASS, VQSB_OPT_CREATE, VQSB_OPT_MOVEWINDOW>
+    ScrollBarTraits;
+typedef CreationTraits<CVQ_ColorWheel, ColorWheelOptions, VQCW_OPT_SUBCLASS, VQCW_OPT_CREATE, VQCW_OPT_MOVEWINDOW>
+    ColorWheelTraits;
+
+struct KnobTraits : NoText, NoEvent {
+    typedef CVQ_Knob Control;
+    typedef KnobOptions Options;
+    static const unsigned kSubclass = VQK_OPT_SUBCLASS, kCreate = VQK_OPT_CREATE, kMove = VQK_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.creationValue; }
+    static RECT& Rect(Options& o) { return o.rect; }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != FALSE;
+    }
+};
+
+struct FarbTafelTraits : NoText, NoEvent {
+    typedef CVQ_FarbTafelCtrl Control;
+    typedef FarbTafelCtrlOptions Options;
+    static const unsigned kSubclass = VQFTC_OPTION_SUBCLASS, kCreate = VQFTC_OPTION_CREATE,
+                          kMove = VQFTC_OPTION_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.style; }
+    static RECT& Rect(Options& o) { return o.rect; }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        o->parent = r.parent;
+        o->id = static_cast<unsigned>(r.id);
+        return c.CreateFromTemplate(o);
+    }
+};
+
+// Designer edits are made without the temporary flag: a temporary edit destroys itself at its first
+// focus loss.
+CWnd* AllocateEdit() {
+    return new CVQ_Edit(0, 0);
+}
+
+CWnd* AllocatePointField() {
+    return new CVQ_PointField(nullptr, nullptr, nullptr);
+}
+
+// The edit's own position rectangle, in the dialog's client coordinates.
+bool EditPosition(CWnd* object, HWND dialog, RECT* rect) {
+    auto* edit = dynamic_cast<CVQ_Edit*>(object);
+    if (!edit || !edit->GetSafeHwnd()) return false;
+    edit->GetPositionRect(rect);
+    HWND parent = ::GetParent(edit->GetSafeHwnd());
+    if (parent && dialog && parent != dialog) ::MapWindowPoints(parent, dialog, reinterpret_cast<POINT*>(rect), 2);
+    return true;
+}
+
+void ShowPlain(CWnd* object, int command) {
+    object->ShowWindow(command);
+}
+
 void ShowSimple(CWnd* object, int command) {
     // The skinned controls' own show operation (virtual in the simple control).
     if (auto* c = dynamic_cast<CVQ_SimpleControl*>(object))
@@ -167,18 +277,22 @@ const DesignerClassRow kRows[] = {
      true, nullptr},
     {"CVQ_Static", Allocate<CVQ_Static>, IsOf<CVQ_Static>, CreateTyped<StaticTraits>, ShowSimple, true, true,
      nullptr},
-    {"CVQ_ColorFrame", nullptr, nullptr, nullptr, ShowSimple, true, true, nullptr},
-    {"CVQ_Edit", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ColorFrame", Allocate<CVQ_ColorFrame>, IsOf<CVQ_ColorFrame>, CreateTyped<ColorFrameTraits>, ShowSimple,
+     true, true, nullptr},
+    {"CVQ_Edit", AllocateEdit, IsOf<CVQ_Edit>, CreateTyped<EditTraits>, ShowPlain, false, true, EditPosition},
     {"CVQ_ComboBox", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
     {"CVQ_Fader", Allocate<CVQ_Fader>, IsOf<CVQ_Fader>, CreateTyped<FaderTraits>, ShowSimple, false, true, nullptr},
     {"CVQ_ListBox", nullptr, nullptr, nullptr, nullptr, false, false, nullptr},
-    {"CVQ_FarbTafelCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
-    {"CVQ_Knob", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_FarbTafelCtrl", Allocate<CVQ_FarbTafelCtrl>, IsOf<CVQ_FarbTafelCtrl>, CreateTyped<FarbTafelTraits>,
+     nullptr, false, true, nullptr},
+    {"CVQ_Knob", Allocate<CVQ_Knob>, IsOf<CVQ_Knob>, CreateTyped<KnobTraits>, nullptr, false, true, nullptr},
     {"CVQ_ListCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
-    {"CVQ_PeakMeterCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
-    {"CVQ_PointField", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_PeakMeterCtrl", Allocate<CVQ_PeakMeterCtrl>, IsOf<CVQ_PeakMeterCtrl>, CreateTyped<PeakMeterTraits>,
+     nullptr, false, true, nullptr},
+    {"CVQ_PointField", AllocatePointField, IsOf<CVQ_PointField>, nullptr, nullptr, false, true, nullptr},
     {"CVQ_RichEditCtrlEx", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
-    {"CVQ_ScrollBar", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ScrollBar", Allocate<CVQ_ScrollBar>, IsOf<CVQ_ScrollBar>, CreateTyped<ScrollBarTraits>, nullptr, false,
+     true, nullptr},
     {"CVQ_SpinButtonCtrl", Allocate<CVQ_SpinButtonCtrl>, IsOf<CVQ_SpinButtonCtrl>, CreateTyped<SpinTraits>,
      nullptr, false, true, nullptr},
     {"CVQ_StatusBarCtrl", Allocate<CVQ_StatusBarCtrl>, IsOf<CVQ_StatusBarCtrl>, nullptr, nullptr, false, true,
@@ -186,7 +300,8 @@ const DesignerClassRow kRows[] = {
     {"CVQ_TabCtrl", Allocate<CVQ_TabCtrl>, IsOf<CVQ_TabCtrl>, nullptr, nullptr, false, true, nullptr},
     {"CVQ_DateTimeCtrl", Allocate<CVQ_DateTimeCtrl>, IsOf<CVQ_DateTimeCtrl>, CreateTyped<DateTimeTraits>,
      nullptr, false, true, nullptr},
-    {"CVQ_ColorWheel", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ColorWheel", Allocate<CVQ_ColorWheel>, IsOf<CVQ_ColorWheel>, CreateTyped<ColorWheelTraits>, nullptr,
+     false, true, nullptr},
 };
 
 const int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);

@@ -86,15 +86,15 @@ TEST_F(DesignerFactory, EveryClassNameIsAllocatedCreatedRegisteredReadBackAndDes
         bool makesWindow;
     } cases[] = {
         {"CVQ_UniButton", "Button", true, true},           {"CVQ_Static", "Static", true, true},
-        {"CVQ_ColorFrame", "ColorFrame", false, true},     {"CVQ_Edit", "Edit", false, true},
+        {"CVQ_ColorFrame", "ColorFrame", true, true},     {"CVQ_Edit", "Edit", true, true},
         {"CVQ_ComboBox", "ComboBox", false, true},         {"CVQ_Fader", "FaderHorizontal", true, true},
-        {"CVQ_ListBox", "ListBox", false, true},           {"CVQ_FarbTafelCtrl", "ColorChart", false, true},
-        {"CVQ_Knob", "Knob", false, true},                 {"CVQ_ListCtrl", "Static", false, false},
-        {"CVQ_PeakMeterCtrl", "PeakMeter", false, true},   {"CVQ_PointField", "Static", false, false},
-        {"CVQ_RichEditCtrlEx", "RichEdit", false, true},   {"CVQ_ScrollBar", "ScrollBar", false, true},
+        {"CVQ_ListBox", "ListBox", false, true},           {"CVQ_FarbTafelCtrl", "ColorChart", true, true},
+        {"CVQ_Knob", "Knob", true, true},                 {"CVQ_ListCtrl", "Static", false, false},
+        {"CVQ_PeakMeterCtrl", "PeakMeter", true, true},   {"CVQ_PointField", "Static", true, false},
+        {"CVQ_RichEditCtrlEx", "RichEdit", false, true},   {"CVQ_ScrollBar", "ScrollBar", true, true},
         {"CVQ_SpinButtonCtrl", "Spin", true, true},        {"CVQ_StatusBarCtrl", "Static", true, false},
         {"CVQ_TabCtrl", "Static", true, false},            {"CVQ_DateTimeCtrl", "DateTime", true, true},
-        {"CVQ_ColorWheel", "ColorWheel", false, true},     {"cvq_static", "Static", true, true},
+        {"CVQ_ColorWheel", "ColorWheel", true, true},     {"cvq_static", "Static", true, true},
     };
     ASSERT_EQ(19, GetDesignerClassCount());
     std::string sections;
@@ -121,9 +121,13 @@ TEST_F(DesignerFactory, EveryClassNameIsAllocatedCreatedRegisteredReadBackAndDes
             const int id = dialog.GetIdOfName(name);
             EXPECT_NE(-1, id) << c.type;
             EXPECT_EQ(record->window, ::GetDlgItem(dialog.GetSafeHwnd(), id)) << c.type;
+            // The rectangle is read back from the window (a control may size itself to its picture).
+            RECT window = {};
+            ::GetWindowRect(record->window, &window);
+            dialog.ScreenToClient(&window);
+            EXPECT_EQ(0, memcmp(&window, &record->position, sizeof window)) << c.type;
             EXPECT_EQ(10, record->position.left) << c.type;
             EXPECT_EQ(y, record->position.top) << c.type;
-            EXPECT_EQ(150, record->position.right) << c.type;
         } else {
             EXPECT_EQ(HWND(NULL), record->window) << c.type;
             // A class without creation step succeeds without a window.
