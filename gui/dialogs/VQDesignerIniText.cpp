@@ -11,8 +11,8 @@ namespace designerini {
 namespace {
 
 // The double-NUL list the reader fills, grown until it is no longer cut.
-template <class Fill> std::vector<char> WholeList(Fill fill) {
-    std::vector<char> buffer(4096);
+template <class Fill> std::vector<char> WholeList(Fill fill, size_t hint) {
+    std::vector<char> buffer(hint < 256 ? 256 : hint);
     for (;;) {
         const unsigned size = static_cast<unsigned>(buffer.size());
         const unsigned count = fill(buffer.data(), size);
@@ -32,7 +32,8 @@ std::vector<std::string> SectionNames(CVQIniFileReader* reader) {
     std::vector<std::string> names;
     if (!reader) return names;
     const std::vector<char> list =
-        WholeList([reader](char* buffer, unsigned size) { return reader->GetSectionNames(buffer, size); });
+        WholeList([reader](char* buffer, unsigned size) { return reader->GetSectionNames(buffer, size); },
+                  static_cast<size_t>(reader->GetSectionNames(nullptr, 0)) + 4);
     for (const char* p = list.data(); *p; p += strlen(p) + 1) names.emplace_back(p);
     return names;
 }
@@ -41,7 +42,8 @@ std::vector<DesignerIniEntry> SectionEntries(CVQIniFileReader* reader, const cha
     std::vector<DesignerIniEntry> entries;
     if (!reader || !section) return entries;
     const std::vector<char> list = WholeList(
-        [reader, section](char* buffer, unsigned size) { return reader->GetSection(section, buffer, size); });
+        [reader, section](char* buffer, unsigned size) { return reader->GetSection(section, buffer, size); },
+        static_cast<size_t>(reader->GetSection(section, nullptr, 0)) * 2 + 64);
     for (const char* p = list.data(); *p; p += strlen(p) + 1) {
         const char* equals = strchr(p, '=');
         if (p[0] == '#' || !equals || equals == p) continue;

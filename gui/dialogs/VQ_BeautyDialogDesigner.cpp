@@ -4,6 +4,8 @@
 #include "gui/core/VQPlacement.h"
 #include "gui/skins/VQControlTemplateCacheEntry.h"
 
+#include <utility>
+
 CVQ_BeautyDialogDesigner::CVQ_BeautyDialogDesigner() : m_pLayout(new CVQLayoutManager) {
     if (GetLibraryFlags() & 0x4) m_nDesignerFlags |= VQBDD_FLAG_USE_DIALOG_CLIENT_POSITION;
 }
@@ -80,9 +82,13 @@ CWnd* CVQ_BeautyDialogDesigner::GetParentOfName(const char* name) {
 // ---- Records ---------------------------------------------------------------------------------------
 
 int CVQ_BeautyDialogDesigner::AddRecord(const DesignerControlRecord& record) {
-    m_records.push_back(record);
+    return AddRecord(DesignerControlRecord(record));
+}
+
+int CVQ_BeautyDialogDesigner::AddRecord(DesignerControlRecord&& record) {
+    m_records.push_back(std::move(record));
     const int index = static_cast<int>(m_records.size()) - 1;
-    m_firstRecordOfName.emplace(std::string(static_cast<const char*>(record.name)), index);
+    m_firstRecordOfName.emplace(std::string(static_cast<const char*>(m_records.back().name)), index);
     return index;
 }
 
@@ -106,6 +112,8 @@ void CVQ_BeautyDialogDesigner::RebuildRecordIndex() {
 }
 
 void CVQ_BeautyDialogDesigner::DestroyAllControls(bool unsubclass) {
+    // The rules name the controls about to go: a fresh manager holds none.
+    if (m_pLayout && m_pLayout->GetSetCount() > 0) m_pLayout.reset(new CVQLayoutManager);
     for (int i = 0; i < GetRecordCount(); ++i) DestroyControl(i, unsubclass);
     m_records.clear();
     m_firstRecordOfName.clear();

@@ -99,11 +99,12 @@ private:
         uint64_t order = 0;
     };
 
-    bool ReadControlSections(CVQIniFileReader* reader, bool general);
+    bool ReadControlSections(CVQIniFileReader* reader, const std::vector<std::string>& sections, bool general);
     bool ReadControlSection(CVQIniFileReader* reader, const char* section, bool general);
+    int AddRecord(DesignerControlRecord&& record);
     void ReadDialogSection(CVQIniFileReader* reader);
     void ApplyDialogTemplate();
-    void StoreAlignmentSections(CVQIniFileReader* reader);
+    void StoreAlignmentSections(CVQIniFileReader* reader, const std::vector<std::string>& sections);
     bool VistaFrameCorrection() const;
     int FrameMinusCaption(int captionBar) const;
     std::string ComposeIni(bool* ok);

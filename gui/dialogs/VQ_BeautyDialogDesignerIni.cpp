@@ -120,11 +120,13 @@ bool CVQ_BeautyDialogDesigner::LoadDialogIni(CVQIniFileReader* reader) {
         path += VistaFrameCorrection() ? kVistaGeneralControls : static_cast<const char*>(m_info.generalControlsFile);
         if (CVQIniFileReader* general = GetIniFileReader(path.c_str())) {
             CPin pin(general);
-            if (!ReadControlSections(general, true)) return false;
+            if (!ReadControlSections(general, SectionNames(general), true)) return false;
         }
     }
-    if (!ReadControlSections(reader, false)) return false;
-    StoreAlignmentSections(reader);
+    const std::vector<std::string> sections = SectionNames(reader);
+    m_records.reserve(m_records.size() + sections.size());
+    if (!ReadControlSections(reader, sections, false)) return false;
+    StoreAlignmentSections(reader, sections);
 
     // With a dialog to put them in, every record becomes a control; a record that fails keeps its object.
     if (m_pDesignerWindow && m_pDesignerWindow->GetSafeHwnd()) {
@@ -170,9 +172,10 @@ void CVQ_BeautyDialogDesigner::ReadDialogSection(CVQIniFileReader* reader) {
     FireDialogInfoRead(&sender, &m_info, reader);
 }
 
-bool CVQ_BeautyDialogDesigner::ReadControlSections(CVQIniFileReader* reader, bool general) {
+bool CVQ_BeautyDialogDesigner::ReadControlSections(CVQIniFileReader* reader,
+                                                   const std::vector<std::string>& sections, bool general) {
     LifeGuard life(*this);
-    for (const std::string& section : SectionNames(reader)) {
+    for (const std::string& section : sections) {
         if (!IsControlSection(section.c_str())) continue;
         ReadControlSection(reader, section.c_str(), general);
         if (life.Destroyed()) return false;
@@ -223,7 +226,7 @@ bool CVQ_BeautyDialogDesigner::ReadControlSection(CVQIniFileReader* reader, cons
     CVQ_Sender sender(this, 0);
     const bool take = FireQueryReadControl(&sender, record.type);
     if (life.Destroyed() || !take) return false;
-    const int index = AddRecord(record);
+    const int index = AddRecord(std::move(record));
     FireControlRead(&sender, &m_records[index], reader);
     return true;
 }
@@ -297,9 +300,10 @@ void CVQ_BeautyDialogDesigner::ApplyDialogTemplate() {
 
 // ---- Alignment -------------------------------------------------------------------------------------
 
-void CVQ_BeautyDialogDesigner::StoreAlignmentSections(CVQIniFileReader* reader) {
+void CVQ_BeautyDialogDesigner::StoreAlignmentSections(CVQIniFileReader* reader,
+                                                      const std::vector<std::string>& sections) {
     m_alignmentLines.clear();
-    for (const std::string& section : SectionNames(reader)) {
+    for (const std::string& section : sections) {
         if (AlignmentSetNumber(section.c_str()) == 0) continue;
         m_alignmentLines.push_back(std::string());
         m_alignmentLines.push_back("[" + section + "]");
