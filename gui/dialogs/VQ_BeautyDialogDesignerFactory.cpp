@@ -40,9 +40,11 @@ bool CVQ_BeautyDialogDesigner::AllocateControl(int index) {
     CWnd* existing = GetWindowOfName(record->name);
     if (existing && existing->GetSafeHwnd() && CWnd::FromHandlePermanent(existing->GetSafeHwnd()) != existing)
         existing = nullptr;
-    // A create record makes a window of its own: a control that has one already (the item of an id taken
-    // by an earlier record) is not its object.
-    if (existing && record->create && existing->GetSafeHwnd()) existing = nullptr;
+    // A create record makes a window of its own: the dialog item of an id an earlier record took is not
+    // its object (a window registered under its name is).
+    auto entry = m_names.find(static_cast<const char*>(record->name));
+    const bool registeredWindow = entry != m_names.end() && entry->second.window == existing;
+    if (existing && record->create && existing->GetSafeHwnd() && !registeredWindow) existing = nullptr;
     const bool unknown = IsUnknownType(record->type);
     if (record->valid && !unknown) {
         record->ownsObject = false;

@@ -31,7 +31,7 @@ const GalleryControl kControls[] = {
     {"ColorFrame", "CVQ_ColorFrame", "ColorFrame", "WS_CHILD|WS_VISIBLE", 90, 134, 180, 184, "Colour"},
     {"ColorWheel", "CVQ_ColorWheel", "ColorWheel", "WS_CHILD|WS_VISIBLE", 188, 134, 268, 214, ""},
     {"ColorChart", "CVQ_FarbTafelCtrl", "ColorChart", "WS_CHILD|WS_VISIBLE", 276, 134, 356, 194, ""},
-    {"PointField", "CVQ_PointField", "Static", "WS_CHILD|WS_VISIBLE", 364, 134, 444, 214, ""},
+    {"PointField", "CVQ_PointField", "Static", "WS_CHILD|WS_VISIBLE", 412, 134, 492, 194, ""},
     {"ScrollBarVertical", "CVQ_ScrollBar", "ScrollBar", "WS_CHILD|WS_VISIBLE|SBS_VERT", 560, 34, 576, 190, ""},
     {"ScrollBarHorizontal", "CVQ_ScrollBar", "ScrollBarH", "WS_CHILD|WS_VISIBLE|SBS_HORZ", 452, 200, 612, 216, ""},
     {"ComboList", "CVQ_ComboBox", "ComboBox", "WS_CHILD|WS_VISIBLE|WS_VSCROLL|CBS_DROPDOWNLIST", 10, 224, 140, 330,
@@ -72,12 +72,9 @@ std::string SampleGalleryIniText(const char* skinFile) {
         text += line;
         if (*c.text) text += std::string("text=") + c.text + "\r\n";
     }
-    // The status bar keeps to the bottom edge at full width; the vertical controls keep to the right.
+    // The status bar keeps to the bottom edge at full width.
     text += "\r\n[ALIGNMENT1]\r\n"
-            "statusbar=StatusBar,,VQGUI_LEFT,VQGUI_BOTTOM,VQGUI_RIGHT,VQGUI_BOTTOM,VQGUI_SIZEX,0,-24,0,0\r\n"
-            "fader=FaderVertical,,VQGUI_RIGHT,VQGUI_TOP,VQGUI_RIGHT,VQGUI_TOP,VQGUI_NONE,6,34,30,0\r\n"
-            "scroll=ScrollBarVertical, FaderVertical, VQGUI_LEFT, VQGUI_TOP, VQGUI_LEFT, VQGUI_TOP, VQGUI_NONE,"
-            " -30, 0, -14, 0\r\n";
+            "statusbar=StatusBar,,VQGUI_LEFT,VQGUI_BOTTOM,VQGUI_RIGHT,VQGUI_BOTTOM,VQGUI_SIZEX,0,-24,0,0\r\n";
     return text;
 }
 
