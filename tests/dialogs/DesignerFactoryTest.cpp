@@ -2,6 +2,8 @@
 // before-create listeners, the stacking order, alignment rules and the round trip of a created dialog.
 #include "DesignerTestSupport.h"
 
+#include "gui/controls/edit/VQ_Edit.h"
+#include "gui/controls/edit/VQ_EditFlags.h"
 #include "gui/controls/fader/VQ_Fader.h"
 #include "gui/controls/static/VQ_Static.h"
 #include "gui/dialogs/VQDesignerClassTable.h"
@@ -262,4 +264,17 @@ TEST_F(DesignerFactory, ACreatedDialogWritesLoadsAndWritesTheSameBytes) {
     EXPECT_NE(HWND(NULL), Record("Button")->window);
     ASSERT_TRUE(dialog.WriteDialogIni(nullptr, nullptr));
     EXPECT_EQ(first, ReadFileText(path));
+}
+
+TEST_F(DesignerFactory, ADesignerEditIsNoTemporaryEditAndSurvivesFocusLoss) {
+    ASSERT_TRUE(Load(CreateSection("Edit", "CVQ_Edit", "Edit", RECT{10, 30, 150, 52})));
+    auto* edit = dynamic_cast<CVQ_Edit*>(Record("Edit")->object);
+    ASSERT_NE(nullptr, edit);
+    const HWND window = edit->GetSafeHwnd();
+    ASSERT_NE(HWND(NULL), window);
+    EXPECT_EQ(0u, edit->GetEditFlags() & VQE_FLG_TEMPEDIT);
+    // The focus loss a temporary edit ends at.
+    edit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetSafeHwnd()));
+    EXPECT_TRUE(::IsWindow(window));
+    EXPECT_EQ(window, edit->GetSafeHwnd());
 }
