@@ -278,7 +278,9 @@ void CVQ_Knob::OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool) {
 }
 
 void CVQ_Knob::OnDestroy() {
+    CLife life(LifeList());
     FireDestroyed(this);
+    if (life.Destroyed()) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

@@ -373,6 +373,7 @@ void CVQ_PeakMeterCtrl::OnDestroy() {
     }
     if (life.Destroyed()) return;
     FireDestroyed(this);
+    if (life.Destroyed()) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }
