@@ -1,7 +1,9 @@
 // Knob and peak meter drawing beside one memory BitBlt of the control's size: a meter's level change of
 // both bars and repaint, plain and blended; a film-strip, pointer and rotated knob's value change and
 // repaint; and the rotation of a knob image alone. A change includes the window's invalidation (a call
-// to the window server under Wine); "of which the repaint" is the look's drawing and the blit alone.
+// to the window server under Wine), which is not repeated while the window's paint is pending (nothing
+// here pumps messages); "of which the repaint" is the look's drawing and the blit alone; "through the
+// window" adds the paint message: invalidation, UpdateWindow and the paint into the window's DC.
 #include "bench/BenchClock.h"
 #include "gui/controls/knob/VQ_Knob.h"
 #include "gui/controls/knob/VQ_KnobGUIExtended.h"
@@ -70,8 +72,7 @@ public:
 };
 
 template <class Control> void Repaint(Control& control, Surface& target, const RECT& all) {
-    control.RenderTo(CDC::FromHandle(target.dc));
-    control.GetControlRC().BlitMode(CDC::FromHandle(target.dc), &all, 0, 255);
+    control.PaintTo(CDC::FromHandle(target.dc), all);
 }
 
 void Meter(CWnd& host, bool blend, double reference) {
@@ -101,6 +102,13 @@ void Meter(CWnd& host, bool blend, double reference) {
         Repaint(meter, target, all);
     });
     Row("  of which the repaint", repaint, reference);
+    const double window = Microseconds([&] {
+        ++step;
+        meter.SetLevel(0, static_cast<float>((step * 37) % 100));
+        meter.SetLevel(1, static_cast<float>((step * 53) % 100));
+        meter.UpdateWindow();
+    });
+    Row("  through the window", window, reference);
 }
 
 void Knob(CWnd& host, const char* what, UINT flags, double reference) {
@@ -133,6 +141,11 @@ void Knob(CWnd& host, const char* what, UINT flags, double reference) {
         Repaint(knob, target, all);
     });
     Row("  of which the repaint", repaint, reference);
+    const double window = Microseconds([&] {
+        knob.SetValue(++step % 101);
+        knob.UpdateWindow();
+    });
+    Row("  through the window", window, reference);
 }
 
 void Rotation(int bitCount, double reference) {
@@ -154,6 +167,7 @@ void Rotation(int bitCount, double reference) {
 int main() {
     CWnd host;
     host.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_POPUP, 0, 0, 300, 300, NULL, NULL);
+    host.ShowWindow(SW_SHOWNA);
     const double meterBlt = BitBltMicroseconds(24, 200);
     const double knobBlt = BitBltMicroseconds(48, 48);
     std::printf("%-52s %8.1f us\n", "BitBlt 24x200 memory to memory", meterBlt);

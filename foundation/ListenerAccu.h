@@ -7,14 +7,73 @@
 #include <functional>
 #include <list>
 
-template <class T> class CListenerAccu {
+// What every listener list has besides its entries: its list lock and the life guards of the calls that
+// may destroy it.
+class CListenerAccuBase {
+public:
+    // Put on the stack around calls that may destroy the list (and so its owner): Destroyed() tells
+    // afterwards, without touching the freed object.
+    class CLifeGuard {
+    public:
+        explicit CLifeGuard(const CListenerAccuBase& list);
+        ~CLifeGuard();
+        CLifeGuard(const CLifeGuard&) = delete;
+        CLifeGuard& operator=(const CLifeGuard&) = delete;
+        bool Destroyed() const { return m_list == nullptr; }
+
+    private:
+        friend class CListenerAccuBase;
+        const CListenerAccuBase* m_list;
+        CLifeGuard* m_next;
+    };
+
+protected:
+    CListenerAccuBase() = default;
+    // Guards belong to the calls on one list: a copy starts without any.
+    CListenerAccuBase(const CListenerAccuBase&) {}
+    CListenerAccuBase& operator=(const CListenerAccuBase&) { return *this; }
+    // Tells every guard still on the stack.
+    virtual ~CListenerAccuBase();
+
+    // Guards membership.
+    mutable CCriticalSection m_listLock;
+
+private:
+    mutable CLifeGuard* m_lifeGuards = nullptr;
+};
+
+inline CListenerAccuBase::~CListenerAccuBase() {
+    CSingleLock lock(&m_listLock, TRUE);
+    for (CLifeGuard* guard = m_lifeGuards; guard != nullptr; guard = guard->m_next)
+        guard->m_list = nullptr;
+    m_lifeGuards = nullptr;
+}
+
+inline CListenerAccuBase::CLifeGuard::CLifeGuard(const CListenerAccuBase& list) : m_list(&list) {
+    CSingleLock lock(&list.m_listLock, TRUE);
+    m_next = list.m_lifeGuards;
+    list.m_lifeGuards = this;
+}
+
+inline CListenerAccuBase::CLifeGuard::~CLifeGuard() {
+    if (m_list == nullptr) return;
+    CSingleLock lock(&m_list->m_listLock, TRUE);
+    for (CLifeGuard** link = &m_list->m_lifeGuards; *link != nullptr; link = &(*link)->m_next) {
+        if (*link == this) {
+            *link = m_next;
+            break;
+        }
+    }
+}
+
+template <class T> class CListenerAccu : public CListenerAccuBase {
 public:
     typedef std::list<T*> ListenerList;
 
     CListenerAccu() : m_firing(0) {}
 
     // A new list with the other list's entries; its locks are its own.
-    CListenerAccu(const CListenerAccu& other) : m_firing(0) {
+    CListenerAccu(const CListenerAccu& other) : CListenerAccuBase(), m_firing(0) {
         CSingleLock lock(&other.m_listLock, TRUE);
         m_listeners = other.m_listeners;
     }
@@ -53,8 +112,6 @@ public:
 
 protected:
     ListenerList m_listeners;
-    // Guards membership.
-    mutable CCriticalSection m_listLock;
     // Held by derived lists while they notify.
     mutable CCriticalSection m_fireLock;
     // Kept by derived lists while they notify.

@@ -67,3 +67,25 @@
 #define IDS_FILE_NAME_WITH_INVALID_CHARS 50058
 #define IDS_FILE_NAME_RESERVED_TRY_OTHER 50059
 #define IDS_ALTERNATIVE 50060
+
+// Question dialogs and the file dialog's child template.
+#define IDD_TWO_REQ 30002
+#define IDD_TWO_REQ_CHECK 30062
+#define IDD_THREE_REQ 30014
+#define IDD_FILE_DIALOG_RECENT 30003
+// Supplied by a resource module when asked for; not among the library's own resources.
+#define IDD_FILE_DIALOG_OPTIONS 30004
+#define IDS_QUESTION_CAPTION 25000
+#define IDI_QUESTION_BOX 38000
+
+#define IDC_REQ_MESSAGE 10000
+#define IDC_REQ_SEPARATOR 10001
+#define IDC_REQ_DONT_SHOW 10003
+#define IDC_REQ_ICON 10004
+#define IDC_REQ_THIRD 5
+#define IDC_REQ_GROUP 30058
+#define IDC_FILE_RECENT 209
+#define IDC_FILE_OPTION_1 10005
+#define IDC_FILE_OPTION_2 10006
+#define IDC_FILE_OPTION_3 10007
+#define IDC_FILE_OPTION_CHECK 10008

@@ -2,6 +2,7 @@
 
 #include "gui/core/VQ_ControlBase.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -65,6 +66,8 @@ CVQLayoutRule CVQLayoutManager::MakeMirroredRule(const CVQLayoutRule& rule) {
     CVQLayoutRule mirror;
     mirror.control = rule.reference;
     mirror.reference = rule.control;
+    mirror.controlHandle = rule.referenceHandle;
+    mirror.referenceHandle = rule.controlHandle;
     mirror.flags = rule.flags;
     for (const Row& row : rows) {
         if (static_cast<int>(rule.anchors >> row.shift & 0xFF) != row.anchor) continue;
@@ -88,6 +91,8 @@ bool CVQLayoutManager::AddRule(unsigned int set, CWnd* reference, CWnd* control,
     Entry entry;
     entry.rule.control = control;
     entry.rule.reference = reference;
+    entry.rule.controlHandle = control ? control->GetSafeHwnd() : NULL;
+    entry.rule.referenceHandle = reference ? reference->GetSafeHwnd() : NULL;
     entry.rule.anchors = PackAnchors(left, top, right, bottom);
     entry.rule.flags = flags;
     if (offsets) entry.rule.offsets = *offsets;
@@ -98,6 +103,21 @@ bool CVQLayoutManager::AddRule(unsigned int set, CWnd* reference, CWnd* control,
         if (e.rule == entry.rule) return true;
     rules.push_back(entry);
     return true;
+}
+
+size_t CVQLayoutManager::RemoveRules(const CWnd* window) {
+    if (window == nullptr) return 0;
+    size_t dropped = 0;
+    for (std::vector<Entry>& rules : m_sets) {
+        const size_t before = rules.size();
+        rules.erase(std::remove_if(rules.begin(), rules.end(),
+                                   [window](const Entry& e) {
+                                       return e.rule.control == window || e.rule.reference == window;
+                                   }),
+                    rules.end());
+        dropped += before - rules.size();
+    }
+    return dropped;
 }
 
 bool CVQLayoutManager::SetCurrentSet(unsigned int set) {
@@ -116,27 +136,34 @@ std::vector<CVQLayoutRule> CVQLayoutManager::GetRules(unsigned int set) const {
     return out;
 }
 
+CWnd* CVQLayoutManager::Live(CWnd* window, HWND handle) {
+    if (window == nullptr || handle == NULL || !::IsWindow(handle)) return nullptr;
+    return CWnd::FromHandlePermanent(handle) == window ? window : nullptr;
+}
+
 void CVQLayoutManager::Place(const CVQLayoutRule& rule) const {
     const VQAnchors anchors = UnpackAnchors(rule.anchors);
     const POINT shift = {rule.offsets.left, rule.offsets.top};
+    CWnd* control = Live(rule.control, rule.controlHandle);
+    if (control == nullptr) return;
     if (rule.reference) {
-        PlaceWindowRelative(rule.control, rule.reference, anchors, rule.flags, rule.offsets, SWP_NOREDRAW,
-                            &shift);
-    } else if (rule.control && (m_nOptions & kRelativeToParent)) {
-        HWND own = rule.control->GetSafeHwnd();
-        HWND parent = own ? ::GetParent(own) : nullptr;
+        if (CWnd* reference = Live(rule.reference, rule.referenceHandle))
+            PlaceWindowRelative(control, reference, anchors, rule.flags, rule.offsets, SWP_NOREDRAW, &shift);
+    } else if (m_nOptions & kRelativeToParent) {
+        HWND parent = ::GetParent(rule.controlHandle);
         if (parent)
-            PlaceWindowRelative(rule.control, CWnd::FromHandle(parent), anchors, rule.flags, rule.offsets,
+            PlaceWindowRelative(control, CWnd::FromHandle(parent), anchors, rule.flags, rule.offsets,
                                 SWP_NOREDRAW, &shift);
     } else {
-        PlaceWindowInClient(rule.control, m_pHostWindow, anchors, rule.flags, rule.offsets, SWP_NOREDRAW,
-                            &shift);
+        PlaceWindowInClient(control, Live(m_pHostWindow, m_hHostWindow), anchors, rule.flags, rule.offsets,
+                            SWP_NOREDRAW, &shift);
     }
 }
 
-void CVQLayoutManager::Redraw(CWnd* window) {
-    HWND h = window ? window->GetSafeHwnd() : nullptr;
-    if (!h || !::IsWindow(h)) return;
+void CVQLayoutManager::Redraw(CWnd* window, HWND handle) {
+    window = Live(window, handle);
+    if (window == nullptr) return;
+    const HWND h = handle;
     // Rule windows are the designer's own controls, never a host's objects.
     if (CVQ_ControlBase* control = dynamic_cast<CVQ_ControlBase*>(window)) {
         control->RedrawNow();
@@ -156,6 +183,6 @@ bool CVQLayoutManager::Apply() {
         Place(e.rule);
     if (m_bRedraw)
         for (const Entry& e : rules)
-            Redraw(e.rule.control);
+            Redraw(e.rule.control, e.rule.controlHandle);
     return true;
 }

@@ -5,10 +5,13 @@
 
 #include <vector>
 
+// The windows of a rule are only compared, never touched, unless their handles still name them.
 struct CVQLayoutRule {
     CWnd* control = nullptr;   // placed, not owned
     CWnd* reference = nullptr; // not owned; null: the control's parent
-    unsigned int anchors = 0;  // left << 24 | top << 16 | right << 8 | bottom
+    HWND controlHandle = NULL; // the windows' handles when the rule was made
+    HWND referenceHandle = NULL;
+    unsigned int anchors = 0; // left << 24 | top << 16 | right << 8 | bottom
     int flags = 0;
     RECT offsets = {0, 0, 0, 0};
 
@@ -33,13 +36,19 @@ public:
     // a horizontal place (or the reverse) or a set beyond the next one. An identical rule is kept once.
     bool AddRule(unsigned int set, CWnd* reference, CWnd* control, int left, int top, int right, int bottom,
                  int flags, const RECT* offsets);
+    // Drops every rule (of every set) that places window or is placed against it; the number dropped.
+    // A control's owner calls it when the control goes.
+    size_t RemoveRules(const CWnd* window);
     bool SetCurrentSet(unsigned int set);
     unsigned int GetCurrentSet() const { return m_nCurrentSet; }
     size_t GetSetCount() const { return m_sets.size(); }
     // The rules of a set in the order added; with mirrors, each rule is followed by its mirror.
     std::vector<CVQLayoutRule> GetRules(unsigned int set) const;
 
-    void SetHostWindow(CWnd* host) { m_pHostWindow = host; }
+    void SetHostWindow(CWnd* host) {
+        m_pHostWindow = host;
+        m_hHostWindow = host ? host->GetSafeHwnd() : NULL;
+    }
     void SetRedrawAfterApply(bool redraw) { m_bRedraw = redraw; }
     void SetBidirectional(bool bidirectional) { m_bBidirectional = bidirectional; }
     void SetOptions(int options) { m_nOptions = options; }
@@ -58,9 +67,12 @@ private:
     };
 
     void Place(const CVQLayoutRule& rule) const;
-    static void Redraw(CWnd* window);
+    static void Redraw(CWnd* window, HWND handle);
+    // window while handle is still its live window, else null (the object may be gone).
+    static CWnd* Live(CWnd* window, HWND handle);
 
     CWnd* m_pHostWindow = nullptr;
+    HWND m_hHostWindow = NULL;
     std::vector<std::vector<Entry>> m_sets;
     unsigned int m_nCurrentSet = 0;
     bool m_bRedraw = true;

@@ -44,7 +44,10 @@ public:
         m_nInvalidating = report ? 1 : 0;
         if (!report) return;
         const RECT rect = GetDrawerRect();
+        // The manager renders the drawer here: a listener may destroy it meanwhile.
+        CLifeGuard life(static_cast<const CVQMemoryRCDrawerListenerAccu&>(*this));
         FireInvalidate(this, &rect);
+        if (life.Destroyed()) return;
         m_nInvalidating = 0;
     }
 

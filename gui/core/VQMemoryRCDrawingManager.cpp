@@ -65,11 +65,24 @@ void CVQMemoryRCDrawingManager::OnRectChanged(IVQMemoryRCDrawer* drawer, const R
 void CVQMemoryRCDrawingManager::OnInvalidate(IVQMemoryRCDrawer* drawer, const RECT* rect) {
     if (drawer == nullptr || rect == nullptr) return;
     const RECT newRect = *rect;
+    // Render may destroy the drawer (its list tells) or the manager.
+    CVQMemoryRCDrawerListenerAccu* list = ListOf(drawer);
+    if (list == nullptr) {
+        drawer->Render();
+        return;
+    }
+    CVQMemoryRCDrawerEntry* entry = FindEntry(drawer);
+    const RECT oldRect = entry != nullptr ? entry->rect : RECT{0, 0, 0, 0};
+    const bool isControl = AsControl(drawer) != nullptr;
     CLifeGuard life(*this);
+    CLifeGuard drawerLife(*list);
     drawer->Render();
-    if (life.Destroyed() || AsControl(drawer) == nullptr) return;
+    if (life.Destroyed() || !isControl) return;
     RECT repaint = {0, 0, 0, 0};
-    if (CVQMemoryRCDrawerEntry* entry = FindEntry(drawer)) {
+    if (drawerLife.Destroyed()) {
+        // Gone while it drew: its places are repainted without it.
+        ::UnionRect(&repaint, &oldRect, &newRect);
+    } else if ((entry = FindEntry(drawer)) != nullptr) {
         ::UnionRect(&repaint, &entry->rect, &newRect);
         entry->rect = newRect;
     }

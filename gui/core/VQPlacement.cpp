@@ -2,8 +2,10 @@
 
 #include "gui/core/VQGUILibraryStartup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -282,8 +284,25 @@ bool ScreenToParentClient(CWnd* window, RECT* rect) {
     return true;
 }
 
+namespace {
+
+std::vector<ControlWindowShower>& Showers() {
+    static std::vector<ControlWindowShower> showers;
+    return showers;
+}
+
+} // namespace
+
+void AddControlWindowShower(ControlWindowShower shower) {
+    std::vector<ControlWindowShower>& showers = Showers();
+    if (shower != nullptr && std::find(showers.begin(), showers.end(), shower) == showers.end())
+        showers.push_back(shower);
+}
+
 bool ShowControlWindow(CWnd* window, int command) {
     if (!HandleOf(window)) return false;
+    for (ControlWindowShower shower : Showers())
+        if (shower(window, command)) return true;
     window->ShowWindow(command);
     return true;
 }

@@ -61,5 +61,9 @@ UINT GetFreeControlIdImpl(HWND window);
 bool AdjustWindowRectForWnd(CWnd* window, RECT* rect);
 // Converts a screen rectangle to the client coordinates of a child window's parent.
 bool ScreenToParentClient(CWnd* window, RECT* rect);
+// Shows or hides a control; a control class whose showing goes elsewhere registers a shower that
+// answers true for its windows.
 bool ShowControlWindow(CWnd* window, int command);
+typedef bool (*ControlWindowShower)(CWnd* window, int command);
+void AddControlWindowShower(ControlWindowShower shower);
 void InitScrollInfo(SCROLLINFO& info);

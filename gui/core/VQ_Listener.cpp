@@ -2,30 +2,6 @@
 
 #include <algorithm>
 
-CVQ_ListenerAccu::~CVQ_ListenerAccu() {
-    CSingleLock lock(&m_listLock, TRUE);
-    for (CLifeGuard* guard = m_lifeGuards; guard != nullptr; guard = guard->m_next)
-        guard->m_list = nullptr;
-    m_lifeGuards = nullptr;
-}
-
-CVQ_ListenerAccu::CLifeGuard::CLifeGuard(const CVQ_ListenerAccu& list) : m_list(&list) {
-    CSingleLock lock(&list.m_listLock, TRUE);
-    m_next = list.m_lifeGuards;
-    list.m_lifeGuards = this;
-}
-
-CVQ_ListenerAccu::CLifeGuard::~CLifeGuard() {
-    if (m_list == nullptr) return;
-    CSingleLock lock(&m_list->m_listLock, TRUE);
-    for (CLifeGuard** link = &m_list->m_lifeGuards; *link != nullptr; link = &(*link)->m_next) {
-        if (*link == this) {
-            *link = m_next;
-            break;
-        }
-    }
-}
-
 void CVQ_ListenerAccu::AddListener(CVQ_Listener* listener, UINT mask) {
     if (listener == nullptr) return;
     SetListenerMask(listener, mask);

@@ -99,7 +99,6 @@ class CVQ_ListenerAccu : public CListenerAccu<CVQ_Listener> {
 public:
     CVQ_ListenerAccu() = default;
     CVQ_ListenerAccu(const CVQ_ListenerAccu&) = delete;
-    ~CVQ_ListenerAccu() override;
 
     // Copies the entries only (no masks, no firing state).
     CVQ_ListenerAccu& operator=(const CVQ_ListenerAccu& other) {
@@ -115,22 +114,6 @@ public:
     // A new pair is stored only for a mask other than 0.
     void SetListenerMask(CVQ_Listener* listener, UINT mask);
     bool IsEmpty() const;
-
-    // Put on the stack around calls that may destroy the list (and so its owner): Destroyed() tells
-    // afterwards, without touching the freed object.
-    class CLifeGuard {
-    public:
-        explicit CLifeGuard(const CVQ_ListenerAccu& list);
-        ~CLifeGuard();
-        CLifeGuard(const CLifeGuard&) = delete;
-        CLifeGuard& operator=(const CLifeGuard&) = delete;
-        bool Destroyed() const { return m_list == nullptr; }
-
-    private:
-        friend class CVQ_ListenerAccu;
-        const CVQ_ListenerAccu* m_list;
-        CLifeGuard* m_next;
-    };
 
 protected:
     // The fire rule. guardWord: the list's re-entrancy word (bit eventBit guards the event), or null for
@@ -152,7 +135,6 @@ private:
 
     bool m_bFiring = false;
     std::vector<std::pair<CVQ_Listener*, UINT>> m_masks;
-    mutable CLifeGuard* m_lifeGuards = nullptr;
 };
 
 template <class Step> void CVQ_ListenerAccu::Walk(UINT* guardWord, UINT eventBit, Step step) {

@@ -7,6 +7,8 @@
 #include "gui/controls/colorframe/VQ_ColorFrame.h"
 #include "gui/controls/colorwheel/VQColorWheelFlags.h"
 #include "gui/controls/colorwheel/VQ_ColorWheel.h"
+#include "gui/controls/combo/VQ_ComboBox.h"
+#include "gui/controls/combo/VQ_ComboBoxFlags.h"
 #include "gui/controls/datetime/VQ_DateTimeCtrl.h"
 #include "gui/controls/datetime/VQ_DateTimeCtrlFlags.h"
 #include "gui/controls/edit/VQ_Edit.h"
@@ -15,9 +17,14 @@
 #include "gui/controls/fader/VQ_Fader.h"
 #include "gui/controls/knob/VQKnobFlags.h"
 #include "gui/controls/knob/VQ_Knob.h"
+#include "gui/controls/listbox/VQ_ListBox.h"
+#include "gui/controls/listbox/VQ_ListBoxFlags.h"
+#include "gui/controls/listview/VQ_ListCtrl.h"
 #include "gui/controls/meter/VQPeakMeterFlags.h"
 #include "gui/controls/meter/VQ_PeakMeterCtrl.h"
 #include "gui/controls/pointfield/VQ_PointField.h"
+#include "gui/controls/richedit/VQ_RichEditCtrlEx.h"
+#include "gui/controls/richedit/VQ_RichEditFlags.h"
 #include "gui/controls/scrollbar/VQ_ScrollBar.h"
 #include "gui/controls/scrollbar/VQ_ScrollBarFlags.h"
 #include "gui/controls/spin/VQ_SpinButtonCtrl.h"
@@ -28,6 +35,7 @@
 #include "gui/controls/tab/VQ_TabCtrl.h"
 #include "gui/dialogs/VQ_BeautyDialogDesigner.h"
 #include "gui/skins/VQButtonTemplates.h"
+#include "gui/skins/VQMenuTemplates.h"
 #include "gui/skins/VQStandardControlTemplates.h"
 #include "gui/skins/VQValueControlTemplates.h"
 
@@ -213,6 +221,23 @@ typedef CreationTraits<CVQ_ScrollBar, ScrollBarOptions, VQSB_OPT_SUBCLASS, VQSB_
 typedef CreationTraits<CVQ_ColorWheel, ColorWheelOptions, VQCW_OPT_SUBCLASS, VQCW_OPT_CREATE, VQCW_OPT_MOVEWINDOW>
     ColorWheelTraits;
 
+typedef CreationTraits<CVQ_ListBox, ListBoxOptions, VQL_OPT_SUBCLASS, VQL_OPT_CREATE, VQL_OPT_MOVEWINDOW>
+    ListBoxTraits;
+typedef CreationTraits<CVQ_RichEditCtrlEx, RichEditCtrlExOptions, VQRE_OPT_SUBCLASS, VQRE_OPT_CREATE,
+                       VQRE_OPT_MOVEWINDOW>
+    RichEditTraits;
+
+struct ComboBoxTraits : NoText, NoEvent {
+    typedef CVQ_ComboBox Control;
+    typedef ComboBoxOptions Options;
+    static const unsigned kSubclass = VQCB_OPT_SUBCLASS, kCreate = VQCB_OPT_CREATE, kMove = VQCB_OPT_MOVEWINDOW;
+    static unsigned& Style(Options& o) { return o.style; }
+    static RECT& Rect(Options& o) { return o.rect; }
+    static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
+        return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != 0;
+    }
+};
+
 struct KnobTraits : NoText, NoEvent {
     typedef CVQ_Knob Control;
     typedef KnobOptions Options;
@@ -270,8 +295,7 @@ void ShowSimple(CWnd* object, int command) {
         object->ShowWindow(command);
 }
 
-// The families of the table in the designer's order; a family not built yet has no allocation and
-// its records fail cleanly.
+// The families of the table in the designer's order.
 const DesignerClassRow kRows[] = {
     {"CVQ_UniButton", Allocate<CVQ_UniButton>, IsOf<CVQ_UniButton>, CreateTyped<ButtonTraits>, ShowSimple, true,
      true, nullptr},
@@ -280,17 +304,20 @@ const DesignerClassRow kRows[] = {
     {"CVQ_ColorFrame", Allocate<CVQ_ColorFrame>, IsOf<CVQ_ColorFrame>, CreateTyped<ColorFrameTraits>, ShowSimple,
      true, true, nullptr},
     {"CVQ_Edit", AllocateEdit, IsOf<CVQ_Edit>, CreateTyped<EditTraits>, ShowPlain, false, true, EditPosition},
-    {"CVQ_ComboBox", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ComboBox", Allocate<CVQ_ComboBox>, IsOf<CVQ_ComboBox>, CreateTyped<ComboBoxTraits>, nullptr, false, true,
+     nullptr},
     {"CVQ_Fader", Allocate<CVQ_Fader>, IsOf<CVQ_Fader>, CreateTyped<FaderTraits>, ShowSimple, false, true, nullptr},
-    {"CVQ_ListBox", nullptr, nullptr, nullptr, nullptr, false, false, nullptr},
+    {"CVQ_ListBox", Allocate<CVQ_ListBox>, IsOf<CVQ_ListBox>, CreateTyped<ListBoxTraits>, nullptr, false, false,
+     nullptr},
     {"CVQ_FarbTafelCtrl", Allocate<CVQ_FarbTafelCtrl>, IsOf<CVQ_FarbTafelCtrl>, CreateTyped<FarbTafelTraits>,
      nullptr, false, true, nullptr},
     {"CVQ_Knob", Allocate<CVQ_Knob>, IsOf<CVQ_Knob>, CreateTyped<KnobTraits>, nullptr, false, true, nullptr},
-    {"CVQ_ListCtrl", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_ListCtrl", Allocate<CVQ_ListCtrl>, IsOf<CVQ_ListCtrl>, nullptr, nullptr, false, true, nullptr},
     {"CVQ_PeakMeterCtrl", Allocate<CVQ_PeakMeterCtrl>, IsOf<CVQ_PeakMeterCtrl>, CreateTyped<PeakMeterTraits>,
      nullptr, false, true, nullptr},
     {"CVQ_PointField", AllocatePointField, IsOf<CVQ_PointField>, nullptr, nullptr, false, true, nullptr},
-    {"CVQ_RichEditCtrlEx", nullptr, nullptr, nullptr, nullptr, false, true, nullptr},
+    {"CVQ_RichEditCtrlEx", Allocate<CVQ_RichEditCtrlEx>, IsOf<CVQ_RichEditCtrlEx>, CreateTyped<RichEditTraits>,
+     nullptr, false, true, nullptr},
     {"CVQ_ScrollBar", Allocate<CVQ_ScrollBar>, IsOf<CVQ_ScrollBar>, CreateTyped<ScrollBarTraits>, nullptr, false,
      true, nullptr},
     {"CVQ_SpinButtonCtrl", Allocate<CVQ_SpinButtonCtrl>, IsOf<CVQ_SpinButtonCtrl>, CreateTyped<SpinTraits>,

@@ -221,6 +221,8 @@ void CVQ_BeautyDialog::SetDialogFlags(UINT flags, COLORREF backgroundColor, CVQ_
     SetBackgroundColor(backgroundColor);
     if (background != nullptr) SetBackgroundDIB(background, placement, 0);
     if (GetSafeHwnd() == NULL) return;
+    // The frame's removal and the region resize and move the window: its listeners may end the dialog.
+    LifeGuard life(static_cast<CVQ_BeautyDialogDesignerListenerAccu&>(*this));
     if (flags & VQBDLG_FLG_APPWINDOW) ModifyStyleEx(0, WS_EX_APPWINDOW);
     if (flags & VQBDLG_FLG_NO_DLGFRAME) {
         RECT client = {};
@@ -235,8 +237,10 @@ void CVQ_BeautyDialog::SetDialogFlags(UINT flags, COLORREF backgroundColor, CVQ_
         ModifyStyleEx(WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, 0, SWP_FRAMECHANGED);
         SetWindowPos(nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (life.Destroyed()) return;
     }
     if (flags & VQBDLG_FLG_NO_NONCLIENT) MeasureNonClient();
+    if (life.Destroyed()) return;
     if (flags & VQBDLG_FLG_CREATE_DECORATIONWINDOW) CreateDarkenWindow(this);
     if (QueryMemoryRCDrawing(nullptr) && GetDrawingManager() == nullptr) {
         const BYTE options = (GetDesignerFlags() & VQBDD_FLAG_USE_INI_Z_ORDER) ? kOptionReverseOrder : 0;

@@ -41,16 +41,21 @@ std::string FontName(const char* path) {
 bool CVQ_BeautyDialog::ApplyTemplateOptions(const BeautyDialogOptions* o) {
     if (o == nullptr) return false;
     const unsigned opt = o->options;
+    // Sizes, texts and shapes reach the listeners, which may end the dialog.
+    CVQ_ListenerAccu::CLifeGuard life(static_cast<CVQ_BeautyDialogDesignerListenerAccu&>(*this));
     if (opt & VQBDLG_OPT_PREINITGENERIC) m_backgroundGeneric = o->background;
     if (opt & VQBDLG_OPT_INIT) SetDialogFlags(o->flags, o->backgroundColor, nullptr, nullptr);
+    if (life.Destroyed()) return false;
     if ((opt & VQBDLG_OPT_MOVEWINDOW) && GetSafeHwnd() != NULL) {
         RECT outer = {};
         GetOuterWindowRect(&outer);
         SetOuterWindowPos(nullptr, outer.left, outer.top, o->rect.right - o->rect.left,
                           o->rect.bottom - o->rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (life.Destroyed()) return false;
     }
     if (opt & VQBDLG_OPT_CAPTIONBARHEIGHT) SetCaptionBarHeight(o->captionBarHeight);
     if (opt & VQBDLG_OPT_CAPTIONFONT) SetCaptionFont(&o->caption);
+    if (life.Destroyed()) return false;
     if (opt & VQBDLG_OPT_BACKGROUNDDIB)
         SetBackgroundDIB(o->backgroundImage.dib, &o->backgroundImage.placement, 0);
     if (opt & VQBDLG_OPT_SECONDBACKGROUNDDIB)
@@ -58,8 +63,11 @@ bool CVQ_BeautyDialog::ApplyTemplateOptions(const BeautyDialogOptions* o) {
     if (opt & VQBDLG_OPT_THIRDBACKGROUNDDIB)
         SetBackgroundDIB(o->thirdBackground.dib, &o->thirdBackground.placement, 2);
     if (opt & VQBDLG_OPT_REGIONDIB) SetRegionDIB(o->regionDib, &o->regionGeneric);
+    if (life.Destroyed()) return false;
     if (opt & VQBDLG_OPT_REGIONCORNERS) SetRegionCorners(o->regionCorners.x, o->regionCorners.y);
+    if (life.Destroyed()) return false;
     if (opt & VQBDLG_OPT_REGIONPOINTS) SetRegionPoints(o->regionPoints);
+    if (life.Destroyed()) return false;
     if ((opt & VQBDLG_OPT_ENABLE_TOOLTIPS) && GetSafeHwnd() != NULL) EnableToolTips(TRUE);
     if (opt & VQBDLG_OPT_DARKEN_SURFACE) {
         const COLORREF color = o->blendColor;
@@ -200,7 +208,9 @@ bool CVQ_BeautyDialog::SetCaptionFont(const VQCaptionBarItem* caption) {
         if (control == nullptr) return false;
         char text[kCaptionTextChars + 1] = {};
         control->GetWindowText(text, kCaptionTextChars + 1);
+        CVQ_ListenerAccu::CLifeGuard life(static_cast<CVQ_BeautyDialogDesignerListenerAccu&>(*this));
         SetWindowText(text);
+        if (life.Destroyed()) return false;
     }
     if ((m_caption.flags & VQBDLG_CFM_SETBACKGROUND) && m_caption.dib != nullptr && GetSafeHwnd() != NULL) {
         const RECT& area = m_caption.area;

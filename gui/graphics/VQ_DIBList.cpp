@@ -15,10 +15,10 @@ CVQ_DIBList::~CVQ_DIBList() {
     }
 }
 
-int CVQ_DIBList::SizeOf(const CVQ_DIBBase& image) {
+long long CVQ_DIBList::SizeOf(const CVQ_DIBBase& image) {
     const long long size =
         static_cast<long long>(abs(image.GetHeight())) * image.GetBitCount() * image.GetWidth() / 8 + 40;
-    return static_cast<int>(std::min<long long>(size, 0x7FFFFFFF / 4));
+    return std::min<long long>(size, 0x7FFFFFFF / 4);
 }
 
 CVQ_DIBBase* CVQ_DIBList::GetDIB(const char* path, bool keep) {

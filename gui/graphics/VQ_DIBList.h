@@ -29,13 +29,14 @@ public:
     // does not hold.
     bool ReleaseDIB(CVQ_DIBBase** slot);
 
-    int GetTotal() const { return m_total; }
+    // Bytes of every held image (each counted with its header, at most 512 MiB an image).
+    long long GetTotal() const { return m_total; }
     int GetCount() const { return static_cast<int>(m_entries.size()); }
 
 private:
-    static int SizeOf(const CVQ_DIBBase& image);
+    static long long SizeOf(const CVQ_DIBBase& image);
     void RemoveAt(size_t index);
 
     std::vector<DIBListEntry*> m_entries;
-    int m_total = 0;
+    long long m_total = 0;
 };

@@ -15,7 +15,7 @@ END_MESSAGE_MAP()
 
 CVQ_LayeredWindow::CVQ_LayeredWindow(CWnd* owner)
     : m_setLayeredWindowAttributes(NULL), m_updateLayeredWindow(NULL), m_self(NULL), m_supported(false),
-      m_holdsLibrary(false), m_owner(owner),
+      m_holdsLibrary(false), m_hOwner(owner ? owner->GetSafeHwnd() : NULL),
       LayeredSupported(&m_self, &CVQ_LayeredWindow::IsLayeredSupported),
       Position(&m_self, &CVQ_LayeredWindow::SetPosition, &CVQ_LayeredWindow::GetPosition),
       Size(&m_self, &CVQ_LayeredWindow::SetSize, &CVQ_LayeredWindow::GetSize),
@@ -27,9 +27,8 @@ CVQ_LayeredWindow::CVQ_LayeredWindow(CWnd* owner)
         LPCSTR windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorA(NULL, IDC_ARROW),
                                                  static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)),
                                                  ::LoadIconA(NULL, IDI_APPLICATION));
-        created =
-            CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, windowClass, "VQLayeredWindow", WS_POPUP | WS_VISIBLE,
-                     0, 0, 1, 1, owner ? owner->GetSafeHwnd() : NULL, NULL, NULL);
+        created = CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, windowClass, "VQLayeredWindow",
+                           WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, m_hOwner, NULL, NULL);
     } catch (CException* e) {
         e->Delete();
     }
@@ -81,7 +80,7 @@ bool CVQ_LayeredWindow::CanSetAttributes() const {
 }
 
 BOOL CVQ_LayeredWindow::SetPosition(CVQPoint<int> position) {
-    BOOL moved = CWnd::SetWindowPos(m_owner, position.x, position.y, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE);
+    BOOL moved = ::SetWindowPos(m_hWnd, m_hOwner, position.x, position.y, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE);
     if (moved) m_position = position;
     return moved;
 }
@@ -91,7 +90,7 @@ CVQPoint<int> CVQ_LayeredWindow::GetPosition() {
 }
 
 BOOL CVQ_LayeredWindow::SetSize(CVQSize<int> size) {
-    BOOL resized = CWnd::SetWindowPos(m_owner, 0, 0, size.cx, size.cy, SWP_NOACTIVATE | SWP_NOMOVE);
+    BOOL resized = ::SetWindowPos(m_hWnd, m_hOwner, 0, 0, size.cx, size.cy, SWP_NOACTIVATE | SWP_NOMOVE);
     if (resized) m_size = size;
     return resized;
 }

@@ -72,7 +72,8 @@ private:
     bool m_holdsLibrary;
     CVQPoint<int> m_position;
     CVQSize<int> m_size;
-    CWnd* m_owner;
+    // The owner's window, kept from construction: the owner object may go first.
+    HWND m_hOwner;
 
 public:
     Prop<bool, 1> LayeredSupported;

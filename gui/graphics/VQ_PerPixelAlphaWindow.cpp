@@ -60,20 +60,21 @@ void CVQ_PerPixelAlphaWindow::UpdateContent() {
     // One more pass at most, so a listener that moves the window on every paint cannot loop for ever.
     for (int pass = 0; pass < 2; ++pass) {
         m_updateAgain = false;
-        Render(pass == 1);
+        if (!Render(pass == 1)) return; // a listener destroyed the window
         if (!m_updateAgain) break;
     }
     m_updateAgain = false;
     m_updating = false;
 }
 
-void CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
+bool CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
     CRect windowRect;
     CRect clientRect;
     GetWindowRect(&windowRect);
     GetClientRect(&clientRect);
     HDC screen = ::GetDC(NULL);
-    if (!screen) return;
+    if (!screen) return true;
+    bool alive = true;
     {
         BITMAPINFOHEADER header = {};
         header.biSize = sizeof header;
@@ -86,10 +87,10 @@ void CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
         CDC dc;
         if (layer.IsValid() && layer.GetHDC() && dc.Attach(layer.GetHDC())) {
             bool useKey = false;
-            PerPixelListeners::FireEach([&](IVQ_PerPixelAlphaWindowListener* listener) {
+            alive = PerPixelListeners::FireEach([&](IVQ_PerPixelAlphaWindowListener* listener) {
                 listener->OnPerPixelAlphaWindowPaint(&dc, &clientRect, &useKey);
             });
-            if (useKey) {
+            if (alive && useKey) {
                 // Keyed, premultiplied and composited over black at constant alpha 255 in place: over
                 // black that composite leaves every premultiplied pixel, its alpha included, as it is.
                 ::GdiFlush();
@@ -99,12 +100,13 @@ void CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
                     CVQ_DIBBase::PremultiplyAlpha(&info, bits);
                 }
             }
-            PerPixelListeners::FireEach([&](IVQ_PerPixelAlphaWindowListener* listener) {
-                listener->OnPerPixelAlphaWindowPainted(&dc, &clientRect);
-            });
+            if (alive)
+                alive = PerPixelListeners::FireEach([&](IVQ_PerPixelAlphaWindowListener* listener) {
+                    listener->OnPerPixelAlphaWindowPainted(&dc, &clientRect);
+                });
             // A position change while the listeners drew makes this layer stale: the next pass draws
             // the new one. The place is read now, so that the update does not move the window back.
-            if (!m_updateAgain || lastPass) {
+            if (alive && (!m_updateAgain || lastPass)) {
                 CRect now;
                 GetWindowRect(&now);
                 POINT destination = {now.left, now.top};
@@ -116,6 +118,7 @@ void CVQ_PerPixelAlphaWindow::Render(bool lastPass) {
         }
     }
     ::ReleaseDC(NULL, screen);
+    return alive;
 }
 
 BOOL CVQ_PerPixelAlphaWindow::UpdateLayered(HDC screenDC, POINT* destination, SIZE* size, HDC sourceDC,

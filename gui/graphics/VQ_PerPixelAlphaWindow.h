@@ -47,7 +47,8 @@ protected:
 
 private:
     typedef CFiringListenerAccu<IVQ_PerPixelAlphaWindowListener> PerPixelListeners;
-    void Render(bool lastPass);
+    // False when a listener destroyed the window meanwhile.
+    bool Render(bool lastPass);
 
     BYTE m_opacity;
     COLORREF m_colorKey;

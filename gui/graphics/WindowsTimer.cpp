@@ -3,8 +3,8 @@
 namespace vqlibs {
 namespace timing {
 
-void TimerListenerAccu::FireOnTimer(TimerEvent& event) {
-    FireEach([&event](ITimerListener* listener) { listener->OnTimer(event); });
+bool TimerListenerAccu::FireOnTimer(TimerEvent& event) {
+    return FireEach([&event](ITimerListener* listener) { listener->OnTimer(event); });
 }
 
 BEGIN_MESSAGE_MAP(WindowsTimer, MessageWindow)
@@ -20,16 +20,19 @@ WindowsTimer::~WindowsTimer() {
 }
 
 UINT_PTR WindowsTimer::Start(UINT timerId) {
-    if (m_timerId != 0) Stop();
+    if (m_running) Stop();
     m_previousTime = ::timeGetTime();
-    m_timerId = m_hWnd != NULL ? SetTimer(timerId, m_interval) : 0;
+    const UINT_PTR answer = m_hWnd != NULL ? SetTimer(timerId, m_interval) : 0;
+    // A window's timer is known by the id it was set with; the answer only tells success (for id 0 it
+    // is another number).
+    m_timerId = timerId;
     m_running = true;
-    return m_timerId;
+    return answer;
 }
 
 bool WindowsTimer::Stop() {
     BOOL result = TRUE;
-    if (m_hWnd != NULL && ::IsWindow(m_hWnd)) result = KillTimer(m_timerId);
+    if (m_running && m_hWnd != NULL && ::IsWindow(m_hWnd)) result = KillTimer(m_timerId);
     m_timerId = 0;
     m_running = false;
     return result == 1;
@@ -41,7 +44,8 @@ void WindowsTimer::OnTimer(UINT_PTR) {
     TimerEvent event = {now - m_previousTime, m_previousTime, m_interval};
     // Taken before the listeners ran, so their time counts towards the next tick.
     m_previousTime = now;
-    FireOnTimer(event);
+    // A listener may destroy the timer: then its window is gone too and nothing is left to do.
+    if (!FireOnTimer(event)) return;
     Default();
 }
 

@@ -22,8 +22,8 @@ public:
 
 class TimerListenerAccu : public CFiringListenerAccu<ITimerListener> {
 public:
-    // Calls every listener in the order added.
-    void FireOnTimer(TimerEvent& event);
+    // Calls every listener in the order added; false when one of them destroyed the list.
+    bool FireOnTimer(TimerEvent& event);
 };
 
 // Ticks arrive as WM_TIMER in the message loop of the thread that made the object.

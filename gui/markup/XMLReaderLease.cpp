@@ -1,5 +1,7 @@
 #include "gui/markup/XMLReaderLease.h"
 
+#include "gui/markup/DefaultException.h"
+
 #include "platform/mfc/MfcSync.h"
 
 #include <map>
@@ -55,11 +57,15 @@ XMLReader& XMLReaderLease::Reader() {
         reader = Readers()[m_threadId].reader.get();
     }
     if (reader && ::GetCurrentThreadId() == m_threadId) return *reader;
-    // Another thread uses its own parser (COM objects belong to their apartment's thread).
+    // Another thread uses its own parser (COM objects belong to their apartment's thread), and only
+    // while it holds a lease of its own: that lease releases the parser, nothing else would.
     const DWORD thread = ::GetCurrentThreadId();
     if (thread != m_threadId) {
         CSingleLock lock(&ReadersLock(), TRUE);
-        if (XMLReader* own = Readers()[thread].reader.get()) return *own;
+        auto own = Readers().find(thread);
+        if (own == Readers().end() || own->second.leases == 0)
+            throw DefaultException("XMLReaderLease::Reader(): no lease on this thread.\n");
+        if (XMLReader* reader = own->second.reader.get()) return *reader;
     }
     // Made outside the lock: COM start-up may pump messages.
     std::unique_ptr<XMLReader> made(new XMLReader());

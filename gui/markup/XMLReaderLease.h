@@ -16,8 +16,8 @@ public:
     XMLReaderLease(const XMLReaderLease&) = delete;
     XMLReaderLease& operator=(const XMLReaderLease&) = delete;
 
-    // The thread's reader, made on first use; throws DefaultException when it cannot be made (a
-    // later call tries again).
+    // The calling thread's reader, made on first use; throws DefaultException when it cannot be made (a
+    // later call tries again), or when called on another thread that holds no lease of its own.
     XMLReader& Reader();
 
     // Leases that live on the calling thread (for tests).

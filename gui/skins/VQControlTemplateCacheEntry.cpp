@@ -55,13 +55,21 @@ void CVQControlTemplateCacheEntry::Clear() {
 }
 
 bool CVQControlTemplateCacheEntry::Load(const char* folder, const char* file) {
-    if (!file) return false;
+    // The reader of a first load stays pinned until the entry goes: a second reader would be unpinned.
+    if (!file || m_reader != nullptr) return false;
     m_folder = folder ? folder : "";
     m_file = file;
     const std::string path = m_folder + m_file;
     m_reader = GetIniFileReader(path.c_str(), false);
     if (!m_reader) return false;
     return LoadSections(path.c_str());
+}
+
+bool CVQControlTemplateCacheEntry::HoldsRecord(const void* options) const {
+    if (options == nullptr) return false;
+    for (const Record& record : m_sections)
+        if (record.entry.options == options) return true;
+    return false;
 }
 
 bool CVQControlTemplateCacheEntry::LoadSections(const char* /*path*/) {

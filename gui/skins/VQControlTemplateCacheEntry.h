@@ -27,7 +27,8 @@ public:
     CVQControlTemplateCacheEntry& operator=(const CVQControlTemplateCacheEntry&) = delete;
 
     void SetSearchFolders(const std::vector<VqOSAL::VqPath>& folders) { m_searchFolders = folders; }
-    // Folder text ends with a backslash; the file is looked for at folder + file.
+    // Folder text ends with a backslash; the file is looked for at folder + file. An entry loads once:
+    // a second load is refused (false, the first file kept).
     bool Load(const char* folder, const char* file);
     bool LoadSections(const char* path);
     bool LoadDIBTable();
@@ -38,6 +39,8 @@ public:
     // A copy sharing the option pointer; an empty record for an index out of range.
     ControlTemplateEntry GetSection(int index) const;
     int GetSectionCount() const { return static_cast<int>(m_sections.size()); }
+    // True when options is the record of one of this file's sections.
+    bool HoldsRecord(const void* options) const;
     CVQIniFileReader* GetIniReader() const { return m_reader; }
     const char* GetFolder() const { return m_folder.c_str(); }
     const char* GetDefaultImagePath(int index) const;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// TEntry is the template file: default-constructible, with SetSearchFolders(const std::vector<VqPath>&)
-// and bool Load(const char* folder, const char* file).
+// TEntry is the template file: default-constructible, with SetSearchFolders(const std::vector<VqPath>&),
+// bool Load(const char* folder, const char* file) and bool HoldsRecord(const void* record) const.
 template <class TEntry> class CVQControlTemplateList {
 public:
     using Pointer = SmartPointer<TEntry>;
@@ -33,6 +33,14 @@ public:
         if (!created->Load(folderText.c_str(), file)) return Pointer();
         m_entries.push_back(Entry{file, folderText, created});
         return created;
+    }
+
+    // The listed template whose section record record is; empty when none holds it.
+    Pointer FindHolder(const void* record) const {
+        if (!record) return Pointer();
+        for (const Entry& entry : m_entries)
+            if (entry.shared->HoldsRecord(record)) return entry.shared;
+        return Pointer();
     }
 
     // Drops every template that only the list still references (destroying it); the others keep their

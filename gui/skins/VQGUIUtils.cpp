@@ -84,6 +84,10 @@ bool GetControlTemplate(ControlTemplatePointer* out, const char* folder, const c
     return !out->IsNull();
 }
 
+ControlTemplatePointer FindControlTemplateOfRecord(const void* record) {
+    return g_templateList ? g_templateList->FindHolder(record) : ControlTemplatePointer();
+}
+
 void PurgeUnusedControlTemplates() {
     if (g_templateList) g_templateList->PurgeUnused();
 }

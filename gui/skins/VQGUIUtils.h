@@ -36,6 +36,9 @@ using ControlTemplatePointer = SmartPointer<CVQControlTemplateCacheEntry>;
 // and it is not listed yet; false (out empty) when it is neither listed nor loaded.
 bool GetControlTemplate(ControlTemplatePointer* out, const char* folder, const char* file, bool create,
                         const std::vector<VqOSAL::VqPath>* searchFolders = nullptr);
+// The listed template file that holds the section record; empty when none does. A control made from a
+// record keeps it, so that the record's pictures and records live as long as the control.
+ControlTemplatePointer FindControlTemplateOfRecord(const void* record);
 // Destroys the listed templates that nobody else refers to.
 void PurgeUnusedControlTemplates();
 // Drops the list's references to every template (each is destroyed with its last reference).

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#include <emmintrin.h>
 
 using namespace ipl_detail;
 
@@ -58,6 +61,55 @@ void iplGetRotateShift(double xCenter, double yCenter, double angle, double* xSh
 // tolerance of Sample and Inside are kept, the linear weights have 8 bits.
 namespace {
 
+// The linear weighting of one channel: a, b above, c, d below, 8-bit fractions.
+inline unsigned char Lerp(int a, int b, int c, int d, int fx, int fy) {
+    const int t = a * (256 - fx) + b * fx;
+    const int u = c * (256 - fx) + d * fx;
+    return static_cast<unsigned char>((t * (256 - fy) + u * fy + 32768) >> 16);
+}
+
+// The same sums for a whole 3- or 4-channel pixel at once in 16- and 32-bit lanes: a pixel and its right
+// neighbour side by side (never read beyond the neighbour), weighted and folded onto the first one.
+template <int Channels>
+inline long long PixelPair(const unsigned char* p) {
+    unsigned int first = 0;
+    std::memcpy(&first, p, 4);
+    if (Channels == 4) {
+        unsigned int second = 0;
+        std::memcpy(&second, p + 4, 4);
+        return static_cast<long long>(first | (static_cast<unsigned long long>(second) << 32));
+    }
+    unsigned short last = 0;
+    std::memcpy(&last, p + 4, 2);
+    return static_cast<long long>(first | (static_cast<unsigned long long>(last) << 32));
+}
+
+template <int Channels>
+inline void LerpPixel(const unsigned char* top, const unsigned char* bottom, int fx, int fy, unsigned char* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const long long above = PixelPair<Channels>(top);
+    const long long below = PixelPair<Channels>(bottom);
+    const short gx = static_cast<short>(256 - fx);
+    const short hx = static_cast<short>(fx);
+    const __m128i wx = Channels == 4 ? _mm_set_epi16(hx, hx, hx, hx, gx, gx, gx, gx)
+                                     : _mm_set_epi16(0, 0, hx, hx, hx, gx, gx, gx);
+    __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(above), zero), wx);
+    __m128i u = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(below), zero), wx);
+    t = _mm_add_epi16(t, _mm_srli_si128(t, 2 * Channels)); // at most 255 * 256: fits 16 bits unsigned
+    u = _mm_add_epi16(u, _mm_srli_si128(u, 2 * Channels));
+    const __m128i gy = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i hy = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i tt = _mm_unpacklo_epi16(_mm_mullo_epi16(t, gy), _mm_mulhi_epu16(t, gy));
+    const __m128i uu = _mm_unpacklo_epi16(_mm_mullo_epi16(u, hy), _mm_mulhi_epu16(u, hy));
+    __m128i r = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(tt, uu), _mm_set1_epi32(32768)), 16);
+    r = _mm_packus_epi16(_mm_packs_epi32(r, r), zero);
+    const unsigned int bytes = static_cast<unsigned int>(_mm_cvtsi128_si32(r));
+    out[0] = static_cast<unsigned char>(bytes);
+    out[1] = static_cast<unsigned char>(bytes >> 8);
+    out[2] = static_cast<unsigned char>(bytes >> 16);
+    if (Channels == 4) out[3] = static_cast<unsigned char>(bytes >> 24);
+}
+
 template <int Channels>
 void RotateRows(const IplImage* source, IplImage* target, double c, double s, double xShift, double yShift,
                 bool nearest, const unsigned char* const* rows) {
@@ -69,6 +121,9 @@ void RotateRows(const IplImage* source, IplImage* target, double c, double s, do
     const int lastY = source->height - 1;
     const long long stepX = std::llround(c * one);
     const long long stepY = std::llround(-s * one);
+    // Positions whose four neighbours all lie inside need no clamp (the same sums as below).
+    const unsigned long long innerX = static_cast<unsigned long long>(lastX) << 16;
+    const unsigned long long innerY = static_cast<unsigned long long>(lastY) << 16;
     for (int y = 0; y < target->height; ++y) {
         unsigned char* out = RowFromTop(target, y);
         const double dy = y - yShift;
@@ -88,6 +143,17 @@ void RotateRows(const IplImage* source, IplImage* target, double c, double s, do
             const int y0 = static_cast<int>(py >> 16);
             const int fx = static_cast<int>((px >> 8) & 0xFF);
             const int fy = static_cast<int>((py >> 8) & 0xFF);
+            if (static_cast<unsigned long long>(px) < innerX && static_cast<unsigned long long>(py) < innerY) {
+                const unsigned char* a = rows[y0] + x0 * Channels;
+                const unsigned char* b = rows[y0 + 1] + x0 * Channels;
+                if (Channels >= 3) {
+                    LerpPixel<Channels>(a, b, fx, fy, out);
+                    continue;
+                }
+                for (int k = 0; k < Channels; ++k)
+                    out[k] = Lerp(a[k], a[k + Channels], b[k], b[k + Channels], fx, fy);
+                continue;
+            }
             const int xa = std::max(x0, 0) * Channels;
             const int xb = std::min(x0 + 1, lastX) * Channels;
             const unsigned char* top = rows[std::max(y0, 0)];

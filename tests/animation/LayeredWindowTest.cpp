@@ -2,6 +2,7 @@
 
 #include "gui/graphics/CopyWindowRegion.h"
 #include "gui/graphics/VQ_DecorationWindow.h"
+#include "tests/support/GdiObjectCount.h"
 
 #include <memory>
 
@@ -266,12 +267,12 @@ TEST(CopyWindowRegion, HandsACopyOfTheSourceRegionToTheDestination) {
         {"source without a window", &destination, &unmade}, {"no destination", nullptr, &source},
         {"destination without a window", &unmade, &source},
     };
-    const int gdiBefore = static_cast<int>(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS));
+    const int gdiBefore = CountGdiObjects();
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(CopyWindowRegion(c.destination, c.source));
     }
-    EXPECT_EQ(gdiBefore, static_cast<int>(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS)));
+    EXPECT_EQ(gdiBefore, CountGdiObjects());
 }
 
 } // namespace

@@ -119,7 +119,13 @@ void Click(CWnd* button) {
 
 std::string OutputFolder() {
     const char* bin = std::getenv("BUILD_BIN_DIR");
-    return bin != nullptr ? std::string("Z:") + bin : std::string(".");
+    if (bin != nullptr) return std::string("Z:") + bin;
+    // Run by hand: the temporary folder, never the working folder.
+    char temp[MAX_PATH] = {};
+    const DWORD n = ::GetTempPathA(MAX_PATH, temp);
+    std::string folder = n > 0 && n < MAX_PATH ? temp : ".";
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    return folder;
 }
 
 } // namespace dialogtest

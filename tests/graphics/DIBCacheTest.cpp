@@ -4,6 +4,8 @@
 #include "gui/graphics/VQ_DIBCache.h"
 #include "gui/graphics/VQ_DIBList.h"
 
+#include <utility>
+
 namespace {
 
 class DIBListTest : public GraphicsTest {
@@ -15,6 +17,9 @@ protected:
         return Write(name, MakeBmp(layout, Bytes(), Bytes(24, 0x33)));
     }
 };
+
+// Five images at the 512 MiB cap already pass 2^31 bytes.
+static_assert(sizeof(std::declval<CVQ_DIBList>().GetTotal()) == 8, "the running total is 64-bit");
 
 TEST_F(DIBListTest, SamePathSharesOneImageUntilTheLastRelease) {
     CVQ_DIBList list;

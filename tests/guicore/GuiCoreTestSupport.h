@@ -1,8 +1,9 @@
 // Fixtures of the GUI core tests: a parent window that records what reaches it, a property-event log,
-// objects whose freed memory stays parked so that a write after their deletion shows.
+// and (from the shared support) objects whose freed memory stays parked.
 #pragma once
 
 #include "tests/support/MessagePump.h"
+#include "tests/support/ParkedMemory.h"
 
 #include "gui/core/VQPropertyChangedListener.h"
 #include "platform/mfc/Mfc.h"
@@ -39,31 +40,4 @@ public:
     std::vector<PropertyEvent> events;
     // Runs inside each event after it was logged.
     std::function<void(UINT propertyId)> action;
-};
-
-// The memory of a parked object is made inaccessible when it is deleted and kept until the test checks it:
-// any later read or write of it is recorded (and then let through, so that the test fails instead of the
-// program).
-class CParkedMemory {
-public:
-    static void* Allocate(size_t size);
-    static void Park(void* block, size_t size);
-    // True when no parked block was touched after its deletion; frees them.
-    static bool UntouchedSinceFreed();
-
-private:
-    static LONG CALLBACK OnException(EXCEPTION_POINTERS* info);
-    struct Block {
-        void* bytes;
-        size_t size;
-    };
-    static std::vector<Block> s_blocks;
-    static bool s_touched;
-};
-
-template <class T> class Parked : public T {
-public:
-    using T::T;
-    static void* operator new(size_t size) { return CParkedMemory::Allocate(size); }
-    static void operator delete(void* block, size_t size) { CParkedMemory::Park(block, size); }
 };

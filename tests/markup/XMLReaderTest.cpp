@@ -220,3 +220,20 @@ TEST(XMLReader, OneParserPerThreadWhileLeasesLive) {
         EXPECT_TRUE(ComIsBalanced());
     });
 }
+
+TEST(XMLReader, ALeaseUsedOnAThreadWithoutLeasesGivesNoParser) {
+    RunOnFreshThread([] {
+        XMLReaderLease lease;
+        XMLReader* own = &lease.Reader();
+        RunOnFreshThread([&] {
+            EXPECT_THROW(lease.Reader(), DefaultException);
+            EXPECT_EQ(0, XMLReaderLease::CountOnThisThread());
+            EXPECT_TRUE(ComIsBalanced());
+            // With a lease of its own the thread gets that lease's parser.
+            XMLReaderLease local;
+            EXPECT_EQ(&local.Reader(), &lease.Reader());
+            EXPECT_NE(own, &local.Reader());
+        });
+        EXPECT_EQ(own, &lease.Reader());
+    });
+}

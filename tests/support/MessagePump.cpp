@@ -22,3 +22,13 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
 void PumpFor(DWORD milliseconds) {
     PumpUntil([] { return false; }, milliseconds);
 }
+
+RECT PendingUpdateRect(HWND window) {
+    RECT r = {0, 0, 0, 0};
+    if (!::GetUpdateRect(window, &r, FALSE)) r = RECT{0, 0, 0, 0};
+    return r;
+}
+
+bool HasPendingUpdate(HWND window) {
+    return ::GetUpdateRect(window, NULL, FALSE) != FALSE;
+}

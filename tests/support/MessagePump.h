@@ -8,3 +8,6 @@
 // Pumps until done() answers true (true) or the milliseconds have passed (false).
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
 void PumpFor(DWORD milliseconds);
+// The window's pending update rectangle; empty when nothing waits to be painted.
+RECT PendingUpdateRect(HWND window);
+bool HasPendingUpdate(HWND window);

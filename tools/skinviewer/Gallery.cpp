@@ -2,7 +2,10 @@
 
 #include "gui/controls/button/VQ_UniButton.h"
 #include "gui/controls/button/VQ_UniButtonFlags.h"
+#include "gui/controls/combo/VQ_ComboBox.h"
 #include "gui/controls/fader/VQ_Fader.h"
+#include "gui/controls/listbox/VQ_ListBox.h"
+#include "gui/controls/listview/VQ_ListCtrl.h"
 #include "gui/controls/pointfield/VQ_PointField.h"
 #include "gui/controls/statusbar/VQ_StatusBarCtrl.h"
 #include "gui/controls/tab/VQ_TabCtrl.h"
@@ -69,6 +72,7 @@ RECT PositionOf(CVQIniFileReader* reader, const char* name) {
 struct OwnWindows {
     CVQ_TabCtrl tabs;
     CVQ_StatusBarCtrl bar;
+    CVQ_ListCtrl list;
     std::unique_ptr<CVQ_PointField> field;
 
     void Make(CGalleryDialog& dialog, CVQIniFileReader* reader) {
@@ -92,6 +96,17 @@ struct OwnWindows {
                 bar.CStatusBarCtrl::SetText(reinterpret_cast<LPCSTR>(static_cast<INT_PTR>(part)), part,
                                             SBT_OWNERDRAW);
             dialog.RegisterName("StatusBar", 3002, &bar, &dialog);
+        }
+        const RECT listRect = PositionOf(reader, "ListView");
+        if (list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(listRect), &dialog, 3004)) {
+            list.InsertColumn(0, "Preset", LVCFMT_LEFT, 90);
+            list.InsertColumn(1, "Mix", LVCFMT_LEFT, 60);
+            const char* const rows[] = {"Room", "Hall", "Plate", "Spring"};
+            for (int i = 0; i < 4; ++i) {
+                list.InsertItem(i, rows[i]);
+                list.SetItemText(i, 1, (std::to_string(20 + 10 * i) + " %").c_str());
+            }
+            dialog.RegisterName("ListView", 3004, &list, &dialog);
         }
         const RECT fieldRect = PositionOf(reader, "PointField");
         field.reset(new CVQ_PointField(&dialog, nullptr, nullptr));
@@ -131,11 +146,23 @@ void SetStates(CGalleryDialog& dialog) {
             fader->SetPos(f.pos, false, true);
             fader->Invalidate();
         }
+    // The lists and combos are fed by their owner.
+    const char* const items[] = {"Volume", "Balance", "Presets", "Gain", "Mix"};
+    for (const char* name : {"ComboList", "ComboCustom", "ComboMenu"})
+        if (auto* combo = Control<CVQ_ComboBox>(dialog, name)) {
+            for (const char* item : items) combo->AddString(item);
+            combo->SetCurSel(1);
+        }
+    if (auto* box = Control<CVQ_ListBox>(dialog, "ListBox")) {
+        for (const char* item : items) box->AddString(item);
+        box->SetCurSel(2);
+    }
     // Edits show their texts once fed (the designer sets no edit text).
     const struct {
         const char* name;
         const char* text;
-    } edits[] = {{"EditPlain", "Plain edit"}, {"EditNumeric", "-6.0"}, {"EditLikeStatic", "Like a static"}};
+    } edits[] = {{"EditPlain", "Plain edit"}, {"EditNumeric", "-6.0"}, {"EditLikeStatic", "Like a static"},
+                 {"RichEdit", "Rich edit text, fed by its owner."}};
     for (const auto& e : edits)
         if (auto* edit = Control<CWnd>(dialog, e.name)) edit->SetWindowText(e.text);
 }

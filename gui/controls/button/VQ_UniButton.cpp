@@ -128,6 +128,7 @@ void CVQ_UniButton::SetText(const char* text) {
     if (text == nullptr) return;
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     SetCaption(text);
+    if (life.Destroyed()) return;
     if (GetSafeHwnd() == NULL) ControlText = CString(text);
     if (!life.Destroyed()) Redraw(FALSE);
 }

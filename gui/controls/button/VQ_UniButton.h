@@ -10,6 +10,8 @@
 #include "gui/core/VQMemoryRCDrawer.h"
 #include "gui/core/VQ_SimpleControl.h"
 #include "gui/graphics/CountedMemory.h"
+#include "gui/skins/VQControlTemplateCacheEntry.h"
+#include "gui/skins/VQGUIUtils.h"
 
 #include <memory>
 
@@ -210,6 +212,8 @@ private:
     std::unique_ptr<void, CountedFree> m_effectBuffers[2];
     std::unique_ptr<CGUIAnimation> m_pEffect;
     CPoint m_lastMousePoint;
+    // The template file of the record the button was made from: its pictures live as long as the button.
+    ControlTemplatePointer m_template;
     std::unique_ptr<CVQ_UniButtonGUIBase> m_pLook;
     UINT m_nHandledKeys = VQB_HANDLE_DEFAULT;
     bool m_bTextFormatSet = false;

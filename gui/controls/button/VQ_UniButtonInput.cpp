@@ -118,6 +118,7 @@ void CVQ_UniButton::Press(UINT keyFlags, CPoint point) {
     }
     const RECT client = GetStoredClientRect();
     RedrawRect(&client, FALSE);
+    if (life.Destroyed()) return;
     AutoRepeatTimer(kFirstRepeatInterval);
     FirePressed(&sender, keyFlags, &p);
     if (life.Destroyed()) return;
@@ -159,6 +160,7 @@ void CVQ_UniButton::Release(UINT keyFlags, CPoint point) {
     }
     const RECT client = GetStoredClientRect();
     RedrawRect(&client, FALSE);
+    if (life.Destroyed()) return;
     if (options & VQB_COLORBUTTON) {
         ChooseColor(nullptr);
         if (life.Destroyed()) return;
@@ -197,6 +199,7 @@ void CVQ_UniButton::DoubleClick(UINT keyFlags, CPoint point) {
     if (life.Destroyed()) return;
     const RECT client = GetStoredClientRect();
     RedrawRect(&client, FALSE);
+    if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
     FireDoubleClick(&sender, keyFlags, &p);
@@ -238,6 +241,7 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
             SetState(state | VQB_STATE_DOWN);
             if (life.Destroyed()) return;
             RedrawRect(&client, FALSE);
+            if (life.Destroyed()) return;
         } else if (!inside && (state & VQB_STATE_DOWN) && !(state & VQB_STATE_CHECKED)) {
             SetState(state & ~VQB_STATE_DOWN);
             if (life.Destroyed()) return;
@@ -245,6 +249,7 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
                 AbortPress();
             else
                 RedrawRect(&client, FALSE);
+            if (life.Destroyed()) return;
         }
     } else {
         if ((GetExtendedFlags() & VQB_XFLG_SETFOCUSONMOUSEOVER) && GetSafeHwnd() != NULL) {
@@ -292,6 +297,7 @@ void CVQ_UniButton::StopHover() {
     SetState(GetState() & ~VQB_STATE_HOVER);
     if (life.Destroyed()) return;
     Redraw(FALSE);
+    if (life.Destroyed()) return;
     CVQ_Sender sender = BaseSender();
     FireMouseLeave(&sender);
 }
@@ -478,6 +484,7 @@ void CVQ_UniButton::OnSetFocus(CWnd* pOldWnd) {
     SetState(GetState() | VQB_STATE_FOCUSED);
     if (life.Destroyed()) return;
     Redraw(FALSE);
+    if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
     FireSetFocus(&sender, pOldWnd);
 }
@@ -489,6 +496,7 @@ void CVQ_UniButton::OnKillFocus(CWnd* pNewWnd) {
     SetState(GetState() & ~VQB_STATE_FOCUSED);
     if (life.Destroyed()) return;
     Redraw(FALSE);
+    if (life.Destroyed()) return;
     StopAutoRepeat();
     CVQ_Sender sender = WindowSender();
     FireKillFocus(&sender, pNewWnd);

@@ -4,25 +4,38 @@ namespace {
 typedef CVQ_UniButtonListener L;
 }
 
+// Sets the list-wide flag for one event and clears it however the event ends (a listener may throw),
+// unless a listener destroyed the list.
+class CVQ_UniButtonListenerAccu::ReentryScope {
+public:
+    explicit ReentryScope(CVQ_UniButtonListenerAccu& list) : m_list(list), m_life(list) {
+        list.m_bReentry = 1;
+    }
+    ~ReentryScope() {
+        if (!m_life.Destroyed()) m_list.m_bReentry = 0;
+    }
+    ReentryScope(const ReentryScope&) = delete;
+    ReentryScope& operator=(const ReentryScope&) = delete;
+
+private:
+    CVQ_UniButtonListenerAccu& m_list;
+    CLifeGuard m_life;
+};
+
 // The list-wide flag is the guard word (bit 1) of every event; the event's own bit only picks the
 // listeners by their masks.
 template <class Call> void CVQ_UniButtonListenerAccu::Notify(UINT bit, Call call) {
     if (m_bReentry != 0 || IsEmpty()) return;
+    ReentryScope scope(*this);
     UINT guard = 0;
-    m_bReentry = 1;
-    CLifeGuard life(*this);
     Fire<L>(&guard, bit, call);
-    if (!life.Destroyed()) m_bReentry = 0;
 }
 
 template <class Rule, class Call> bool CVQ_UniButtonListenerAccu::Ask(UINT bit, bool noAnswer, Call call) {
     if (m_bReentry != 0 || IsEmpty()) return noAnswer;
+    ReentryScope scope(*this);
     UINT guard = 0;
-    m_bReentry = 1;
-    CLifeGuard life(*this);
-    const bool result = Fire<L, Rule>(&guard, bit, noAnswer, call);
-    if (!life.Destroyed()) m_bReentry = 0;
-    return result;
+    return Fire<L, Rule>(&guard, bit, noAnswer, call);
 }
 
 bool CVQ_UniButtonListenerAccu::FirePreTranslateMessage(CVQ_Sender* sender, MSG* msg) {

@@ -71,6 +71,7 @@ public:
     virtual void FireKillFocus(CVQ_Sender* sender, CWnd* gets);
 
 private:
+    class ReentryScope;
     template <class Call> void Notify(UINT bit, Call call);
     template <class Rule, class Call> bool Ask(UINT bit, bool noAnswer, Call call);
 

@@ -14,6 +14,7 @@ bool Has(const UniButtonOptions* o, UINT bit) {
 // A record asking both to subclass and to create subclasses only: one object never gets two windows.
 BOOL CVQ_UniButton::CreateFromTemplate(CWnd* parent, UINT id, UniButtonOptions* o) {
     if (parent == nullptr || o == nullptr || parent->GetSafeHwnd() == NULL) return FALSE;
+    m_template = FindControlTemplateOfRecord(o);
     if (Has(o, VQB_OPT_SUBCLASS)) {
         if (::GetDlgItem(parent->GetSafeHwnd(), static_cast<int>(id)) == NULL) return FALSE;
         if (!SubclassDlgItem(id, parent)) return FALSE;

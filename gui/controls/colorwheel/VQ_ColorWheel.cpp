@@ -43,11 +43,7 @@ UINT CVQ_ColorWheel::GetRenderFlags() const {
 
 void CVQ_ColorWheel::Redraw(BOOL erase) {
     CLife life(LifeList());
-    // While an invalidation waits for its paint, another one adds nothing.
-    if ((GetState() & VQCW_STATE_QUIET) == 0 && GetSafeHwnd() != NULL && !m_bPaintPending) {
-        InvalidateRect(NULL, erase);
-        m_bPaintPending = true;
-    }
+    if ((GetState() & VQCW_STATE_QUIET) == 0) m_pendingPaint.Invalidate(this, nullptr, erase);
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
 
@@ -152,7 +148,7 @@ void CVQ_ColorWheel::PaintWheel(CDC* dc) {
 }
 
 void CVQ_ColorWheel::OnPaint() {
-    m_bPaintPending = false;
+    m_pendingPaint.Painted();
     CPaintDC dc(this);
     PaintWheel(&dc);
 }

@@ -6,6 +6,7 @@
 #include "gui/controls/colorwheel/VQColorWheelRenderer.h"
 #include "gui/controls/colorwheel/VQ_ColorWheelListener.h"
 #include "gui/core/VQMemoryRCDrawer.h"
+#include "gui/core/VQPendingPaint.h"
 #include "gui/core/VQ_SimpleControl.h"
 
 #include <memory>
@@ -82,5 +83,5 @@ private:
     bool HoldsMouse() const { return (GetState() & VQCW_STATE_CAPTURE) != 0; }
 
     std::unique_ptr<CVQColorWheelRenderer> m_renderer;
-    bool m_bPaintPending = false;
+    CVQPendingPaint m_pendingPaint;
 };

@@ -60,7 +60,8 @@ bool CVQAnimatedIcon::SetAnimation(const IconAnimationParams* params) {
 }
 
 void CVQAnimatedIcon::Start() {
-    if (m_owner == nullptr || m_timerId != 0) return;
+    // No strip, nothing to animate: no timer either.
+    if (m_owner == nullptr || m_timerId != 0 || !m_strip.Get() || m_frameCount == 0) return;
     m_cycleCounter = 0;
     m_frame = m_sequence.first;
     m_timerId = m_owner->StartIconTimer(kTimerId, m_sequence.period);

@@ -6,21 +6,15 @@
 
 CVQAnimatedIconControl::CVQAnimatedIconControl(void* owner)
     : IconAlpha(&m_self, &CVQAnimatedIconControl::SetIconAlpha, &CVQAnimatedIconControl::GetIconAlpha),
-      m_ownerObject(owner), m_self(this), m_timer(new CVQIconTimer) {
+      m_ownerObject(owner), m_self(this), m_timer(new vqlibs::timing::WindowsTimer) {
     m_timer->Add(this);
 }
 
 CVQAnimatedIconControl::~CVQAnimatedIconControl() {
-    if (m_pGoneInTick != nullptr) {
-        // Gone from inside one of the timer's own ticks: the timer outlives the tick that is running.
-        *m_pGoneInTick = true;
-        m_timer.release()->Retire();
-    } else {
-        m_timer->Stop();
-        m_timer->Remove(this);
-        if (m_timer->GetSafeHwnd() != NULL) m_timer->DestroyWindow();
-        m_timer.reset();
-    }
+    m_timer->Stop();
+    m_timer->Remove(this);
+    if (m_timer->GetSafeHwnd() != NULL) m_timer->DestroyWindow();
+    m_timer.reset();
     m_icon.reset();
     m_self = nullptr;
 }
@@ -151,12 +145,6 @@ void CVQAnimatedIconControl::SetIconAlpha(short alpha) {
 
 void CVQAnimatedIconControl::OnTimer(vqlibs::timing::TimerEvent&) {
     if (!m_icon || m_icon->GetTimerId() == 0 || m_icon->GetTimerId() != m_timerHandle) return;
-    bool gone = false;
-    bool* outer = m_pGoneInTick;
-    m_pGoneInTick = &gone;
+    // The tick may destroy this control: nothing of it is touched afterwards.
     m_icon->Tick();
-    if (!gone)
-        m_pGoneInTick = outer;
-    else if (outer != nullptr)
-        *outer = true;
 }

@@ -5,7 +5,7 @@
 #include "foundation/Property.h"
 #include "gui/controls/icon/IVQAnimatedIconControl.h"
 #include "gui/controls/icon/VQAnimatedIconControlListener.h"
-#include "gui/controls/icon/VQIconTimer.h"
+#include "gui/graphics/WindowsTimer.h"
 
 #include <memory>
 
@@ -69,8 +69,7 @@ private:
     void* m_ownerObject;
     CVQAnimatedIconControl* m_self;
     std::unique_ptr<IVQAnimatedIcon> m_icon;
-    std::unique_ptr<CVQIconTimer, CVQIconTimerDelete> m_timer;
-    // Set while a tick is delivered; the destructor marks it when the control goes inside the tick.
-    bool* m_pGoneInTick = nullptr;
+    // May be destroyed from inside one of its own ticks (with the control): the timer allows that.
+    std::unique_ptr<vqlibs::timing::WindowsTimer> m_timer;
     UINT_PTR m_timerHandle = 0;
 };

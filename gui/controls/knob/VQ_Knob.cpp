@@ -113,7 +113,7 @@ void CVQ_Knob::SetAlpha(BYTE alpha) {
 void CVQ_Knob::Redraw(BOOL erase) {
     if (IsCreated() == 0) return;
     CLife life(LifeList());
-    if ((GetState() & VQK_STATE_QUIET) == 0 && GetSafeHwnd() != NULL) InvalidateRect(NULL, erase);
+    if ((GetState() & VQK_STATE_QUIET) == 0) m_pendingPaint.Invalidate(this, nullptr, erase);
     if (m_look) m_look->SetDirty(this);
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
@@ -126,6 +126,18 @@ void CVQ_Knob::RenderTo(CDC* dc) {
         m_look->DrawNormal(&rc, this);
     else
         m_look->DrawDisabled(&rc, this);
+    rc.DetachDC();
+}
+
+void CVQ_Knob::PaintTo(CDC* dc, const RECT& client) {
+    if (!m_look || IsCreated() == 0 || dc == nullptr) return;
+    CVQControlRC& rc = GetControlRC();
+    rc.AttachDC(dc);
+    if (GetState() & VQK_STATE_ENABLED)
+        m_look->DrawNormal(&rc, this);
+    else
+        m_look->DrawDisabled(&rc, this);
+    rc.BlitMode(dc, &client, 0, 255);
     rc.DetachDC();
 }
 

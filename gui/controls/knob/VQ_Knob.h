@@ -6,6 +6,7 @@
 #include "gui/controls/knob/VQ_KnobGUIBase.h"
 #include "gui/controls/knob/VQ_KnobListener.h"
 #include "gui/core/VQMemoryRCDrawer.h"
+#include "gui/core/VQPendingPaint.h"
 #include "gui/core/VQ_SimpleControl.h"
 
 #include <memory>
@@ -63,9 +64,12 @@ public:
     CWnd* GetKnobNotifyWindow() const;
     int GetRotateState() const { return m_nRotateState; }
 
+    // Invalidates the window (unless quiet; not again while its paint is pending) and marks the look dirty.
     void Redraw(BOOL erase);
     // Draws the look's normal (enabled) or disabled picture into the memory RC through dc.
     void RenderTo(CDC* dc);
+    // RenderTo and the copy of the memory RC to client of dc, in one pass.
+    void PaintTo(CDC* dc, const RECT& client);
 
     // The input steps, shared by window messages and windowless events.
     void LeftPress(CPoint point);
@@ -132,5 +136,6 @@ private:
     CPoint m_lastMousePoint;
     int m_nRotateState = kRotateIdle;
     std::unique_ptr<CVQ_KnobGUIBase> m_look;
+    CVQPendingPaint m_pendingPaint;
     CVQ_Knob* m_self;
 };

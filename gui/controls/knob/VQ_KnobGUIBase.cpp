@@ -4,6 +4,7 @@
 #include "gui/skins/VQGUIUtils.h"
 
 #include <cmath>
+#include <cstdlib>
 
 bool IsNoFillColor(const RGBAColor<short>& color) {
     return ToColorRef(color) == RGB(255, 0, 255);
@@ -29,6 +30,7 @@ CVQ_KnobGUIBase::CVQ_KnobGUIBase()
       sweep(&m_self, &CVQ_KnobGUIBase::SetSweep, &CVQ_KnobGUIBase::GetSweep), m_self(this) {}
 
 CVQ_KnobGUIBase::~CVQ_KnobGUIBase() {
+    if (m_pen != NULL) ::DeleteObject(m_pen);
     m_self = nullptr;
 }
 
@@ -116,6 +118,7 @@ void CVQ_KnobGUIBase::SetBackgroundDib(SmartPointer<CVQ_DIB> dib) {
     if (m_record.backgroundDib.Get() != nullptr && m_record.backgroundDib.Get() != dib.Get())
         m_record.backgroundDib->Free();
     m_record.backgroundDib = dib;
+    m_convertedBackground.Forget();
     SetDirty(nullptr);
 }
 
@@ -223,7 +226,8 @@ void CVQ_KnobGUIBase::Draw(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     } else if (CVQ_DIB* background = m_record.backgroundDib.Get()) {
         if (knob->GetOptions() & VQK_TRANSPARENT)
             background->DrawKeyed(dc, 0, 0);
-        else
+        else if (!m_convertedBackground.DrawPart(dc->GetSafeHdc(), background, 0, 0, background->GetWidth(),
+                                                 std::abs(background->GetHeight()), 0, 0))
             background->Draw(dc, 0, 0, SRCCOPY, 255);
     }
     if (m_record.flags & KnobDrawing::kDrawPointer) {
@@ -232,12 +236,15 @@ void CVQ_KnobGUIBase::Draw(IVQMemoryRC* rc, CVQ_ControlBase* control) {
         const POINT end = PointerEnd(GetAngle(*knob));
         const int p = m_record.pivot.x;
         HDC hdc = dc->GetSafeHdc();
-        HPEN pen = ::CreatePen(PS_SOLID, 2, colour);
-        HGDIOBJ old = ::SelectObject(hdc, pen);
+        if (m_pen == NULL || m_penColour != colour) {
+            if (m_pen != NULL) ::DeleteObject(m_pen);
+            m_pen = ::CreatePen(PS_SOLID, 2, colour);
+            m_penColour = colour;
+        }
+        HGDIOBJ old = ::SelectObject(hdc, m_pen);
         ::MoveToEx(hdc, p, p, nullptr);
         ::LineTo(hdc, end.x, end.y);
         ::SelectObject(hdc, old);
-        ::DeleteObject(pen);
     }
     m_record.flags |= KnobDrawing::kUpToDate;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/SmartPointer.h"
+#include "gui/controls/VQConvertedImage.h"
 #include "gui/core/VQPropertyChangedListener.h"
 #include "gui/core/VQ_ControlGUIBase.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -102,10 +103,16 @@ protected:
     virtual void Draw(IVQMemoryRC* rc, CVQ_ControlBase* control);
     KnobDrawing& Record() { return m_record; }
     const KnobDrawing& Record() const { return m_record; }
+    // The background image kept converted (forgotten when the image is replaced).
+    CVQConvertedImage& ConvertedBackground() { return m_convertedBackground; }
     void CentrePivot();
 
 private:
     KnobDrawing m_record;
+    CVQConvertedImage m_convertedBackground;
+    // The pointer's pen, kept while its colour stays.
+    HPEN m_pen = NULL;
+    COLORREF m_penColour = 0;
     CVQ_Knob* m_pKnob = nullptr;
     CVQ_KnobGUIBase* m_self;
 };

@@ -130,6 +130,7 @@ SmartPointer<CVQ_DIB> CVQ_KnobGUIExtended::GetIndicatorDib() const {
 
 void CVQ_KnobGUIExtended::SetIndicatorDib(SmartPointer<CVQ_DIB> dib) {
     m_indicatorDib = dib;
+    m_convertedIndicator.Forget();
     m_flags &= ~KnobDrawing::kUpToDate;
 }
 
@@ -182,7 +183,11 @@ void CVQ_KnobGUIExtended::DrawIndicator(CDC* dc, float angle, int w, int h) {
     HDC hdc = dc->GetSafeHdc();
     ::SelectClipRgn(hdc, region);
     const CVQPoint<int> c = IndicatorCentre();
-    indicator->Draw(dc, c.x - indicator->GetWidth() / 2, c.y - std::abs(indicator->GetHeight()) / 2, SRCCOPY, 255);
+    const int iw = indicator->GetWidth();
+    const int ih = std::abs(indicator->GetHeight());
+    const int x = c.x - iw / 2;
+    const int y = c.y - ih / 2;
+    if (!m_convertedIndicator.DrawPart(hdc, indicator, x, y, iw, ih, 0, 0)) indicator->Draw(dc, x, y, SRCCOPY, 255);
     ::SelectClipRgn(hdc, NULL);
     ::DeleteObject(region);
 }
@@ -221,7 +226,9 @@ void CVQ_KnobGUIExtended::Draw(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     if (IsUpToDate() && rc->HasOwnDC()) return;
     if (CVQ_DIB* background = Record().backgroundDib.Get()) {
         if (rc->IsTransparent()) rc->Clear();
-        background->DrawToMemoryRC(rc, 0, 0, SRCCOPY);
+        if (!ConvertedBackground().DrawPartToMemoryRC(rc, background, 0, 0, background->GetWidth(),
+                                                     std::abs(background->GetHeight()), 0, 0))
+            background->DrawToMemoryRC(rc, 0, 0, SRCCOPY);
     }
     const float angle = GetAngle(*knob);
     const CVQSize<int> size = knob->GetSize();

@@ -57,6 +57,7 @@ private:
     UINT m_textFormat = 0;
     CVQRect<int> m_textMargins;
     SmartPointer<CVQ_DIB> m_indicatorDib;
+    CVQConvertedImage m_convertedIndicator;
     SmartPointer<CVQ_DIB> m_knobDib;
     CVQPoint<int> m_restPoint;
     // The turned knob image, kept between draws (made again only for another size or depth).

@@ -52,6 +52,7 @@ BOOL CVQ_KnobGuiBitmapCinema::SetDib(int kind, CVQ_DIBBase* image, const CVQRect
     if (kind == VQK_DIB_BACKGROUND || kind == VQK_DIB_DISABLED) {
         SmartPointer<CVQ_DIB> copy(new CVQ_DIB(image));
         (kind == VQK_DIB_BACKGROUND ? m_normal : m_disabled) = copy;
+        (kind == VQK_DIB_BACKGROUND ? m_convertedNormal : m_convertedDisabled).Forget();
     }
     m_flags &= ~KnobDrawing::kUpToDate;
     return TRUE;
@@ -124,8 +125,13 @@ void CVQ_KnobGuiBitmapCinema::DrawStrip(IVQMemoryRC* rc, CVQ_ControlBase* contro
     RECT source = {0, 0, 0, 0};
     const CVQSize<int> size = knob->GetSize();
     // The default generic options stretch the frame over the knob: one stretched (mostly 1:1) draw.
-    if (FrameOf(*knob, &column, &row) && FrameSource(*strip, column, row, &source))
-        strip->DrawStretchedToMemoryRC(rc, 0, 0, size.cx, size.cy, source.left, source.top,
-                                       source.right - source.left, source.bottom - source.top, SRCCOPY, 255);
+    if (FrameOf(*knob, &column, &row) && FrameSource(*strip, column, row, &source)) {
+        const int w = source.right - source.left;
+        const int h = source.bottom - source.top;
+        CVQConvertedImage& kept = strip == m_normal.Get() ? m_convertedNormal : m_convertedDisabled;
+        if (w != size.cx || h != size.cy ||
+            !kept.DrawPartToMemoryRC(rc, strip, 0, 0, w, h, source.left, source.top))
+            strip->DrawStretchedToMemoryRC(rc, 0, 0, size.cx, size.cy, source.left, source.top, w, h, SRCCOPY, 255);
+    }
     m_flags |= KnobDrawing::kUpToDate;
 }

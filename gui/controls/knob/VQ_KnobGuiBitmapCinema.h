@@ -43,6 +43,8 @@ private:
     unsigned long m_rows = 0;
     SmartPointer<CVQ_DIB> m_normal;
     SmartPointer<CVQ_DIB> m_disabled;
+    CVQConvertedImage m_convertedNormal;
+    CVQConvertedImage m_convertedDisabled;
     int m_flags = 0;
     CVQRect<int> m_frame;
     CVQ_KnobGuiBitmapCinema* m_selfCinema;

@@ -278,7 +278,9 @@ void CVQ_Knob::OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool) {
 }
 
 void CVQ_Knob::OnDestroy() {
+    CLife life(LifeList());
     FireDestroyed(this);
+    if (life.Destroyed()) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }
@@ -295,7 +297,8 @@ void CVQ_Knob::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CVQ_Knob::OnPaint() {
-    PaintDrawerControl(this, GetControlRC(), [this](CDC* dc) { RenderTo(dc); });
+    m_pendingPaint.Painted();
+    PaintDrawerControl(this, [this](CDC* dc, const RECT& client) { PaintTo(dc, client); });
 }
 
 void CVQ_Knob::OnEnable(BOOL bEnable) {

@@ -44,7 +44,7 @@ void ReportDrawerPosition(CVQSimpleDrawerControl* control, const WINDOWPOS* posi
     control->FireRectChanged(control, &rect);
 }
 
-void PaintDrawerControl(CVQSimpleDrawerControl* control, CVQControlRC& rc, const std::function<void(CDC*)>& render) {
+void PaintDrawerControl(CVQSimpleDrawerControl* control, const std::function<void(CDC*, const RECT&)>& paint) {
     CPaintDC dc(control);
     if (dc.GetSafeHdc() == NULL) return;
     if (IsDrawerManaged(control)) {
@@ -52,8 +52,6 @@ void PaintDrawerControl(CVQSimpleDrawerControl* control, CVQControlRC& rc, const
         if (parent != nullptr && (parent->GetStyle() & WS_CLIPCHILDREN)) control->DrawParentBackground(&dc);
         return;
     }
-    render(&dc);
     const CVQSize<int> size = control->GetSize();
-    const RECT client = {0, 0, size.cx, size.cy};
-    rc.BlitMode(&dc, &client, 0, 255);
+    paint(&dc, RECT{0, 0, size.cx, size.cy});
 }

@@ -17,5 +17,5 @@ void ReportDrawerShown(CVQSimpleDrawerControl* control, BOOL shown);
 void ReportDrawerPosition(CVQSimpleDrawerControl* control, const WINDOWPOS* position);
 bool IsDrawerManaged(CVQSimpleDrawerControl* control);
 // WM_PAINT: a managed drawer paints only its parent's background (when the parent clips its children);
-// otherwise render draws the look through the paint DC and the memory RC is copied to the window.
-void PaintDrawerControl(CVQSimpleDrawerControl* control, CVQControlRC& rc, const std::function<void(CDC*)>& render);
+// otherwise paint draws the look through the paint DC and copies the memory RC to the client rectangle.
+void PaintDrawerControl(CVQSimpleDrawerControl* control, const std::function<void(CDC*, const RECT&)>& paint);

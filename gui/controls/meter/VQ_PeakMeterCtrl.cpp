@@ -281,14 +281,14 @@ bool CVQ_PeakMeterCtrl::SetLevel(int i, float level) {
 void CVQ_PeakMeterCtrl::Redraw(BOOL erase) {
     if (IsCreated() == 0) return;
     CLife life(LifeList());
-    if ((GetState() & VQPM_STATE_QUIET) == 0 && GetSafeHwnd() != NULL) InvalidateRect(NULL, erase);
+    if ((GetState() & VQPM_STATE_QUIET) == 0) m_pendingPaint.Invalidate(this, nullptr, erase);
     if (m_look) m_look->OnControlChanged(this);
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
 
 void CVQ_PeakMeterCtrl::InvalidateBarRect(const RECT& rect, BOOL erase) {
     CLife life(LifeList());
-    if (GetSafeHwnd() != NULL) InvalidateRect(&rect, erase);
+    m_pendingPaint.Invalidate(this, &rect, erase);
     if (m_look) m_look->OnControlChanged(this);
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
@@ -298,6 +298,15 @@ void CVQ_PeakMeterCtrl::RenderTo(CDC* dc) {
     CVQControlRC& rc = GetControlRC();
     rc.AttachDC(dc);
     m_look->DrawNormal(&rc, this);
+    rc.DetachDC();
+}
+
+void CVQ_PeakMeterCtrl::PaintTo(CDC* dc, const RECT& client) {
+    if (!m_look || IsCreated() == 0 || dc == nullptr) return;
+    CVQControlRC& rc = GetControlRC();
+    rc.AttachDC(dc);
+    m_look->DrawNormal(&rc, this);
+    rc.BlitMode(dc, &client, 0, 255);
     rc.DetachDC();
 }
 
@@ -314,7 +323,8 @@ void CVQ_PeakMeterCtrl::OnCreated() {
 }
 
 void CVQ_PeakMeterCtrl::OnPaint() {
-    PaintDrawerControl(this, GetControlRC(), [this](CDC* dc) { RenderTo(dc); });
+    m_pendingPaint.Painted();
+    PaintDrawerControl(this, [this](CDC* dc, const RECT& client) { PaintTo(dc, client); });
 }
 
 void CVQ_PeakMeterCtrl::OnTimer(UINT_PTR nIDEvent) {
@@ -363,6 +373,7 @@ void CVQ_PeakMeterCtrl::OnDestroy() {
     }
     if (life.Destroyed()) return;
     FireDestroyed(this);
+    if (life.Destroyed()) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

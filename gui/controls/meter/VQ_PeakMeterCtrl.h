@@ -6,6 +6,7 @@
 #include "gui/controls/meter/VQPeakMeterFlags.h"
 #include "gui/controls/meter/VQ_PeakMeterCtrlGUIBase.h"
 #include "gui/core/VQMemoryRCDrawer.h"
+#include "gui/core/VQPendingPaint.h"
 #include "gui/core/VQ_SimpleControl.h"
 
 #include <memory>
@@ -75,9 +76,12 @@ public:
     bool SetLevel(int i, float level);
     int LevelToPixel(float value);
 
+    // Both invalidate the window (Redraw unless quiet), not again for a part its pending paint covers.
     void Redraw(BOOL erase);
     void InvalidateBarRect(const RECT& rect, BOOL erase);
     void RenderTo(CDC* dc);
+    // RenderTo and the copy of the memory RC to client of dc, in one pass.
+    void PaintTo(CDC* dc, const RECT& client);
     // One tick of the recoil timer and of the progress timer.
     void RecoilTick();
     void ProgressTick();
@@ -144,5 +148,6 @@ private:
     int m_nPeakRecoilHold = 0;
     tagsVQPMBAR m_bars[VQPM_MAX_BARS] = {};
     std::unique_ptr<CVQ_PeakMeterCtrlGUIBase> m_look;
+    CVQPendingPaint m_pendingPaint;
     CVQ_PeakMeterCtrl* m_self;
 };

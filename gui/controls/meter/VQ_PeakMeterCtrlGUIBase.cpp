@@ -32,47 +32,6 @@ PeakMeterDrawing::PeakMeterDrawing()
     bars[0].colour = RGBAColor<short>(255, 255, 255, 255);
 }
 
-CVQBlendSource::~CVQBlendSource() {
-    Release();
-}
-
-void CVQBlendSource::Release() {
-    if (m_dc != NULL) {
-        ::SelectObject(m_dc, m_old);
-        ::DeleteDC(m_dc);
-    }
-    if (m_bitmap != NULL) ::DeleteObject(m_bitmap);
-    m_dc = NULL;
-    m_bitmap = NULL;
-    m_old = NULL;
-    m_bits = nullptr;
-    m_width = m_height = 0;
-}
-
-bool CVQBlendSource::Make(int width, int height) {
-    Release();
-    if (width <= 0 || height <= 0) return false;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    m_dc = ::CreateCompatibleDC(NULL);
-    m_bitmap = m_dc != NULL ? ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, NULL, 0) : NULL;
-    if (m_bitmap == NULL || bits == nullptr) {
-        Release();
-        return false;
-    }
-    m_old = ::SelectObject(m_dc, m_bitmap);
-    m_bits = static_cast<DWORD*>(bits);
-    m_width = width;
-    m_height = height;
-    return true;
-}
-
 CVQ_PeakMeterCtrlGUIBase::CVQ_PeakMeterCtrlGUIBase()
     : separationColor(&m_self, &CVQ_PeakMeterCtrlGUIBase::SetSeparationColor,
                       &CVQ_PeakMeterCtrlGUIBase::GetSeparationColor),
@@ -145,10 +104,7 @@ void CVQ_PeakMeterCtrlGUIBase::SetImage(int kind, SmartPointer<CVQ_DIB> dib) {
     SmartPointer<CVQ_DIB>& slot = m_record->images[kind];
     if (slot.Get() != nullptr && slot.Get() != dib.Get()) slot->Free();
     slot = dib;
-    if (kind == VQPM_DIB_LED) {
-        m_ledSource.Release();
-        m_pLedSourceImage = nullptr;
-    }
+    m_converted[kind].Forget();
     MarkDirty();
 }
 

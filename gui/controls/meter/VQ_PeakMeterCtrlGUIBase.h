@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/SmartPointer.h"
+#include "gui/controls/VQConvertedImage.h"
 #include "gui/controls/meter/VQPeakMeterFlags.h"
 #include "gui/core/VQPropertyChangedListener.h"
 #include "gui/core/VQ_ControlGUIBase.h"
@@ -45,30 +46,6 @@ struct PeakMeterDrawing {
     SmartPointer<CVQ_DIB> images[3];
     SmartPointer<tagsVQGUIGenericOptions> genericOptions;
     float progressPos = 0.0f;
-};
-
-// A small 32-bit DIB section in its own memory DC, the source of the blended fills.
-class CVQBlendSource {
-public:
-    CVQBlendSource() = default;
-    ~CVQBlendSource();
-    CVQBlendSource(const CVQBlendSource&) = delete;
-    CVQBlendSource& operator=(const CVQBlendSource&) = delete;
-    // A zero-filled width x height surface; false when it cannot be made.
-    bool Make(int width, int height);
-    void Release();
-    HDC Dc() const { return m_dc; }
-    DWORD* Bits() const { return m_bits; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-
-private:
-    HDC m_dc = NULL;
-    HBITMAP m_bitmap = NULL;
-    HGDIOBJ m_old = NULL;
-    DWORD* m_bits = nullptr;
-    int m_width = 0;
-    int m_height = 0;
 };
 
 class CVQ_PeakMeterCtrlGUIBase : public CVQ_ControlGUIBase, public CVQPropertyChangedListener {
@@ -164,8 +141,8 @@ private:
     void SetImage(int kind, SmartPointer<CVQ_DIB> dib);
 
     SmartPointer<PeakMeterDrawing> m_record;
-    CVQBlendSource m_fillSource;
-    CVQBlendSource m_ledSource;
-    const CVQ_DIB* m_pLedSourceImage = nullptr;
+    // The source of the blended fills, and each image kind converted for plain and blended draws.
+    CVQImageSurface m_fillSource;
+    CVQConvertedImage m_converted[3];
     CVQ_PeakMeterCtrlGUIBase* m_self;
 };

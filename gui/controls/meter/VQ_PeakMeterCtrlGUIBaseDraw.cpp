@@ -32,8 +32,12 @@ RECT BarRect(bool horizontal, int s, int t, int a, int b) {
     return horizontal ? RECT{a, s, b, s + t} : RECT{s, a, s + t, b};
 }
 
-void DrawImagePart(CVQ_DIB* image, IVQMemoryRC* rc, const RECT& r) {
-    image->DrawPartToMemoryRC(rc, r.left, r.top, r.right - r.left, r.bottom - r.top, r.left, r.top, 255);
+// From the kept conversion of the image where it can, as the image draws itself otherwise.
+void DrawImagePart(CVQConvertedImage& kept, CVQ_DIB* image, IVQMemoryRC* rc, const RECT& r) {
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    if (!kept.DrawPartToMemoryRC(rc, image, r.left, r.top, w, h, r.left, r.top))
+        image->DrawPartToMemoryRC(rc, r.left, r.top, w, h, r.left, r.top, 255);
 }
 
 } // namespace
@@ -53,7 +57,7 @@ void CVQ_PeakMeterCtrlGUIBase::Draw(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     const int start0 = r.bars[0].start;
     if ((flags & VQP_ANALOGFADING) == 0 && background != nullptr && !background->IsEmpty() && start0 > 0) {
         const RECT strip = horizontal ? RECT{0, 0, W, std::min(H, start0)} : RECT{0, 0, std::min(W, start0), H};
-        DrawImagePart(background, rc, strip);
+        DrawImagePart(m_converted[VQPM_DIB_BACKGROUND], background, rc, strip);
     }
     const RECT clip = {0, 0, W, H};
     const int count = std::min(meter->GetBarCount(), VQPM_MAX_BARS);
@@ -112,14 +116,14 @@ void CVQ_PeakMeterCtrlGUIBase::DrawBar(CDC* dc, IVQMemoryRC* rc, const CVQ_PeakM
         if ((flags & VQP_GENERIC_DRAWING) && r.genericOptions.Get() != nullptr)
             background->DrawSkinToMemoryRC(rc, &unlit, r.genericOptions.Get());
         else
-            DrawImagePart(background, rc, unlit);
+            DrawImagePart(m_converted[VQPM_DIB_BACKGROUND], background, rc, unlit);
     }
     if (!IsRectEmpty(&lit)) DrawLit(dc, rc, meter, i, lit);
     if (!IsRectEmpty(&separation)) {
         if ((flags & VQP_DRAWSEPARATION) && !IsNone(r.separationColor))
             dc->FillSolidRect(&separation, ToColorRef(r.separationColor));
         else if (background != nullptr)
-            DrawImagePart(background, rc, separation);
+            DrawImagePart(m_converted[VQPM_DIB_BACKGROUND], background, rc, separation);
     }
     if ((flags & VQP_DRAWPEAKMAX) && !reduction) {
         const RECT M = Clipped(marker, clip);
@@ -129,12 +133,18 @@ void CVQ_PeakMeterCtrlGUIBase::DrawBar(CDC* dc, IVQMemoryRC* rc, const CVQ_PeakM
         inner.top = M.top;
         inner.right = std::max<LONG>(M.right - deflate.right, inner.left);
         inner.bottom = std::max<LONG>(M.bottom - 2 * deflate.bottom, M.top);
-        if (background != nullptr && !IsRectEmpty(&M))
-            background->DrawPart(dc, inner.left, inner.top, inner.right - inner.left, inner.bottom - inner.top,
-                                 inner.left, inner.top, 255);
+        // A solid marker covers its inner part whole: only under an image marker the background may show.
+        const bool ledMarker = (flags & VQP_DRAWPEAKMAXDIB) && led != nullptr;
+        if (background != nullptr && !IsRectEmpty(&M) && ledMarker) {
+            const int w = inner.right - inner.left;
+            const int h = inner.bottom - inner.top;
+            if (!m_converted[VQPM_DIB_BACKGROUND].DrawPart(dc->GetSafeHdc(), background, inner.left, inner.top, w, h,
+                                                           inner.left, inner.top))
+                background->DrawPart(dc, inner.left, inner.top, w, h, inner.left, inner.top, 255);
+        }
         if (!IsRectEmpty(&inner)) {
-            if ((flags & VQP_DRAWPEAKMAXDIB) && led != nullptr)
-                DrawImagePart(led, rc, inner);
+            if (ledMarker)
+                DrawImagePart(m_converted[VQPM_DIB_LED], led, rc, inner);
             else
                 dc->FillSolidRect(&inner, MarkerColour(P));
         }
@@ -158,7 +168,7 @@ void CVQ_PeakMeterCtrlGUIBase::DrawLit(CDC* dc, IVQMemoryRC* rc, const CVQ_PeakM
     if (blend)
         BlendLed(dc, lit);
     else
-        DrawImagePart(led, rc, lit);
+        DrawImagePart(m_converted[VQPM_DIB_LED], led, rc, lit);
 }
 
 // Blends through one kept 1 x 1 surface stretched over the rectangle: no layer per bar and draw.
@@ -175,20 +185,14 @@ void CVQ_PeakMeterCtrlGUIBase::BlendLed(CDC* dc, const RECT& rect) {
     CVQ_DIB* led = m_record->images[VQPM_DIB_LED].Get();
     const int w = led->GetWidth();
     const int h = std::abs(led->GetHeight());
-    if (m_pLedSourceImage != led || m_ledSource.Dc() == NULL) {
-        m_pLedSourceImage = nullptr;
-        if (!m_ledSource.Make(w, h)) return;
-        CDC* target = CDC::FromHandle(m_ledSource.Dc());
-        led->Draw(target, 0, 0, SRCCOPY, 255);
-        ::GdiFlush();
-        m_pLedSourceImage = led;
-    }
+    const CVQImageSurface* source = m_converted[VQPM_DIB_LED].Of(led);
+    if (source == nullptr) return;
     RECT part = {0, 0, 0, 0};
     const RECT all = {0, 0, w, h};
     if (!::IntersectRect(&part, &rect, &all)) return;
     const BLENDFUNCTION blend = {AC_SRC_OVER, 0, m_record->alpha, 0};
     GetAlphaBlendProc()(dc->GetSafeHdc(), part.left, part.top, part.right - part.left, part.bottom - part.top,
-                        m_ledSource.Dc(), part.left, part.top, part.right - part.left, part.bottom - part.top, blend);
+                        source->Dc(), part.left, part.top, part.right - part.left, part.bottom - part.top, blend);
 }
 
 void CVQ_PeakMeterCtrlGUIBase::DrawProgress(CDC* dc, const CVQ_PeakMeterCtrl& meter) {

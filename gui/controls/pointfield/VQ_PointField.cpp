@@ -325,11 +325,8 @@ void CVQ_PointField::SetAllInactive() {
         p.active = false;
 }
 
-// While an invalidation waits for its paint, another one adds nothing.
 void CVQ_PointField::Refresh() {
-    if (GetSafeHwnd() == NULL || m_bPaintPending) return;
-    InvalidateRect(NULL, FALSE);
-    m_bPaintPending = true;
+    m_pendingPaint.Invalidate(this, nullptr, FALSE);
 }
 
 bool CVQ_PointField::Report(bool send, int index) {
@@ -611,7 +608,7 @@ void CVQ_PointField::OnSize(UINT, int, int) {}
 void CVQ_PointField::OnTimer(UINT_PTR) {}
 
 void CVQ_PointField::OnPaint() {
-    m_bPaintPending = false;
+    m_pendingPaint.Painted();
     CPaintDC dc(this);
     PaintField(&dc);
 }

@@ -6,6 +6,7 @@
 
 #include "gui/controls/pointfield/IVQPointFieldClient.h"
 #include "gui/controls/pointfield/VQ_PointFieldListener.h"
+#include "gui/core/VQPendingPaint.h"
 #include "gui/core/VQ_SimpleControl.h"
 #include "gui/graphics/VQDCLayer.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -150,7 +151,7 @@ private:
     VQPointFieldPaintCallback m_callback;
     IVQPointFieldClient* m_pClient;
     bool m_bWin9x = false;
-    bool m_bPaintPending = false;
+    CVQPendingPaint m_pendingPaint;
 
     std::vector<PointFieldPoint> m_points;
     std::vector<int> m_order;

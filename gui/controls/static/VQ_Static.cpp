@@ -377,8 +377,11 @@ void CVQ_Static::AttachCaption() {
     if (dialog == nullptr) return;
     CString text;
     dialog->GetWindowText(text);
+    CLife life(LifeList());
     SetText(text, false);
+    if (life.Destroyed()) return;
     SetActive(true);
+    if (life.Destroyed()) return;
     auto* list = dynamic_cast<CVQ_BeautyDialogDesignerListenerAccu*>(dialog);
     if (list == nullptr || list == m_pCaptionList) return;
     DetachCaption();

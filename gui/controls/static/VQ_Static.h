@@ -10,6 +10,8 @@
 #include "gui/controls/static/VQ_StaticListener.h"
 #include "gui/core/VQMemoryRCDrawer.h"
 #include "gui/core/VQ_SimpleControl.h"
+#include "gui/skins/VQControlTemplateCacheEntry.h"
+#include "gui/skins/VQGUIUtils.h"
 
 #include <memory>
 
@@ -174,6 +176,8 @@ private:
     int m_nScrollWidth = 0;
     DWORD m_nScrollTick = 0;
     int m_nTextHeight = 0;
+    // The template file of the record the static was made from: its pictures live as long as the static.
+    ControlTemplatePointer m_template;
     std::unique_ptr<CVQ_StaticGUIBase> m_look;
     CVQ_Static* m_self;
     // The dialog whose designer list a caption static is subscribed to.

@@ -6,6 +6,7 @@
 #include "gui/core/VQ_ControlBase.h"
 #include "gui/markup/VQMarkupTextDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -84,25 +85,55 @@ void CVQ_StaticGUIBase::DrawPressed(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     DrawNormal(rc, control);
 }
 
+LOGFONTA CVQ_StaticGUIBase::MadeFrom(const LOGFONTA& description, CVQ_ControlBase* control) {
+    LOGFONTA made = description;
+    if (control != nullptr && control->GetScaleWithDpi() != 0)
+        made.lfHeight = ::MulDiv(made.lfHeight, VQCoreSettings().dpiY, 96);
+    SubstituteFontFace(NULL, &made, true, 0, 0);
+    return made;
+}
+
 void CVQ_StaticGUIBase::SelectFont(SmartPointer<LOGFONTA> description, CVQ_ControlBase* control) {
     if (!description.Get()) return;
     if (m_nAdvancedTextMode != 0) {
         description->lfEscapement = m_nAdvancedTextMode * 10;
         description->lfOrientation = m_nAdvancedTextMode * 10;
     }
-    LOGFONTA made = *description;
-    if (control != nullptr && control->GetScaleWithDpi() != 0)
-        made.lfHeight = ::MulDiv(made.lfHeight, VQCoreSettings().dpiY, 96);
-    SubstituteFontFace(NULL, &made, true, 0, 0);
+    const LOGFONTA made = MadeFrom(*description, control);
     if (m_font.Get() && m_font->GetSafeHandle() != NULL &&
         std::memcmp(&made, &m_fontMadeFrom, sizeof made) == 0)
         return;
-    SmartPointer<CFont> created(new CFont);
-    if (!created->CreateFontIndirect(&made)) return;
-    if (m_bFontHandedOut && m_font.Get()) m_retiredFonts.push_back(m_font);
-    m_font = created;
+    SmartPointer<CFont> font;
+    for (const MadeFont& entry : m_madeFonts)
+        if (std::memcmp(&made, &entry.made, sizeof made) == 0) font = entry.font;
+    if (!font.Get()) {
+        SmartPointer<CFont> created(new CFont);
+        if (!created->CreateFontIndirect(&made)) return;
+        m_madeFonts.push_back(MadeFont{made, created});
+        font = created;
+    }
+    if (m_bFontHandedOut && m_font.Get()) m_answeredFont = m_font;
+    m_font = font;
     m_fontMadeFrom = made;
     m_bFontHandedOut = false;
+    DropUnusedFonts(control);
+}
+
+void CVQ_StaticGUIBase::DropUnusedFonts(CVQ_ControlBase* control) {
+    std::vector<LOGFONTA> used;
+    for (const SmartPointer<LOGFONTA>* state : {&m_normalFont, &m_activeFont, &m_disabledFont})
+        if (state->Get()) used.push_back(MadeFrom(**state, control));
+    auto unused = [&](const MadeFont& entry) {
+        if (entry.font.Get() == m_font.Get() || entry.font.Get() == m_answeredFont.Get()) return false;
+        for (const LOGFONTA& made : used)
+            if (std::memcmp(&made, &entry.made, sizeof made) == 0) return false;
+        return true;
+    };
+    m_madeFonts.erase(std::remove_if(m_madeFonts.begin(), m_madeFonts.end(), unused), m_madeFonts.end());
+}
+
+SmartPointer<CVQMarkupTextDocument> CVQ_StaticGUIBase::GetMarkupDocument() const {
+    return m_document;
 }
 
 HFONT CVQ_StaticGUIBase::GetFontHandleForQuery(CVQ_ControlBase* control) {

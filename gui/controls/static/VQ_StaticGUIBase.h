@@ -8,6 +8,7 @@
 #include "gui/graphics/VQGenericOptions.h"
 #include "gui/graphics/VQ_DIB.h"
 
+#include <cstring>
 #include <vector>
 
 class CVQMarkupTextDocument;
@@ -98,9 +99,11 @@ public:
     bool PrepareGenericDIB(CVQ_DIB* target, const CVQ_DIBBase* source, const RECT* placement,
                            CVQ_ControlBase* control);
     // The handle of the look's font for WM_GETFONT: the font of the last draw, else one made from the
-    // normal font and kept as the look's font. The handle stays valid while the look lives. NULL
-    // without any font.
+    // normal font and kept as the look's font. The handle stays valid while its description is one of
+    // the state fonts, and at least until the font after it is answered. NULL without any font.
     HFONT GetFontHandleForQuery(CVQ_ControlBase* control);
+    // The document a marked-up caption is drawn from (null before the first such draw).
+    SmartPointer<CVQMarkupTextDocument> GetMarkupDocument() const;
 
 protected:
     // Makes the GDI font of description (a new one only when the description differs from the current
@@ -112,6 +115,10 @@ private:
     void DrawState(IVQMemoryRC* rc, CVQ_ControlBase* control, const SmartPointer<LOGFONTA>& stateFont,
                    RGBAColor<short>* stateColor);
     void DrawMarkupText(IVQMemoryRC* rc, CVQ_ControlBase* control);
+    // What a description is made into for the control (DPI, face substitution).
+    static LOGFONTA MadeFrom(const LOGFONTA& description, CVQ_ControlBase* control);
+    // Drops the fonts made that no state font describes any more, but the current and the last answered.
+    void DropUnusedFonts(CVQ_ControlBase* control);
     void DrawPlainText(IVQMemoryRC* rc, CVQ_ControlBase* control);
     // False when a listener destroyed the look meanwhile.
     bool WriteText(IVQMemoryRC* rc, CVQ_ControlBase* control, const char* text, RECT* box, UINT format,
@@ -132,12 +139,33 @@ private:
     SmartPointer<CFont> m_font;
     LOGFONTA m_fontMadeFrom = {};
     bool m_bFontHandedOut = false;
-    // Fonts whose handles were answered to WM_GETFONT before they were replaced.
-    std::vector<SmartPointer<CFont>> m_retiredFonts;
+    // The font answered to WM_GETFONT before the current one replaced it.
+    SmartPointer<CFont> m_answeredFont;
+    // One font per description made, so that switching states makes no new ones.
+    struct MadeFont {
+        LOGFONTA made;
+        SmartPointer<CFont> font;
+    };
+    std::vector<MadeFont> m_madeFonts;
     SmartPointer<LOGFONTA> m_normalFont;
     SmartPointer<LOGFONTA> m_disabledFont;
     SmartPointer<LOGFONTA> m_activeFont;
     SmartPointer<CVQMarkupTextDocument> m_document;
+    // What the document was last given.
+    struct MarkupKey {
+        CString caption;
+        UINT format = 0;
+        bool hasFont = false;
+        LOGFONTA font = {};
+        RECT box = {0, 0, 0, 0};
+        bool Same(const MarkupKey& other) const {
+            return caption == other.caption && format == other.format && hasFont == other.hasFont &&
+                   std::memcmp(&font, &other.font, sizeof font) == 0 &&
+                   std::memcmp(&box, &other.box, sizeof box) == 0;
+        }
+    };
+    MarkupKey m_markupKey;
+    bool m_bMarkupKeySet = false;
     BYTE m_alpha = 255;
     long m_nScrollOffset = 0;
     bool m_bDirty = true;

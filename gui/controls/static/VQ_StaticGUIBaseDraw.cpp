@@ -176,11 +176,23 @@ void CVQ_StaticGUIBase::DrawText(IVQMemoryRC* rc, CVQ_ControlBase* control) {
 
 void CVQ_StaticGUIBase::DrawMarkupText(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     if (!m_document.Get()) m_document = SmartPointer<CVQMarkupTextDocument>(new CVQMarkupTextDocument(0));
-    const CString caption = control->GetCaption();
-    m_document->SetText(caption, m_nTextFormat, m_normalFont);
+    // Bounded as the plain text is.
+    const CString caption = control->GetCaption().Left(static_cast<int>(kMaxCaption));
     const CVQSize<int> size = control->GetSize();
     const RECT box = {m_textMargins.left, m_textMargins.top, size.cx - m_textMargins.right,
                       size.cy - m_textMargins.bottom};
+    // Parsed and laid out again only when the caption, its format, font or box changed.
+    MarkupKey key;
+    key.caption = caption;
+    key.format = m_nTextFormat;
+    key.hasFont = m_normalFont.Get() != nullptr;
+    if (key.hasFont) key.font = *m_normalFont;
+    key.box = box;
+    if (!m_bMarkupKeySet || !m_markupKey.Same(key)) {
+        m_document->SetText(caption, m_nTextFormat, m_normalFont);
+        m_markupKey = key;
+        m_bMarkupKeySet = true;
+    }
     m_document->Draw(rc, box);
 }
 

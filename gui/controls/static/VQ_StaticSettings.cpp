@@ -142,11 +142,13 @@ UINT CVQ_Static::SetDrawTextFlags(UINT flags, bool redraw) {
 
 void CVQ_Static::SetText(const char* text, bool restart) {
     const CString value = text != nullptr ? text : "";
+    // The change paints at once with VQS_UPDATE_WINDOW, and its listeners may destroy the static.
+    CLife life(LifeList());
     if (GetSafeHwnd() != NULL)
         SetWindowText(value);
     else
         ControlText = value;
-    if (restart) UpdateTextScrolling();
+    if (restart && !life.Destroyed()) UpdateTextScrolling();
 }
 
 void CVQ_Static::SetGenericOptions(const tagsVQGUIGenericOptions* options) {

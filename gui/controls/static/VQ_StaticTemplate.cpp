@@ -6,6 +6,7 @@
 
 bool CVQ_Static::CreateFromTemplate(CWnd* parent, int id, StaticOptions* options) {
     if (parent == nullptr || options == nullptr || parent->GetSafeHwnd() == NULL) return false;
+    m_template = FindControlTemplateOfRecord(options);
     const UINT bits = options->options;
     // A record that asks for both takes the dialog's own item: creating a second window with the same id
     // over the subclassed one would leave this object owning two windows.

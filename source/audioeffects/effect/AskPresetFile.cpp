@@ -1,7 +1,8 @@
 // The file-dialog loop of preset files.
 #include "source/audioeffects/effect/AskPresetFile.h"
 
-#include "source/audioeffects/effect/EffectDialogs.h"
+#include "gui/dialogs/QuestionRequests.h"
+#include "gui/dialogs/RunFileDialog.h"
 #include "dspdll/services/DllPath.h"
 #include "dspdll/services/ResString.h"
 #include "foundation/VqString.h"
@@ -31,11 +32,11 @@ std::string MissingFileText(const char* path) {
 
 } // namespace
 
-int AskPresetFile(int titleId, char* folder, char* fileName, const char* filter, int flags, int* folderChoice,
+int AskPresetFile(int titleId, char* folder, char* fileName, const char* filter, int flags, int* optionWord,
                   char* destination, const AudioEffectPresetFileRequest* request) {
     const bool openMode = !request || request->mode != 0;
     for (;;) {
-        const int result = RunFileDialog(titleId, folder, fileName, filter, flags, folderChoice, destination,
+        const int result = RunFileDialog(titleId, folder, fileName, filter, flags, optionWord, destination,
                                          request ? request->host : nullptr, openMode);
         if (result == 0) return 0;
         char* path = destination ? destination : GetFileDialogResultPath();

@@ -13,5 +13,5 @@ struct AudioEffectPresetFileRequest {
 // Runs the file dialog (RunFileDialog's arguments; request may be null: open mode, no checks). 0 when
 // nothing was chosen, else the dialog's result with the path in the destination, or in the shared
 // result path when destination is null.
-int AskPresetFile(int titleId, char* folder, char* fileName, const char* filter, int flags, int* folderChoice,
+int AskPresetFile(int titleId, char* folder, char* fileName, const char* filter, int flags, int* optionWord,
                   char* destination, const AudioEffectPresetFileRequest* request);

@@ -1,6 +1,7 @@
 #include "GrouperTestSupport.h"
 
 #include "resources/resource.h"
+#include "tests/support/DialogAnswerer.h"
 
 #include <cstdio>
 #include <cstring>
@@ -351,7 +352,7 @@ TEST_F(GroupPresetTest, MenuSavesUnderTheCountedExtensionAndLoadsBack) {
     const std::string folder = Folder(target);
     std::vector<EffectFileDialogRequest> requests;
     std::string answer = folder + "grouper_" + std::to_string(GetCurrentProcessId()) + "_Front";
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
         requests.push_back(r);
         path = answer;
@@ -394,7 +395,7 @@ TEST_F(GroupPresetTest, MenuSavesUnderTheCountedExtensionAndLoadsBack) {
     EXPECT_EQ(name, requests.back().fileName);
 
     // Cancelled dialogs change nothing.
-    SetEffectDialogHooks(EffectDialogHooks());
+    SetEffectDialogHooks(CancellingDialogHooks());
     EXPECT_FALSE(k->DoGroupPresetMenu(nullptr, nullptr, &map, load.Get(), 0, 3));
 }
 
@@ -407,7 +408,7 @@ TEST_F(GroupPresetTest, OverwriteReplacesTheOldFileOnlyWhenTheSaveSucceeds) {
     Flush();
     int questions = 0;
     std::string question;
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest&, std::string& path) {
         path = target.substr(0, target.size() - 2);
         return true;
@@ -457,7 +458,7 @@ TEST_F(GroupPresetTest, NewFileNameReopensTheSaveDialogOnTheLastChoice) {
     Flush();
     const std::string chosen = target.substr(0, target.size() - 5);
     std::vector<EffectFileDialogRequest> requests;
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
         requests.push_back(r);
         path = chosen;
@@ -537,4 +538,52 @@ TEST_F(GroupPresetTest, RiffRoundTripOfAWholeGrouper) {
     EXPECT_EQ(AE_CHANNEL_SELECTED | AE_CHANNEL_SOLO, h->GetChannelMap()->channels[2].flags);
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(-2.0f * (i + 1), LeftDB(h, i)) << i;
+}
+
+// The preset save as a user sees it: the save dialog and the question, answered by a test timer.
+TEST_F(GroupPresetTest, SavingOverAnExistingPresetAsksAndOverwritesOrChoosesANewName) {
+    struct Case {
+        const char* what;
+        int answer;       // the question's button
+        bool overwritten; // the old file replaced
+        bool fresh;       // saved under the second name
+    };
+    const Case cases[] = {
+        {"overwrite", EFFECT_DIALOG_THIRD_BUTTON, true, false},
+        {"new name", IDOK, false, true},
+    };
+    for (const Case& c : cases) {
+        CAEChannelGrouperChain* g = NewGrouper(6);
+        GrouperRelease release{g};
+        const std::string target = TempFile("Shown.gpr06");
+        const std::string fresh = TempFile("Fresh.gpr06");
+        Write(target, "Grouper", "channels", "6");
+        Write(target, "Volume_G00", "Stale", "1");
+        Flush();
+        const std::string stem =
+            target.substr(Folder(target).size(), target.size() - Folder(target).size() - 2);
+        const std::string freshStem =
+            fresh.substr(Folder(fresh).size(), fresh.size() - Folder(fresh).size() - 2);
+        std::string question;
+        SetEffectDialogHooks(EffectDialogHooks());
+        CDialogAnswerer answerer({CDialogAnswerer::TypeFileName(stem),
+                                  [&](HWND dialog) {
+                                      question = CDialogAnswerer::ItemText(dialog, 10000);
+                                      CDialogAnswerer::Press(dialog, c.answer);
+                                      return true;
+                                  },
+                                  CDialogAnswerer::TypeFileName(freshStem)});
+        AudioEffectChannelMap map = *g->GetChannelMap();
+        Menu save(Folder(target), "gpr", "Save...");
+        g->DoGroupPresetMenu(nullptr, nullptr, &map, save.Get(), 0, 3);
+        Flush();
+        SetEffectDialogHooks(CancellingDialogHooks());
+        EXPECT_FALSE(answerer.WatchdogFired()) << c.what;
+        EXPECT_EQ(c.fresh ? 3u : 2u, answerer.StepsDone()) << c.what;
+        EXPECT_NE(std::string::npos, question.find("already exist")) << c.what << ": " << question;
+        EXPECT_EQ(c.overwritten ? "\n" : "1", Key(target, "Volume_G00", "Stale")) << c.what;
+        EXPECT_EQ(c.fresh, GetFileAttributesA(fresh.c_str()) != INVALID_FILE_ATTRIBUTES) << c.what;
+        const std::string saved(g->GetLastGroupPresetPath().c_str());
+        EXPECT_EQ(0, lstrcmpiA((c.fresh ? fresh : target).c_str(), saved.c_str())) << c.what << ": " << saved;
+    }
 }

@@ -6,7 +6,10 @@
 #include "source/audioeffects/effect/AudioEffect.h"
 #include "source/audioeffects/effect/AudioEffectGUIRequest.h"
 #include "dspdll/services/DspMessageBox.h"
-#include "source/audioeffects/effect/EffectDialogs.h"
+#include "gui/dialogs/EffectDialogHooks.h"
+#include "gui/dialogs/QuestionRequests.h"
+#include "gui/dialogs/RunFileDialog.h"
+#include "tests/support/CancellingDialogs.h"
 #include "tests/support/SubstituteHost.h"
 #include "tests/support/TestSpeakerService.h"
 
@@ -58,7 +61,7 @@ protected:
         host.speakerService = static_cast<IAudioHostSpeakerService*>(&speakers);
         s_boxes.clear();
         m_previousBox = SetDspMessageBoxHook(&RecordBox);
-        m_previousDialogs = SetEffectDialogHooks(EffectDialogHooks());
+        m_previousDialogs = SetEffectDialogHooks(CancellingDialogHooks());
         CSubstituteHost::SetCurrentThreadIndex(0);
     }
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include "ButtonTestSupport.h"
 
+#include <stdexcept>
+
 using namespace buttontest;
 
 namespace {
@@ -135,6 +137,26 @@ TEST_F(CButtonEventsTest, OpenerHearsPressesAndMoves) {
     RECT rect = {0, 0, 0, 0};
     button.GetOpenerWindowRect(&rect);
     EXPECT_EQ(60, rect.right - rect.left);
+}
+
+TEST_F(CButtonEventsTest, AListenerThatThrowsLeavesLaterEventsDelivered) {
+    CEventLog log;
+    bool thrown = false;
+    log.hook = [&](const std::string& name) {
+        if (name == "Pressed" && !thrown) {
+            thrown = true;
+            throw std::runtime_error("listener");
+        }
+    };
+    Listeners(button).AddListener(&log, 0);
+    CVQ_Sender sender(&button, 0);
+    POINT point = {1, 1};
+    EXPECT_THROW(button.FirePressed(&sender, 0, &point), std::runtime_error);
+    // Both kinds of event, a notice and a question, are heard again.
+    button.FirePressed(&sender, 0, &point);
+    EXPECT_TRUE(button.FireQueryPress(&sender, 0, &point));
+    EXPECT_EQ((std::vector<std::string>{"Pressed", "Pressed", "QueryPress"}), log.Input());
+    Listeners(button).RemoveListener(&log);
 }
 
 } // namespace

@@ -116,6 +116,38 @@ COLORREF PicturePixel(const CVQ_DIB* picture, int x, int y) {
     return RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
 }
 
+CWindowlessParent::CWindowlessParent() {
+    LPCSTR cls = AfxRegisterWndClass(0, NULL, NULL);
+    CreateEx(0, cls, "button host", WS_POPUP, kParentX, kParentY, 200, 120, NULL, NULL);
+    CWnd::ShowWindow(SW_SHOWNA);
+    const BYTE options = 0;
+    CreateDrawingManager(&options);
+}
+
+CWindowlessParent::~CWindowlessParent() {
+    DestroyWindow();
+}
+
+bool CWindowlessParent::QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) {
+    info->windowless = 1;
+    info->reserved = 0;
+    return true;
+}
+
+LRESULT CWindowlessParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) commands.push_back(HIWORD(wParam));
+    if (message != WM_ERASEBKGND) return CWnd::WindowProc(message, wParam, lParam);
+    CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    RECT client;
+    GetClientRect(&client);
+    m_rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
+    m_rc.AttachDC(dc);
+    m_rc.GetDC()->FillSolidRect(&client, kHostColour);
+    Paint(&m_rc, &client);
+    m_rc.DetachDC();
+    return 1;
+}
+
 void MakeButton(CVQ_UniButton& button, CWnd& parent, UINT flags, UINT extendedFlags, const char* text, int w,
                 int h, UINT id, DWORD style) {
     ASSERT_TRUE(button.CWnd::Create("Button", NULL, style, CRect(10, 10, 10 + w, 10 + h), &parent, id));

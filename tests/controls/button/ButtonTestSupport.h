@@ -3,6 +3,8 @@
 #pragma once
 
 #include "gui/controls/button/VQ_UniButton.h"
+#include "gui/core/VQControlRC.h"
+#include "gui/core/VQMemoryRCDrawingHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,25 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::vector<MSG> messages;
+};
+
+// A host that draws its controls windowless when it erases its background (in kHostColour) and
+// records the notification codes of its commands.
+class CWindowlessParent : public CWnd, public CVQMemoryRCDrawingHandler {
+public:
+    static constexpr COLORREF kHostColour = RGB(40, 90, 40);
+    CWindowlessParent();
+    ~CWindowlessParent() override;
+
+    bool QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) override;
+    void InvalidateHostRect(const RECT* rect) override { InvalidateRect(rect, TRUE); }
+    void InvalidateHost() override { Invalidate(TRUE); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    std::vector<UINT> commands;
+
+private:
+    CVQControlRC m_rc;
 };
 
 // Records the events it hears by name; each hook runs inside its event.

@@ -1,56 +1,13 @@
 #include "ButtonTestSupport.h"
 
-#include "gui/core/VQControlRC.h"
-#include "gui/core/VQMemoryRCDrawingHandler.h"
-
 using namespace buttontest;
 
 namespace {
 
-const COLORREF kHostColour = RGB(40, 90, 40);
-
-// A host that draws its controls windowless when it erases its background.
-class CHost : public CWnd, public CVQMemoryRCDrawingHandler {
-public:
-    CHost() {
-        LPCSTR cls = AfxRegisterWndClass(0, NULL, NULL);
-        CreateEx(0, cls, "button host", WS_POPUP, kParentX, kParentY, 200, 120, NULL, NULL);
-        CWnd::ShowWindow(SW_SHOWNA);
-        const BYTE options = 0;
-        CreateDrawingManager(&options);
-    }
-    ~CHost() override { DestroyWindow(); }
-
-    bool QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) override {
-        info->windowless = 1;
-        info->reserved = 0;
-        return true;
-    }
-    void InvalidateHostRect(const RECT* rect) override { InvalidateRect(rect, TRUE); }
-    void InvalidateHost() override { Invalidate(TRUE); }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND) commands.push_back(HIWORD(wParam));
-        if (message != WM_ERASEBKGND) return CWnd::WindowProc(message, wParam, lParam);
-        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        RECT client;
-        GetClientRect(&client);
-        m_rc.SetFlags(VQCRC_FLG_OUTSIDE_DC);
-        m_rc.AttachDC(dc);
-        m_rc.GetDC()->FillSolidRect(&client, kHostColour);
-        Paint(&m_rc, &client);
-        m_rc.DetachDC();
-        return 1;
-    }
-
-    std::vector<UINT> commands;
-
-private:
-    CVQControlRC m_rc;
-};
+const COLORREF kHostColour = CWindowlessParent::kHostColour;
 
 TEST(ButtonWindowless, HostRoutesInputAndDrawsTheButton) {
-    CHost host;
+    CWindowlessParent host;
     CVQ_UniButton button;
     CEventLog log;
     MakeButton(button, host, 0, 0, "");

@@ -77,7 +77,9 @@ TEST_F(CKnobTemplateTest, TheSetUpStepsFollowTheRecordsOptionBits) {
         CTestKnob knob;
         EXPECT_EQ(c.created, knob.CreateFromTemplate(&parent, 3431, &o) != FALSE);
         EXPECT_TRUE(knob.GetSafeHwnd() != NULL);
-        if (c.created) EXPECT_EQ(c.expectedPivot, knob.GetLook()->GetPivot());
+        if (c.created) {
+            EXPECT_EQ(c.expectedPivot, knob.GetLook()->GetPivot());
+        }
     }
     KnobOptions o = record;
     o.options |= VQK_OPT_CINEMA;

@@ -82,7 +82,9 @@ TEST_F(CMeterRecoilTest, NoFallWithoutAccelerationOrInVoltmeterModeOrWithoutTheT
         meter.SetLevel(0, 1.0f);
         meter.SetLevel(0, 0.5f);
         const int before = meter.GetLook()->GetBarPixel(0);
-        if (c.shown != 0) EXPECT_EQ(c.shown, before);
+        if (c.shown != 0) {
+            EXPECT_EQ(c.shown, before);
+        }
         for (int tick = 0; tick < 20; ++tick) {
             meter.now += 80;
             meter.RecoilTick();

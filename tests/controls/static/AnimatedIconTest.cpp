@@ -181,4 +181,16 @@ TEST_F(CAnimatedIconTest, AlphaWithoutIconIsLostAndQueriesInsideAnInvalidateAreD
     EXPECT_FALSE(asked);
 }
 
+TEST_F(CAnimatedIconTest, StartingWithoutAStripSetsNoTimer) {
+    control.StartIconAnimation();
+    EXPECT_FALSE(control.IsIconTimerRunning());
+    host.frames.clear();
+    PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(host.frames.empty()) << "nothing repainted";
+    // Once a strip is there the animation starts.
+    SetStrip(4);
+    control.StartIconAnimation();
+    EXPECT_TRUE(control.IsIconTimerRunning());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "tests/support/MessagePump.h"
 
+#include "gui/core/VQMemoryRCDrawingHandler.h"
 #include "gui/graphics/VQ_DIB.h"
 #include "platform/mfc/Mfc.h"
 
@@ -17,6 +18,16 @@ class CHostWindow : public CWnd {
 public:
     CHostWindow();
     ~CHostWindow() override;
+};
+
+// A host window whose child controls draw windowless.
+class CWindowlessHost : public CHostWindow, public CVQMemoryRCDrawingHandler {
+public:
+    CWindowlessHost() { CreateDrawingManager(nullptr); }
+    bool QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) override {
+        if (info) info->windowless = 1;
+        return true;
+    }
 };
 
 // A 24-bit strip whose pixel at (x, y) is StripPixel(x, y).

@@ -230,16 +230,6 @@ TEST_F(CStaticWindowTest, MouseInputOfItsOwnWindowReachesTheListenersUnlessQuiet
     s.RemoveListener(&log);
 }
 
-// A host that draws its controls windowless.
-class CWindowlessHost : public CHostWindow, public CVQMemoryRCDrawingHandler {
-public:
-    CWindowlessHost() { CreateDrawingManager(nullptr); }
-    bool QueryMemoryRCDrawing(tagsVQMemoryRCDrawingInfo* info) override {
-        if (info) info->windowless = 1;
-        return true;
-    }
-};
-
 TEST_F(CStaticWindowTest, AStaticInAWindowlessHostIsRegisteredAndManaged) {
     CWindowlessHost windowless;
     CTestStatic managed;

@@ -1,6 +1,11 @@
 // The preset file loop: asks again for an opened file that does not exist, gives the chosen extension.
 #include "source/audioeffects/effect/AskPresetFile.h"
-#include "source/audioeffects/effect/EffectDialogs.h"
+#include "gui/dialogs/EffectDialogHooks.h"
+#include "gui/dialogs/QuestionRequests.h"
+#include "gui/dialogs/RunFileDialog.h"
+#include "tests/support/CancellingDialogs.h"
+#include "tests/support/DialogAnswerer.h"
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +24,7 @@ struct Script {
 
 struct ScriptScope {
     explicit ScriptScope(Script& script) {
-        EffectDialogHooks hooks;
+        EffectDialogHooks hooks = CancellingDialogHooks();
         hooks.chooseFile = [&script](const EffectFileDialogRequest&, std::string& path) {
             if (script.dialogs >= script.choices.size()) return false;
             path = script.choices[script.dialogs++];
@@ -94,5 +99,39 @@ TEST(AskPresetFile, TheRequestedExtensionIsGiven) {
     EXPECT_EQ(stem + ".fxp", GetFileDialogResultPath()) << "found with the extension given";
     EXPECT_EQ(2u, script.dialogs) << "a differing extension stays part of the name: that file is missing";
     EXPECT_EQ(1u, script.questions);
+    DeleteFileA(existing.c_str());
+}
+
+// The loop as a user sees it: the open dialog, the missing-file question and a second choice, answered
+// by a test timer.
+TEST(AskPresetFile, AMissingFileAsksAndTheSecondChoiceIsTaken) {
+    const EffectDialogHooks previous = SetEffectDialogHooks(EffectDialogHooks());
+    const std::string existing = ExistingFile();
+    const size_t slash = existing.find_last_of('\\');
+    char folder[EFFECT_DIALOG_PATH_LENGTH] = {};
+    std::snprintf(folder, sizeof folder, "%s", existing.substr(0, slash + 1).c_str());
+    char name[EFFECT_DIALOG_PATH_LENGTH] = "";
+    std::string question, firstButton, secondButton;
+    CDialogAnswerer answerer({CDialogAnswerer::TypeFileName("missing-preset.fxp"),
+                              [&](HWND dialog) {
+                                  question = CDialogAnswerer::ItemText(dialog, 10000);
+                                  firstButton = CDialogAnswerer::ItemText(dialog, IDOK);
+                                  secondButton = CDialogAnswerer::ItemText(dialog, IDCANCEL);
+                                  CDialogAnswerer::Press(dialog, IDCANCEL);
+                                  return true;
+                              },
+                              CDialogAnswerer::TypeFileName(existing.substr(slash + 1))});
+    const AudioEffectPresetFileRequest request = {nullptr, 1, "", true};
+    const int result =
+        AskPresetFile(IDS_SETUP_NAME, folder, name, "Presets (*.fxp)|*.fxp||", 0, nullptr, nullptr, &request);
+    SetEffectDialogHooks(previous);
+    EXPECT_FALSE(answerer.WatchdogFired());
+    EXPECT_EQ(3u, answerer.StepsDone());
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(0, lstrcmpiA(existing.c_str(), GetFileDialogResultPath())) << GetFileDialogResultPath();
+    EXPECT_NE(std::string::npos, question.find("missing-preset.fxp")) << question;
+    EXPECT_NE(std::string::npos, question.find("does not exist")) << question;
+    EXPECT_EQ("&Cancel", firstButton);
+    EXPECT_EQ("New file name", secondButton);
     DeleteFileA(existing.c_str());
 }

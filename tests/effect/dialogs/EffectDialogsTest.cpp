@@ -1,9 +1,13 @@
-#include "source/audioeffects/effect/EffectDialogs.h"
+#include "gui/dialogs/EffectDialogHooks.h"
+#include "gui/dialogs/QuestionRequests.h"
+#include "gui/dialogs/RunFileDialog.h"
+#include "tests/support/CancellingDialogs.h"
 #include "tests/support/SubstituteHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -15,8 +19,8 @@ struct DialogHooksScope {
 
 } // namespace
 
-TEST(EffectDialogs, WithoutDialogsEveryQuestionIsCancelled) {
-    DialogHooksScope scope{EffectDialogHooks()};
+TEST(EffectDialogs, CancellingHooksAnswerEveryQuestionCancelled) {
+    DialogHooksScope scope{CancellingDialogHooks()};
     char folder[EFFECT_DIALOG_PATH_LENGTH] = "C:\\x\\";
     char name[EFFECT_DIALOG_PATH_LENGTH] = "a.gp06";
     std::strcpy(GetFileDialogResultPath(), "stale");
@@ -29,14 +33,23 @@ TEST(EffectDialogs, WithoutDialogsEveryQuestionIsCancelled) {
 
 TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
     EffectFileDialogRequest seen{};
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.chooseFile = [&](const EffectFileDialogRequest& r, std::string& path) {
         seen = r;
         path = "D:\\presets\\Front.gp06";
         return true;
     };
     DialogHooksScope scope{hooks};
-    CSubstituteHost host;
+    // Records the 8-byte value that comes with the notice.
+    struct CValueHost : CSubstituteHost {
+        int NotifyEvent(int code, void* data, void* value, const char* text, int n) override {
+            values.push_back(value ? *static_cast<double*>(value) : -1.0);
+            seenData = data;
+            return CSubstituteHost::NotifyEvent(code, data, value, text, n);
+        }
+        std::vector<double> values;
+        void* seenData = this;
+    } host;
     char folder[EFFECT_DIALOG_PATH_LENGTH] = "C:\\start\\";
     char name[EFFECT_DIALOG_PATH_LENGTH] = "old";
     char destination[EFFECT_DIALOG_PATH_LENGTH] = {};
@@ -54,11 +67,14 @@ TEST(EffectDialogs, ChosenFileComesBackInTheBuffers) {
     ASSERT_EQ(1u, host.events.size());
     EXPECT_EQ("D:\\presets\\Front.gp06", host.events[0].first);
     EXPECT_EQ("12", host.events[0].second);
+    ASSERT_EQ(1u, host.values.size());
+    EXPECT_EQ(0.0, host.values[0]) << "0.0: a file was chosen";
+    EXPECT_EQ(nullptr, host.seenData);
 }
 
 TEST(EffectDialogs, QuestionsGetTheirButtonTexts) {
     std::string texts;
-    EffectDialogHooks hooks;
+    EffectDialogHooks hooks = CancellingDialogHooks();
     hooks.askThree = [&](const char* text, const char* a, const char* b, const char* c, int) {
         texts = std::string(text) + "|" + a + "|" + b + "|" + c;
         return 0x10005;

@@ -4,6 +4,7 @@
 #include "ArgumentTestSupport.h"
 
 #include "source/audioeffects/effect/AudioEffectGUIRequest.h"
+#include "tests/support/CancellingDialogs.h"
 
 #include <cmath>
 #include <cstring>
@@ -807,6 +808,8 @@ Table MemberCalls() {
          }},
         {"DoGroupPresetMenu(file menu with odd records)",
          [](CArgumentCase& c) {
+             // "Load..." and "Save..." would open the file dialog: answered "cancelled" here.
+             const EffectDialogHooks previous = SetEffectDialogHooks(CancellingDialogHooks());
              // The menu record ends in a text of any length; the fixed fields need not be terminated.
              for (const char* text : {"", "Load...", "Save...", "x", "..\\..\\odd.grp"}) {
                  std::vector<unsigned char> record(sizeof(AudioEffectGroupPresetMenu) + std::strlen(text),
@@ -822,6 +825,7 @@ Table MemberCalls() {
                  }
                  c.CheckStillWorks();
              }
+             SetEffectDialogHooks(previous);
          }},
         {"ApplySpeakerLayout(hostile layouts)",
          [](CArgumentCase& c) {

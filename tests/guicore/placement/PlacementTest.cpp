@@ -1,6 +1,7 @@
 #include "gui/core/VQGUILibraryStartup.h"
 #include "gui/core/VQLayoutManager.h"
 #include "gui/core/VQPlacement.h"
+#include "tests/support/ParkedMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,34 @@ TEST_F(Windows, RuleWithoutReferenceIsPlacedAgainstTheParent) {
     ASSERT_TRUE(unhosted.AddRule(0, nullptr, control, VQGUI_LEFT, 0, 0, 0, 0, &left));
     unhosted.Apply();
     EXPECT_TRUE(RectIs(Rect(360, 0, 390, 10), InParent(control))) << "no host window: nothing placed";
+}
+
+TEST_F(Windows, ADeletedWindowOfARuleIsNeverReadAndItsRulesCanBeRemoved) {
+    for (bool asReference : {false, true}) {
+        SCOPED_TRACE(asReference ? "the reference deleted" : "the placed control deleted");
+        CWnd* other = Child(40, 100, 100, 200, 200);
+        auto* gone = new Parked<CWnd>();
+        ASSERT_TRUE(gone->CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 10,
+                                   parent.GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(41))));
+        CVQLayoutManager m;
+        const RECT five = Rect(5, 0, 0, 0);
+        if (asReference)
+            ASSERT_TRUE(m.AddRule(0, gone, other, VQGUI_LEFT, 0, 0, 0, 0, &five));
+        else
+            ASSERT_TRUE(m.AddRule(0, other, gone, VQGUI_LEFT, 0, 0, 0, 0, &five));
+        const RECT ten = Rect(0, 0, 10, 0);
+        ASSERT_TRUE(m.AddRule(0, nullptr, other, 0, 0, VQGUI_RIGHT, 0, 0, &ten));
+        delete gone;
+        // Every order of destruction: the rules of the deleted window are skipped...
+        EXPECT_TRUE(m.Apply());
+        EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
+        EXPECT_TRUE(RectIs(Rect(290, 100, 390, 200), InParent(other))) << "the other rule still ran";
+        // ...and removed by their owner (the rule and its mirror).
+        EXPECT_EQ(1u, m.RemoveRules(gone));
+        EXPECT_EQ(2u, m.GetRules(0).size());
+        EXPECT_EQ(0u, m.RemoveRules(gone));
+        children.clear();
+    }
 }
 
 } // namespace
