@@ -114,6 +114,9 @@ bool CVQIniFileReader::IsOpen() const {
 bool CVQIniFileReader::IsDirty() const {
     return m_data->dirty;
 }
+bool CVQIniFileReader::IsSourceLossless() const {
+    return m_data->sourceLossless;
+}
 
 const char* CVQIniFileReader::GetPath() const {
     return m_data->loaded ? static_cast<const char*>(m_data->path) : nullptr;

@@ -77,6 +77,8 @@ public:
     size_t GetModelSize() const;
 
     bool IsDirty() const;
+    // Whether the text read (a UTF-16 file made narrow) lost no character.
+    bool IsSourceLossless() const;
 
 private:
     bool LoadText(const char* text, size_t length, int encoding);

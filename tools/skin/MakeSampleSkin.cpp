@@ -1,6 +1,7 @@
-// Writes the sample skin (images and "sample.skin") into a folder.
+// Writes the sample skin (images, "sample.skin" and the gallery dialog "gallery.ini") into a folder.
 //   makesampleskin <folder>
 #include "tools/skin/FontGenerator.h"
+#include "tools/skin/SampleGallery.h"
 #include "tools/skin/SkinGenerator.h"
 
 #include <cstdio>
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     CreateDirectoryA(folder.c_str(), nullptr);
     if (!WriteSampleSkin(folder)) {
         std::fprintf(stderr, "makesampleskin: cannot write the sample skin into %s\n", folder.c_str());
+        return 1;
+    }
+    if (!WriteSampleGallery(folder)) {
+        std::fprintf(stderr, "makesampleskin: cannot write the gallery dialog into %s\n", folder.c_str());
         return 1;
     }
     // The skin's bitmap font: the printable ASCII codes.

@@ -1,6 +1,7 @@
 // Loads a skin file, reports its templates and writes a contact sheet of their images and of the live
 // controls made from the templates of every class that has a picturer (tools/skinviewer/Live*.cpp).
 //   skinviewer <skin file> <sheet.png>
+//   skinviewer --gallery <dialog INI> <gallery.png>
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQ_DIB.h"
@@ -8,6 +9,7 @@
 #include "gui/skins/VQStringAndIntTable.h"
 #include "gui/skins/VQGUIUtils.h"
 #include "platform/WinGdiPlus.h"
+#include "tools/skinviewer/Gallery.h"
 #include "tools/skinviewer/LiveSheet.h"
 
 #include <algorithm>
@@ -155,6 +157,8 @@ void DrawImage(HDC dst, const CVQ_DIBBase* image, const RECT& target) {
     DeleteDC(src);
 }
 
+} // namespace
+
 bool FindPngEncoder(CLSID* clsid) {
     UINT count = 0, size = 0;
     if (gp::GdipGetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
@@ -169,6 +173,8 @@ bool FindPngEncoder(CLSID* clsid) {
         }
     return false;
 }
+
+namespace {
 
 // The width of a label as the sheet's DC draws it.
 int LabelWidth(const std::string& label) {
@@ -258,9 +264,10 @@ bool WriteSheet(const std::vector<SheetRow>& rows, const char* pngPath, int* wid
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--gallery") == 0) return RunGallery(argv[2], argv[3]);
     if (argc != 3) {
-        std::fprintf(stderr,
-                     "usage: skinviewer <skin file> <sheet.png>\n       skinviewer --make-sample <folder>\n");
+        std::fprintf(stderr, "usage: skinviewer <skin file> <sheet.png>\n       skinviewer --make-sample <folder>\n"
+                             "       skinviewer --gallery <dialog INI> <gallery.png>\n");
         return 2;
     }
     std::string path = argv[1];

@@ -1,0 +1,248 @@
+// Writing a dialog INI file back: composed whole, written to a temporary file beside the old one, then
+// the old file becomes the time-stamped backup and the new one takes its place.
+#include "gui/dialogs/VQ_BeautyDialogDesigner.h"
+
+#include "foundation/VQIniFileReader.h"
+#include "gui/core/VQIniReaderCache.h"
+#include "gui/dialogs/VQDesignerClassTable.h"
+#include "gui/dialogs/VQ_BeautyDialog.h"
+#include "gui/skins/VQStringAndIntTable.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+bool IsEmptyRect(const RECT& r) {
+    return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
+}
+
+void Append(std::string& out, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length > 0) {
+        const size_t at = out.size();
+        out.resize(at + static_cast<size_t>(length) + 1);
+        vsnprintf(&out[at], static_cast<size_t>(length) + 1, format, args);
+        out.resize(at + static_cast<size_t>(length));
+    }
+    va_end(args);
+}
+
+void KeyLine(std::string& out, const std::string& key, const std::string& value) {
+    Append(out, "%-16s=             %s\n", key.c_str(), value.c_str());
+}
+
+bool IsKnownControlKey(const std::string& key) {
+    static const char* const kKeys[] = {"type", "template", "text", "style", "styleEx", "position", "create"};
+    for (const char* known : kKeys)
+        if (_stricmp(known, key.c_str()) == 0) return true;
+    return false;
+}
+
+// The names of a style; the text as read when the names would not give the same value back.
+std::string StyleText(unsigned style, HWND window, bool extended, const std::vector<DesignerIniEntry>& entries) {
+    const CVQStringAndIntTable* table = GetStringAndIntTable();
+    CString names;
+    if (table) {
+        if (extended)
+            table->FormatExStyle(style, &names);
+        else
+            table->FormatStyle(style, &names, window);
+    }
+    unsigned back = 0;
+    if (table && !names.IsEmpty()) table->ParseFlags(names, &back);
+    if (back == style) return static_cast<const char*>(names);
+    for (const DesignerIniEntry& entry : entries)
+        if (_stricmp(entry.first.c_str(), extended ? "styleEx" : "style") == 0) return entry.second;
+    return static_cast<const char*>(names);
+}
+
+std::string WithCarriageReturns(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out.push_back('\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool FileExists(const std::string& path) {
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// "%s_%s" of the title and asctime of the local time (":" and " " as "_", no line feed), keeping the
+// extension; a number follows when that name is taken.
+std::string BackupPath(const VqOSAL::VqPath& path) {
+    const time_t now = time(nullptr);
+    std::string stamp = asctime(localtime(&now));
+    std::string clean;
+    for (char c : stamp) {
+        if (c == '\n') continue;
+        clean.push_back(c == ':' || c == ' ' ? '_' : c);
+    }
+    const std::string folder = static_cast<const char*>(path.GetFolder());
+    const std::string title = static_cast<const char*>(path.GetFileTitle());
+    const std::string extension = static_cast<const char*>(path.GetExtension());
+    std::string base = folder + title + "_" + clean;
+    std::string candidate = base + extension;
+    for (int n = 2; FileExists(candidate) && n < 10000; ++n) candidate = base + "_" + std::to_string(n) + extension;
+    return candidate;
+}
+
+bool WriteWhole(const char* path, const std::string& bytes) {
+    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size() && ::FlushFileBuffers(file);
+    ::CloseHandle(file);
+    return ok;
+}
+
+void CopyOut(char* buffer, const std::string& text) {
+    if (!buffer) return;
+    strncpy(buffer, text.c_str(), MAX_PATH - 1);
+    buffer[MAX_PATH - 1] = '\0';
+}
+
+class CPin {
+public:
+    explicit CPin(CVQIniFileReader* reader) : m_reader(reader), m_pinned(PinIniFileReader(reader, true)) {}
+    ~CPin() { Release(); }
+    void Release() {
+        if (m_pinned) PinIniFileReader(m_reader, false);
+        m_pinned = false;
+    }
+    CPin(const CPin&) = delete;
+    CPin& operator=(const CPin&) = delete;
+
+private:
+    CVQIniFileReader* m_reader;
+    bool m_pinned;
+};
+
+} // namespace
+
+std::string CVQ_BeautyDialogDesigner::ComposeIni(bool* ok) {
+    *ok = true;
+    std::string out;
+    out += "########################################################\n";
+    out += "# generated by CVQ_BeautyDialogDesigner, do not modify #\n";
+    out += "########################################################\n\n";
+    out += "# dialog related information \n\n";
+    out += "[dialog]\n\n";
+    Append(out, "name\t\t\t\t\t\t= %s\n", static_cast<const char*>(m_info.name));
+    Append(out, "text\t\t\t\t\t\t= %s\n", static_cast<const char*>(m_info.text));
+    Append(out, "template\t\t\t\t\t= %s\n", static_cast<const char*>(m_info.templateName));
+    RECT position = m_info.position;
+    if ((m_nDesignerFlags & VQBDD_FLAG_USE_DIALOG_CLIENT_POSITION) && !IsEmptyRect(m_info.clientPosition))
+        position = m_info.clientPosition;
+    auto* dialog = dynamic_cast<CVQ_BeautyDialog*>(m_pDesignerWindow);
+    const bool vista = VistaFrameCorrection();
+    if (vista && dialog) position.bottom -= FrameMinusCaption(dialog->GetCaptionBarHeight());
+    Append(out, "position\t\t\t\t\t= %i, %i, %i, %i\n", position.left, position.top, position.right, position.bottom);
+    Append(out, "controlTemplateFile\t\t\t= %s\n", static_cast<const char*>(m_info.controlTemplateFile));
+    if (!m_info.dialogControlTemplateFile.IsEmpty())
+        Append(out, "dialogControlTemplateFile\t= %s\n\n", static_cast<const char*>(m_info.dialogControlTemplateFile));
+    if (!m_info.generalControlsFile.IsEmpty())
+        Append(out, "generalControlsFile\t\t\t= %s\n\n", static_cast<const char*>(m_info.generalControlsFile));
+    if (!m_info.dialogIniFlags.IsEmpty())
+        Append(out, "dialogIniFlags\t\t\t\t= %s\n\n", static_cast<const char*>(m_info.dialogIniFlags));
+    for (const DesignerIniEntry& entry : m_info.otherEntries)
+        Append(out, "%s\t= %s\n", entry.first.c_str(), entry.second.c_str());
+    out += "# control information \n";
+
+    const HWND dialogWindow = m_pDesignerWindow ? m_pDesignerWindow->GetSafeHwnd() : NULL;
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        DesignerControlRecord& record = m_records[i];
+        if (record.general) continue;
+        Append(out, "\n[%s]\n\n", static_cast<const char*>(record.name));
+        if (!record.valid || (!record.object && !record.window)) {
+            // Nothing was made of it: the section goes back as it was read.
+            for (const DesignerIniEntry& entry : record.entries) KeyLine(out, entry.first, entry.second);
+            continue;
+        }
+        if (record.type.CompareNoCase("unknown") == 0) QueryUnknownTypeName(&record, "unknown", record.type);
+        const HWND window = record.window ? record.window : record.object->GetSafeHwnd();
+        KeyLine(out, "type", static_cast<const char*>(record.type));
+        KeyLine(out, "template", static_cast<const char*>(record.templateName));
+        KeyLine(out, "text", static_cast<const char*>(record.text));
+        if (record.style != 0 || record.create) KeyLine(out, "style", StyleText(record.style, window, false, record.entries));
+        KeyLine(out, "styleEx", record.exStyle ? StyleText(record.exStyle, window, true, record.entries) : std::string());
+        RECT rect = record.position;
+        const DesignerClassRow* row = FindDesignerClass(record.type);
+        if (row && row->writtenPosition && record.object) {
+            RECT own = {};
+            if (row->writtenPosition(record.object, dialogWindow, &own)) rect = own;
+        }
+        if (vista && dialog) ::OffsetRect(&rect, 0, dialog->GetCaptionBarHeight());
+        char numbers[64];
+        sprintf_s(numbers, "%i, %i, %i, %i", static_cast<int>(rect.left), static_cast<int>(rect.top),
+                  static_cast<int>(rect.right), static_cast<int>(rect.bottom));
+        KeyLine(out, "position", numbers);
+        KeyLine(out, "create", record.create ? "create" : "subclass");
+        for (const DesignerIniEntry& entry : record.entries)
+            if (!IsKnownControlKey(entry.first)) KeyLine(out, entry.first, entry.second);
+    }
+
+    if (!m_alignmentLines.empty()) {
+        out += "\n################################################\n";
+        out += "#\n";
+        out += "#                  Alignment infos\n";
+        out += "#\n";
+        out += "################################################\n";
+        for (const std::string& line : m_alignmentLines) {
+            out += line;
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+bool CVQ_BeautyDialogDesigner::WriteDialogIni(char* pathOut, char* backupOut) {
+    const std::string path = static_cast<const char*>(m_iniPath.GetPath());
+    if (path.empty()) return false;
+    CVQIniFileReader* reader = GetIniFileReader(path.c_str());
+    if (!reader || !reader->IsOpen()) return false;
+    CPin pin(reader);
+    // Narrow text that lost characters of a UTF-16 file would lose them in the file too.
+    if (!reader->IsSourceLossless()) return false;
+    bool ok = true;
+    const std::string bytes = WithCarriageReturns(ComposeIni(&ok));
+    if (!ok) return false;
+
+    const std::string folder = static_cast<const char*>(m_iniPath.GetFolder());
+    char temporary[MAX_PATH] = {};
+    if (!::GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "vqd", 0, temporary)) return false;
+    if (!WriteWhole(temporary, bytes)) {
+        ::DeleteFileA(temporary);
+        return false;
+    }
+    std::string backup;
+    const bool hadFile = FileExists(path);
+    if (hadFile) {
+        backup = BackupPath(m_iniPath);
+        if (!::MoveFileA(path.c_str(), backup.c_str())) {
+            ::DeleteFileA(temporary);
+            return false;
+        }
+    }
+    if (!::MoveFileA(temporary, path.c_str())) {
+        if (hadFile) ::MoveFileA(backup.c_str(), path.c_str());
+        ::DeleteFileA(temporary);
+        return false;
+    }
+    CopyOut(pathOut, path);
+    CopyOut(backupOut, backup);
+    pin.Release();
+    GetIniFileReader(path.c_str(), true);
+    return true;
+}
