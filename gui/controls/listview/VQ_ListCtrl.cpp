@@ -330,8 +330,10 @@ BOOL CVQ_ListCtrl::OnItemsChanged(NMHDR*, LRESULT*) {
 
 BOOL CVQ_ListCtrl::OnClick(NMHDR* header, LRESULT*) {
     const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-    if (click != nullptr && click->iItem >= 0) SetItemState(click->iItem, LVIS_FOCUSED, LVIS_FOCUSED);
     CLife life(LifeList());
+    // The parent hears of the changed item while it is set.
+    if (click != nullptr && click->iItem >= 0) SetItemState(click->iItem, LVIS_FOCUSED, LVIS_FOCUSED);
+    if (life.Destroyed()) return TRUE;
     SyncScrollBars(false);
     if (!life.Destroyed()) RedrawVisibleItems();
     // The parent hears the click too.

@@ -310,4 +310,41 @@ TEST(ListCtrl, ListDeletedWhilePaintingOrScrollingIsNotTouched) {
     }
 }
 
+// A host that deletes the list when the list tells it of a changed item.
+class CItemChangeKiller : public CListHost {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NOTIFY && list != nullptr &&
+            reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(LVN_ITEMCHANGED)) {
+            CVQ_ListCtrl* victim = list;
+            list = nullptr;
+            delete victim;
+            return 0;
+        }
+        return CListHost::WindowProc(message, wParam, lParam);
+    }
+    CVQ_ListCtrl* list = nullptr;
+};
+
+// The click focuses its item, which the parent hears of at once.
+TEST(ListCtrl, ListDeletedByItsParentWhileAClickFocusesAnItemIsNotTouched) {
+    CItemChangeKiller host;
+    auto* list = new Parked<CVQ_ListCtrl>();
+    ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 200, 100), &host,
+                             kListID));
+    list->InsertColumn(0, "Name", LVCFMT_LEFT, 150);
+    for (int i = 0; i < 5; ++i)
+        list->InsertItem(i, "row");
+    host.list = list;
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = list->GetSafeHwnd();
+    click.hdr.idFrom = kListID;
+    click.hdr.code = NM_CLICK;
+    click.iItem = 2;
+    host.SendMessage(WM_NOTIFY, kListID, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(nullptr, host.list);
+    delete host.list;
+    EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
+}
+
 } // namespace
