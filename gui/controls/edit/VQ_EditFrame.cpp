@@ -4,6 +4,7 @@
 #include "gui/controls/edit/VQEditValueFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -115,8 +116,9 @@ void CVQ_Edit::DrawLevelStrip(CDC* dc) {
     const double range = static_cast<double>(m_fMaximum) - m_fMinimum;
     int filled = 0;
     if (range != 0.0) {
-        const double f = static_cast<double>(static_cast<int>(stripWidth * v)) / range;
-        filled = f > stripWidth ? stripWidth : f < 0 ? 0 : static_cast<int>(f);
+        // Truncated in double: a huge or infinite value typed into the text fills the strip, NaN leaves it.
+        const double f = std::trunc(stripWidth * v) / range;
+        filled = f >= stripWidth ? stripWidth : f > 0.0 ? static_cast<int>(f) : 0;
     }
     if (filled <= 0 || m_nLevelHeight == 0) return;
     const RECT bar = {strip.left, strip.top + m_nLevelOffset, strip.left + filled,

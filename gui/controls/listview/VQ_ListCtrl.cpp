@@ -186,7 +186,10 @@ void CVQ_ListCtrl::DrawRow(const DRAWITEMSTRUCT& info) {
 void CVQ_ListCtrl::OnPaint() {
     m_bInPaint = true;
     m_bPaintPassDone = false;
+    // The system's paint draws rows through DrawItem, whose pass tells the listeners.
+    CLife life(LifeList());
     Default();
+    if (life.Destroyed()) return;
     m_bInPaint = false;
 }
 
@@ -195,15 +198,18 @@ void CVQ_ListCtrl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {
 }
 
 BOOL CVQ_ListCtrl::OnMouseWheel(UINT, short, CPoint) {
-    const LRESULT result = Default();
     CLife life(LifeList());
+    const LRESULT result = Default();
+    if (life.Destroyed()) return static_cast<BOOL>(result);
     SyncScrollBars(false);
     if (!life.Destroyed()) RedrawVisibleItems();
     return static_cast<BOOL>(result);
 }
 
 void CVQ_ListCtrl::OnKeyDown(UINT, UINT, UINT) {
+    CLife life(LifeList());
     Default();
+    if (life.Destroyed()) return;
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;
@@ -211,7 +217,6 @@ void CVQ_ListCtrl::OnKeyDown(UINT, UINT, UINT) {
     const int selection = GetNextItem(-1, LVNI_SELECTED);
     if (info.nPos == m_nVPos && selection == m_nKeySelection) return;
     m_bSuppressScroll = true;
-    CLife life(LifeList());
     RedrawVisibleItems();
     if (life.Destroyed()) return;
     SyncScrollBars(false);
@@ -239,9 +244,13 @@ BOOL CVQ_ListCtrl::OnEraseBkgnd(CDC*) {
 void CVQ_ListCtrl::OnVScroll(UINT code, UINT position, CScrollBar*) {
     int target = static_cast<int>(position);
     const bool thumb = code == SB_THUMBPOSITION || code == SB_THUMBTRACK;
+    CLife life(LifeList());
     // The list's own thumb handling reads its native track position, which an own bar never sets: the
     // thumb codes are scrolled here, the others by the list itself.
-    if (!thumb) Default();
+    if (!thumb) {
+        Default();
+        if (life.Destroyed()) return;
+    }
     if (m_bSuppressScroll || m_bSyncing) {
         m_bSuppressScroll = false;
         return;
@@ -257,6 +266,7 @@ void CVQ_ListCtrl::OnVScroll(UINT code, UINT position, CScrollBar*) {
     int distance = target - m_nVPos;
     if (!m_bPixelPositions) distance *= RowHeight();
     SendMessage(LVM_SCROLL, 0, distance);
+    if (life.Destroyed()) return;
     m_nVPos = target;
     RedrawVisibleItems();
 }
@@ -278,9 +288,10 @@ void CVQ_ListCtrl::OnHScroll(UINT code, UINT position, CScrollBar*) {
     if (target == m_nHPos) return;
     // Right only while columns reach past the header; left always.
     if (target > m_nHPos && headerClient.right - headerClient.left >= m_header.GetTotalWidth()) return;
-    SendMessage(LVM_SCROLL, 10 * (target - m_nHPos), 0);
-    m_nHPos = target;
     CLife life(LifeList());
+    SendMessage(LVM_SCROLL, 10 * (target - m_nHPos), 0);
+    if (life.Destroyed()) return;
+    m_nHPos = target;
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (life.Destroyed()) return;
     m_header.SetScrollOffset(-10 * target);
@@ -319,8 +330,10 @@ BOOL CVQ_ListCtrl::OnItemsChanged(NMHDR*, LRESULT*) {
 
 BOOL CVQ_ListCtrl::OnClick(NMHDR* header, LRESULT*) {
     const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-    if (click != nullptr && click->iItem >= 0) SetItemState(click->iItem, LVIS_FOCUSED, LVIS_FOCUSED);
     CLife life(LifeList());
+    // The parent hears of the changed item while it is set.
+    if (click != nullptr && click->iItem >= 0) SetItemState(click->iItem, LVIS_FOCUSED, LVIS_FOCUSED);
+    if (life.Destroyed()) return TRUE;
     SyncScrollBars(false);
     if (!life.Destroyed()) RedrawVisibleItems();
     // The parent hears the click too.

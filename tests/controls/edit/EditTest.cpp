@@ -275,7 +275,9 @@ TEST_F(CEditTest, FrameAndLevelStripPixels) {
         int filledToX; // the level colour reaches x < filledToX on the strip's bar row
     };
     // Strip: x 4..116 (112 wide) from y 30 - 12 = 18, bar rows 20..22.
-    const Case cases[] = {{10.0f, 0.0f, "5", 4 + 56}, {3.0f, 3.0f, "5", 4}, {10.0f, 0.0f, "x", 4}};
+    // Values far beyond the maximum, or infinite, fill the whole strip.
+    const Case cases[] = {{10.0f, 0.0f, "5", 4 + 56}, {3.0f, 3.0f, "5", 4},   {10.0f, 0.0f, "x", 4},
+                          {10.0f, 0.0f, "1e300", 116}, {10.0f, 0.0f, "inf", 116}, {1e9f, 0.0f, "5e8", 4 + 56}};
     for (const Case& c : cases) {
         CVQ_Edit edit;
         base.options = VQE_OPT_BACKGROUND | VQE_OPT_NONCLIENTEDGE | VQE_OPT_LEVELDISPLAY | VQE_OPT_CUSTOMCOLORS;
@@ -288,11 +290,15 @@ TEST_F(CEditTest, FrameAndLevelStripPixels) {
         std::unique_ptr<Canvas> picture = Capture(edit.m_hWnd, true);
         EXPECT_EQ(RGB(200, 0, 0), picture->Pixel(1, 1)) << c.text;
         EXPECT_EQ(RGB(0, 255, 0), picture->Pixel(10, 18)) << c.text;
-        EXPECT_EQ(RGB(0, 255, 0), picture->Pixel(100, 21)) << c.text;
+        if (c.filledToX <= 100) {
+            EXPECT_EQ(RGB(0, 255, 0), picture->Pixel(100, 21)) << c.text;
+        }
         if (c.filledToX > 4) {
             EXPECT_EQ(RGB(0, 0, 255), picture->Pixel(5, 21)) << c.text;
             EXPECT_EQ(RGB(0, 0, 255), picture->Pixel(c.filledToX - 1, 21)) << c.text;
-            EXPECT_EQ(RGB(0, 255, 0), picture->Pixel(c.filledToX + 1, 21)) << c.text;
+            if (c.filledToX < 116) {
+                EXPECT_EQ(RGB(0, 255, 0), picture->Pixel(c.filledToX + 1, 21)) << c.text;
+            }
         } else {
             EXPECT_EQ(RGB(0, 255, 0), picture->Pixel(5, 21)) << c.text;
         }

@@ -1,6 +1,7 @@
 #include "gui/controls/listview/VQ_ListCtrl.h"
 
 #include "tests/support/DrawingTestSupport.h"
+#include "tests/support/ParkedMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,100 @@ TEST(ListCtrl, ListenerMayDestroyTheListWhileTold) {
     list->RedrawVisibleItems();
     EXPECT_EQ(1, destroyer.count);
     EXPECT_EQ(nullptr, destroyer.list.get());
+}
+
+// A listener that deletes its list in the first pass it is told of once armed.
+class CPaintKiller : public CVQ_ListCtrlListener {
+public:
+    void OnListCtrlPainted(CVQ_Sender*, CVQDCLayer*) override {
+        if (!armed || list == nullptr) return;
+        CVQ_ListCtrl* victim = list;
+        list = nullptr;
+        delete victim;
+    }
+    CVQ_ListCtrl* list = nullptr;
+    bool armed = false;
+};
+
+// Painting and scrolling run the system's list code, whose paint reaches the listeners: a list deleted
+// there is not touched again.
+TEST(ListCtrl, ListDeletedWhilePaintingOrScrollingIsNotTouched) {
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {{"paint", WM_PAINT, 0},
+                 {"thumb", WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20)},
+                 {"line down", WM_VSCROLL, SB_LINEDOWN},
+                 {"page down", WM_VSCROLL, SB_PAGEDOWN},
+                 {"wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))},
+                 {"key", WM_KEYDOWN, VK_NEXT},
+                 {"left", WM_HSCROLL, SB_LINELEFT}};
+    for (const Case& c : cases) {
+        CListHost host;
+        CPaintKiller killer;
+        auto* list = new Parked<CVQ_ListCtrl>();
+        killer.list = list;
+        ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS,
+                                 CRect(0, 0, 200, 100), &host, kListID));
+        list->InsertColumn(0, "Name", LVCFMT_LEFT, 150);
+        list->InsertColumn(1, "Value", LVCFMT_LEFT, 300);
+        for (int i = 0; i < 60; ++i)
+            list->InsertItem(i, "row");
+        list->SetItemState(0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+        list->m_header.SubclassWindow(ListView_GetHeader(list->GetSafeHwnd()));
+        list->SetHeaderInUse(true);
+        static_cast<CVQ_ListCtrlListenerAccu&>(*list).AddListener(&killer, 0);
+        list->UpdateWindow();
+        const HWND window = list->GetSafeHwnd();
+        killer.armed = true;
+        if (c.message == WM_PAINT) {
+            ::InvalidateRect(window, NULL, TRUE);
+            ::UpdateWindow(window);
+        } else {
+            ::SendMessageA(window, c.message, c.wParam, 0);
+        }
+        EXPECT_EQ(nullptr, killer.list) << c.name;
+        delete killer.list;
+        EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed()) << c.name;
+    }
+}
+
+// A host that deletes the list when the list tells it of a changed item.
+class CItemChangeKiller : public CListHost {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NOTIFY && list != nullptr &&
+            reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(LVN_ITEMCHANGED)) {
+            CVQ_ListCtrl* victim = list;
+            list = nullptr;
+            delete victim;
+            return 0;
+        }
+        return CListHost::WindowProc(message, wParam, lParam);
+    }
+    CVQ_ListCtrl* list = nullptr;
+};
+
+// The click focuses its item, which the parent hears of at once.
+TEST(ListCtrl, ListDeletedByItsParentWhileAClickFocusesAnItemIsNotTouched) {
+    CItemChangeKiller host;
+    auto* list = new Parked<CVQ_ListCtrl>();
+    ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 200, 100), &host,
+                             kListID));
+    list->InsertColumn(0, "Name", LVCFMT_LEFT, 150);
+    for (int i = 0; i < 5; ++i)
+        list->InsertItem(i, "row");
+    host.list = list;
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = list->GetSafeHwnd();
+    click.hdr.idFrom = kListID;
+    click.hdr.code = NM_CLICK;
+    click.iItem = 2;
+    host.SendMessage(WM_NOTIFY, kListID, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(nullptr, host.list);
+    delete host.list;
+    EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
 }
 
 } // namespace
