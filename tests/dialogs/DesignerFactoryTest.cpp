@@ -133,7 +133,9 @@ TEST_F(DesignerFactory, EveryClassNameIsAllocatedCreatedRegisteredReadBackAndDes
         } else {
             EXPECT_EQ(HWND(NULL), record->window) << c.type;
             // A class without creation step succeeds without a window.
-            if (built) EXPECT_TRUE(dialog.CreateControl(dialog.FindRecordByName(name))) << c.type;
+            if (built) {
+                EXPECT_TRUE(dialog.CreateControl(dialog.FindRecordByName(name))) << c.type;
+            }
         }
         y += 22;
     }
