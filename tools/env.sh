@@ -35,6 +35,8 @@ start_wine() {
   /usr/lib/wine/wine64 wineboot -i </dev/null >/dev/null 2>&1 || true
   # Without a window manager, unmanaged windows hide and close at once (managed ones wait 2 s each).
   /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
+  # A crashing test ends at once with its backtrace instead of waiting behind the crash dialog.
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 || true
 }
 
 stop_wine() {

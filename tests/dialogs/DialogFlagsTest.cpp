@@ -184,6 +184,12 @@ TEST_F(DialogFlags, TheWheelReachesAWindowInsideTheDialogAsAStepAndNothingOutsid
     Flags(VQBDLG_FLG_MOUSE_REFLECT);
     CWheelLog log;
     dialog.CVQ_BeautyDialogDesignerListenerAccu::AddListener(&log, 0);
+    // The log leaves the dialog's list however the test ends.
+    struct Unlisten {
+        CVQ_BeautyDialog& dialog;
+        CWheelLog& log;
+        ~Unlisten() { dialog.CVQ_BeautyDialogDesignerListenerAccu::RemoveListener(&log); }
+    } unlisten{dialog, log};
     CRecorder child;
     ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), "child", WS_CHILD | WS_VISIBLE, CRect(220, 40, 280, 70),
                              &dialog, 4100));
@@ -210,7 +216,6 @@ TEST_F(DialogFlags, TheWheelReachesAWindowInsideTheDialogAsAStepAndNothingOutsid
     EXPECT_EQ(1, child.Count(VQBDLG_MSG_WHEELSTEP));
     EXPECT_EQ((std::vector<short>{-120, 120}), log.deltas);
     outside.DestroyWindow();
-    dialog.CVQ_BeautyDialogDesignerListenerAccu::RemoveListener(&log);
 }
 
 namespace {
