@@ -2,6 +2,7 @@
 // beside one memory BitBlt of the control's size; the disc generation and the system's keyed copy for
 // scale.
 #include "bench/BenchClock.h"
+#include "bench/BenchSurface.h"
 #include "gui/controls/colorwheel/VQ_ColorWheel.h"
 #include "gui/controls/pointfield/VQ_PointField.h"
 #include "gui/graphics/VQBlitOperations.h"
@@ -13,31 +14,6 @@ namespace {
 template <class F> double Microseconds(F call) {
     return BestSecondsPerCall(call, 0.1, [] { ::GdiFlush(); }) * 1e6;
 }
-
-// A memory DC with a 32-bit top-down DIB section.
-struct Surface {
-    Surface(int w, int h) {
-        HDC screen = ::GetDC(NULL);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* p = nullptr;
-        section = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &p, NULL, 0);
-        dc = ::CreateCompatibleDC(screen);
-        previous = ::SelectObject(dc, section);
-        ::ReleaseDC(NULL, screen);
-        cdc.Attach(dc);
-    }
-    ~Surface() {
-        cdc.Detach();
-        ::SelectObject(dc, previous);
-        ::DeleteDC(dc);
-        ::DeleteObject(section);
-    }
-    HBITMAP section;
-    HDC dc;
-    HGDIOBJ previous;
-    CDC cdc;
-};
 
 void Row(const char* what, double us, double referenceUs) {
     std::printf("%-52s %9.1f us   %6.2fx one BitBlt\n", what, us, us / referenceUs);

@@ -1,6 +1,7 @@
 // A fader's repaint after a value change (SetPos, RenderTo into its memory picture, the blit of that
 // picture) beside one plain memory BitBlt of the same size, for a horizontal and a vertical bitmap fader.
 #include "bench/BenchClock.h"
+#include "bench/BenchSurface.h"
 #include "gui/controls/fader/VQ_Fader.h"
 
 #include <cstdio>
@@ -10,28 +11,6 @@ namespace {
 template <class F> double Microseconds(F call) {
     return BestSecondsPerCall(call, 0.04, [] { ::GdiFlush(); }) * 1e6;
 }
-
-// A memory DC with a 32-bit top-down DIB section.
-struct Surface {
-    Surface(int w, int h) {
-        HDC screen = ::GetDC(NULL);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* p = nullptr;
-        section = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &p, NULL, 0);
-        dc = ::CreateCompatibleDC(screen);
-        previous = ::SelectObject(dc, section);
-        ::ReleaseDC(NULL, screen);
-    }
-    ~Surface() {
-        ::SelectObject(dc, previous);
-        ::DeleteDC(dc);
-        ::DeleteObject(section);
-    }
-    HBITMAP section;
-    HDC dc;
-    HGDIOBJ previous;
-};
 
 class CBenchFader : public CVQ_Fader {
 public:
@@ -61,8 +40,7 @@ void Measure(CWnd& host, int w, int h, bool horizontal) {
     fader.SetSkinBitmap(eFaderBackground, &track, RECT{0, 0, w, h});
     fader.SetSkinBitmap(eFaderThumb, &thumb, RECT{0, 0, thumb.GetWidth(), std::abs(thumb.GetHeight())});
     Surface target(w, h), source(w, h);
-    CDC dc;
-    dc.Attach(target.dc);
+    CDC& dc = target.cdc;
     const RECT all = {0, 0, w, h};
     int value = 0;
     auto repaint = [&] {
@@ -80,7 +58,6 @@ void Measure(CWnd& host, int w, int h, bool horizontal) {
     // Without the window's invalidation (a paint in progress needs none).
     fader.SetState(fader.GetState() | VQF_STATE_QUIET);
     const double quiet = Microseconds(repaint);
-    dc.Detach();
     fader.DestroyWindow();
     char size[32];
     std::snprintf(size, sizeof size, "%dx%d", w, h);

@@ -5,6 +5,7 @@
 // here pumps messages); "of which the repaint" is the look's drawing and the blit alone; "through the
 // window" adds the paint message: invalidation, UpdateWindow and the paint into the window's DC.
 #include "bench/BenchClock.h"
+#include "bench/BenchSurface.h"
 #include "gui/controls/knob/VQ_Knob.h"
 #include "gui/controls/knob/VQ_KnobGUIExtended.h"
 #include "gui/controls/meter/VQ_PeakMeterCtrl.h"
@@ -17,28 +18,6 @@ namespace {
 template <class F> double Microseconds(F call) {
     return BestSecondsPerCall(call, 0.05, [] { ::GdiFlush(); }) * 1e6;
 }
-
-// A memory DC with a 32-bit top-down DIB section.
-struct Surface {
-    Surface(int w, int h) {
-        HDC screen = ::GetDC(NULL);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* p = nullptr;
-        section = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &p, NULL, 0);
-        dc = ::CreateCompatibleDC(screen);
-        previous = ::SelectObject(dc, section);
-        ::ReleaseDC(NULL, screen);
-    }
-    ~Surface() {
-        ::SelectObject(dc, previous);
-        ::DeleteDC(dc);
-        ::DeleteObject(section);
-    }
-    HBITMAP section;
-    HDC dc;
-    HGDIOBJ previous;
-};
 
 double BitBltMicroseconds(int w, int h) {
     Surface from(w, h), to(w, h);

@@ -1,6 +1,7 @@
 // Nine-grid skin drawing beside a plain stretch of the same source to the same size, the in-memory
 // pixel composition and the image's own drawers beside a plain BitBlt and beside one GDI call per pixel.
 #include "bench/BenchClock.h"
+#include "bench/BenchSurface.h"
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQPixelCompose.h"
@@ -18,31 +19,6 @@ namespace {
 template <class F> double Microseconds(F call) {
     return BestSecondsPerCall(call, 0.04, [] { ::GdiFlush(); }) * 1e6;
 }
-
-// A memory DC with a 32-bit top-down DIB section.
-struct Surface {
-    Surface(int w, int h) : width(w), height(h) {
-        HDC screen = ::GetDC(NULL);
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* p = nullptr;
-        section = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &p, NULL, 0);
-        bits = static_cast<DWORD*>(p);
-        dc = ::CreateCompatibleDC(screen);
-        previous = ::SelectObject(dc, section);
-        ::ReleaseDC(NULL, screen);
-    }
-    ~Surface() {
-        ::SelectObject(dc, previous);
-        ::DeleteDC(dc);
-        ::DeleteObject(section);
-    }
-    int width, height;
-    HBITMAP section;
-    HDC dc;
-    HGDIOBJ previous;
-    DWORD* bits;
-};
 
 void Row(const char* what, double us, double referenceUs, const char* reference) {
     std::printf("%-44s %9.1f us   %6.2fx %s\n", what, us, us / referenceUs, reference);
@@ -95,13 +71,6 @@ void ComposeAgainstPlain(const char* what, Surface& target, const VQPixels24& sr
                 composed / blit, composed / plain);
 }
 
-// A CDC on a surface for the image's drawers.
-struct SurfaceDC {
-    explicit SurfaceDC(Surface& surface) { dc.Attach(surface.dc); }
-    ~SurfaceDC() { dc.Detach(); }
-    CDC dc;
-};
-
 void FillImage(CVQ_DIB& image, int w, int h, int bitCount) {
     image.Create(w, h, bitCount, 0);
     for (int y = 0; y < h; ++y) {
@@ -116,7 +85,7 @@ void FillImage(CVQ_DIB& image, int w, int h, int bitCount) {
 
 void DrawSkinAgainstStretch(Surface& skinSurface, CVQ_DIB& skin, int w, int h) {
     Surface target(w, h);
-    SurfaceDC dc(target);
+    Surface& dc = target;
     tagsVQGUIGenericOptions o;
     o.borders = {12, 12, 12, 12};
     o.center = VQDIB_IMG_STRETCH;
@@ -125,7 +94,7 @@ void DrawSkinAgainstStretch(Surface& skinSurface, CVQ_DIB& skin, int w, int h) {
         ::SetStretchBltMode(target.dc, HALFTONE);
         ::StretchBlt(target.dc, 0, 0, w, h, skinSurface.dc, 0, 0, 64, 64, SRCCOPY);
     });
-    const double drawn = Microseconds([&] { skin.DrawSkin(&dc.dc, &dst, &o); });
+    const double drawn = Microseconds([&] { skin.DrawSkin(&dc.cdc, &dst, &o); });
     char what[64];
     std::snprintf(what, sizeof what, "CVQ_DIB::DrawSkin 64x64 -> %dx%d", w, h);
     Row(what, drawn, plain, "of StretchBlt HALFTONE, same sizes");
@@ -137,7 +106,7 @@ void ImageDrawers() {
     FillImage(image, 300, 24, 24);
     Surface target(300, 24);
     Surface source(300, 24);
-    SurfaceDC dc(target);
+    Surface& dc = target;
     const double blit = Microseconds([&] { ::BitBlt(target.dc, 0, 0, 300, 24, source.dc, 0, 0, SRCCOPY); });
     const double stretch = Microseconds([&] {
         ::SetStretchBltMode(target.dc, HALFTONE);
@@ -167,7 +136,7 @@ void ImageDrawers() {
          [](CVQ_DIB& i, CDC* d) { i.DrawToHDC(d->GetSafeHdc(), 0, 0, 0xFF00FF, 128); }},
     };
     for (const Drawer& d : drawers) {
-        const double us = Microseconds([&] { d.draw(image, &dc.dc); });
+        const double us = Microseconds([&] { d.draw(image, &dc.cdc); });
         std::printf("%-44s %9.1f us   %6.2fx of a BitBlt, %5.2fx of the StretchBlt\n", d.what, us, us / blit,
                     us / stretch);
     }
@@ -183,7 +152,7 @@ void ImageDrawers() {
                 alphaBlend, alphaBlend / stretch);
     for (bool keep : {false, true}) {
         alpha.m_bKeepCachedBitmap = keep;
-        const double us = Microseconds([&] { alpha.DrawAlpha(&dc.dc, 0, 0, 300, 24, 0, 0, 300, 24, 255); });
+        const double us = Microseconds([&] { alpha.DrawAlpha(&dc.cdc, 0, 0, 300, 24, 0, 0, 300, 24, 255); });
         std::printf("%-44s %9.1f us   %6.2fx of the StretchBlt, %5.2fx of AlphaBlend\n",
                     keep ? "DrawAlpha, section kept" : "DrawAlpha, section made per draw", us, us / stretch,
                     us / alphaBlend);
