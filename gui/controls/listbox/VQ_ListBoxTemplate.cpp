@@ -1,26 +1,10 @@
 #include "gui/controls/listbox/VQ_ListBox.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/controls/scrollbar/VQ_ScrollBar.h"
 #include "gui/core/VQCoreSettings.h"
 #include "gui/core/VQ_ControlBase.h"
 #include "gui/skins/VQGUIUtils.h"
-
-namespace {
-
-// The skinned dialog's flag that keeps its children from DPI scaling.
-const UINT kDialogNoDpiAdaption = 0x40000000;
-
-// Whether parent is a skinned dialog (asked by run-time class name: the dialogs sit above the controls)
-// whose flags allow DPI adaption of its children.
-bool IsDpiAdaptingDialog(CWnd* parent) {
-    CRuntimeClass* dialogClass = CRuntimeClass::FromName("CVQ_BeautyDialog");
-    if (parent == nullptr || dialogClass == nullptr || !parent->GetRuntimeClass()->IsDerivedFrom(dialogClass))
-        return false;
-    const CVQ_ControlBase* dialog = dynamic_cast<const CVQ_ControlBase*>(parent);
-    return dialog != nullptr && (dialog->GetOptions() & kDialogNoDpiAdaption) == 0;
-}
-
-} // namespace
 
 void CVQ_ListBox::ApplyDpiAdaption(CWnd* parent) {
     if (VQCoreSettings().dpiAdaption && IsDpiAdaptingDialog(parent)) m_bScaleDpi = true;

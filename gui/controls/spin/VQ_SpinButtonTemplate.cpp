@@ -1,5 +1,6 @@
 #include "gui/controls/spin/VQ_SpinButtonCtrl.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/core/VQCoreSettings.h"
 #include "gui/skins/VQStandardControlTemplates.h"
 
@@ -7,19 +8,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The skinned dialog's flag that keeps its children from DPI scaling.
-const UINT kDialogNoDpiAdaption = 0x40000000;
-
-// Whether parent is a skinned dialog (asked by run-time class name: the dialogs sit above the controls)
-// whose flags allow DPI adaption of its children.
-bool IsDpiAdaptingDialog(CWnd* parent) {
-    CRuntimeClass* dialogClass = CRuntimeClass::FromName("CVQ_BeautyDialog");
-    if (parent == nullptr || dialogClass == nullptr || !parent->GetRuntimeClass()->IsDerivedFrom(dialogClass))
-        return false;
-    const CVQ_ControlBase* dialog = dynamic_cast<const CVQ_ControlBase*>(parent);
-    return dialog != nullptr && (dialog->GetOptions() & kDialogNoDpiAdaption) == 0;
-}
 
 bool IsUpIndex(int index) {
     return (index % 2) == 0;
