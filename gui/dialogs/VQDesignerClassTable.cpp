@@ -294,9 +294,8 @@ bool ComboPosition(CWnd* object, HWND dialog, RECT* rect) {
     auto* combo = dynamic_cast<CVQ_ComboBox*>(object);
     const HWND window = combo ? combo->GetSafeHwnd() : NULL;
     if (!window || !::GetWindowRect(window, rect)) return false;
-    if (HWND parent = ::GetParent(window)) ::MapWindowPoints(NULL, parent, reinterpret_cast<POINT*>(rect), 2);
+    ::MapWindowPoints(NULL, dialog ? dialog : ::GetParent(window), reinterpret_cast<POINT*>(rect), 2);
     if (combo->GetPlacedHeight() > rect->bottom - rect->top) rect->bottom = rect->top + combo->GetPlacedHeight();
-    ToDialog(window, dialog, rect);
     return true;
 }
 
