@@ -273,13 +273,29 @@ CWnd* AllocatePointField() {
     return new CVQ_PointField(nullptr, nullptr, nullptr);
 }
 
-// The edit's own position rectangle, in the dialog's client coordinates.
-bool EditPosition(CWnd* object, HWND dialog, RECT* rect) {
-    auto* edit = dynamic_cast<CVQ_Edit*>(object);
-    if (!edit || !edit->GetSafeHwnd()) return false;
-    edit->GetPositionRect(rect);
-    HWND parent = ::GetParent(edit->GetSafeHwnd());
+// From the parent's client coordinates to the dialog's.
+void ToDialog(HWND window, HWND dialog, RECT* rect) {
+    HWND parent = ::GetParent(window);
     if (parent && dialog && parent != dialog) ::MapWindowPoints(parent, dialog, reinterpret_cast<POINT*>(rect), 2);
+}
+
+// The control's own position rectangle (an edit without the border it grew by, a spin button without its
+// corrections), in the dialog's client coordinates.
+template <class T> bool OwnPosition(CWnd* object, HWND dialog, RECT* rect) {
+    auto* control = dynamic_cast<T*>(object);
+    if (!control || !control->GetSafeHwnd()) return false;
+    control->GetPositionRect(rect);
+    ToDialog(control->GetSafeHwnd(), dialog, rect);
+    return true;
+}
+
+// A combo box's window with the whole height it was placed with, its drop-down list included.
+bool ComboPosition(CWnd* object, HWND dialog, RECT* rect) {
+    auto* combo = dynamic_cast<CVQ_ComboBox*>(object);
+    const HWND window = combo ? combo->GetSafeHwnd() : NULL;
+    if (!window || !::GetWindowRect(window, rect)) return false;
+    ::MapWindowPoints(NULL, dialog ? dialog : ::GetParent(window), reinterpret_cast<POINT*>(rect), 2);
+    if (combo->GetPlacedHeight() > rect->bottom - rect->top) rect->bottom = rect->top + combo->GetPlacedHeight();
     return true;
 }
 
@@ -303,9 +319,10 @@ const DesignerClassRow kRows[] = {
      nullptr},
     {"CVQ_ColorFrame", Allocate<CVQ_ColorFrame>, IsOf<CVQ_ColorFrame>, CreateTyped<ColorFrameTraits>, ShowSimple,
      true, true, nullptr},
-    {"CVQ_Edit", AllocateEdit, IsOf<CVQ_Edit>, CreateTyped<EditTraits>, ShowPlain, false, true, EditPosition},
+    {"CVQ_Edit", AllocateEdit, IsOf<CVQ_Edit>, CreateTyped<EditTraits>, ShowPlain, false, true,
+     OwnPosition<CVQ_Edit>},
     {"CVQ_ComboBox", Allocate<CVQ_ComboBox>, IsOf<CVQ_ComboBox>, CreateTyped<ComboBoxTraits>, nullptr, false, true,
-     nullptr},
+     ComboPosition},
     {"CVQ_Fader", Allocate<CVQ_Fader>, IsOf<CVQ_Fader>, CreateTyped<FaderTraits>, ShowSimple, false, true, nullptr},
     {"CVQ_ListBox", Allocate<CVQ_ListBox>, IsOf<CVQ_ListBox>, CreateTyped<ListBoxTraits>, nullptr, false, false,
      nullptr},
@@ -321,7 +338,7 @@ const DesignerClassRow kRows[] = {
     {"CVQ_ScrollBar", Allocate<CVQ_ScrollBar>, IsOf<CVQ_ScrollBar>, CreateTyped<ScrollBarTraits>, nullptr, false,
      true, nullptr},
     {"CVQ_SpinButtonCtrl", Allocate<CVQ_SpinButtonCtrl>, IsOf<CVQ_SpinButtonCtrl>, CreateTyped<SpinTraits>,
-     nullptr, false, true, nullptr},
+     nullptr, false, true, OwnPosition<CVQ_SpinButtonCtrl>},
     {"CVQ_StatusBarCtrl", Allocate<CVQ_StatusBarCtrl>, IsOf<CVQ_StatusBarCtrl>, nullptr, nullptr, false, true,
      nullptr},
     {"CVQ_TabCtrl", Allocate<CVQ_TabCtrl>, IsOf<CVQ_TabCtrl>, nullptr, nullptr, false, true, nullptr},

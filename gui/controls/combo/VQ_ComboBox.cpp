@@ -470,5 +470,7 @@ CVQSize<int> CVQ_ComboBox::GetSize() const {
 }
 
 void CVQ_ComboBox::SetSize(CVQSize<int> size) {
-    if (GetSafeHwnd() != NULL) SetWindowPos(NULL, 0, 0, size.cx, size.cy, 0x11E);
+    if (GetSafeHwnd() == NULL) return;
+    SetWindowPos(NULL, 0, 0, size.cx, size.cy, 0x11E);
+    m_nPlacedHeight = size.cy;
 }

@@ -90,6 +90,9 @@ public:
     HFONT GetComboFont() const { return static_cast<HFONT>(m_font.GetSafeHandle()); }
     COLORREF GetDisabledTextColor() const { return m_crDisabledText; }
     UINT GetStyleAtSubclassing() const { return m_nStyleAtSubclass; }
+    // The whole height (with the drop-down list) the combo box was last placed with by its record or
+    // SetSize; 0 when neither placed it. Its window keeps only the closed height.
+    int GetPlacedHeight() const { return m_nPlacedHeight; }
 
     // Companion-button and drop-button events.
     bool OnUniButtonPreTranslateMessage(CVQ_Sender* sender, MSG* msg) override;
@@ -186,6 +189,7 @@ private:
     RECT m_rcEdges = {0, 0, 0, 0};
     RECT m_rcSize = {0, 0, 0, 0};
     POINT m_ptPosition = {0, 0};
+    int m_nPlacedHeight = 0;
     // Set while NotifySelChange sends: the notification that comes back reflected is not checked again.
     bool m_bNotifying = false;
     // The list index of the last accepted selection: a refused choice returns to it.

@@ -18,6 +18,7 @@ int CVQ_ComboBox::CreateFromTemplate(CWnd* parent, UINT id, ComboBoxOptions* o) 
             if (!SubclassDlgItem(id, parent)) return 0;
         } else if (o->options & VQCB_OPT_CREATE) {
             if (!Create(o->style, o->rect, parent, id)) return 0;
+            m_nPlacedHeight = o->rect.bottom - o->rect.top;
         }
     }
     if (GetSafeHwnd() == NULL) return 0;
@@ -33,6 +34,7 @@ int CVQ_ComboBox::CreateFromTemplate(CWnd* parent, UINT id, ComboBoxOptions* o) 
         }
         SetWindowPos(NULL, r.left, r.top, r.right - r.left, height, SWP_NOACTIVATE | SWP_NOZORDER);
         if (life.Destroyed()) return 0;
+        m_nPlacedHeight = r.bottom - r.top;
     }
     ScaleForDpi(kScaleKeepHeight);
     UINT buttonId = o->notRead;

@@ -116,29 +116,38 @@ void CVQ_Edit::Init(float step, float maximum, float minimum, UINT flags, CFont*
 }
 
 void CVQ_Edit::SetEditFlags(UINT flags, UINT extendedFlags) {
-    UINT f = (extendedFlags & VQE_XFLG_COMBINEFLAGS) ? m_nFlags | flags : flags;
-    if (GetLibraryFlags() & kLibraryFlagEditNotifyEnter) f |= VQE_NOTIFY_ENTER;
-    m_nFlags = f;
     m_nXFlags = extendedFlags;
     m_bDrag = false;
-    if (f & VQE_LIKE_STATIC) m_bLikeStatic = true;
-    if (f & VQE_DONT_HANDLE_UP_DOWN) m_nKeyMask &= ~(VQE_KEY_UP | VQE_KEY_DOWN);
-    if ((f & VQE_BORDER_OWNERDRAWN) && GetSafeHwnd() != NULL) {
-        if (extendedFlags & VQE_XFLG_NOBORDERRESIZE) {
-            RecalcFrame();
-        } else {
-            const RECT w = WindowInParent();
-            const RECT& b = m_rcBorder;
-            SetWindowPos(NULL, w.left - b.left, w.top - b.top, w.right - w.left + b.left + b.right,
-                         w.bottom - w.top + b.top + b.bottom, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
-        }
-    }
-    UpdateHoverFrame();
+    ApplyFlags((extendedFlags & VQE_XFLG_COMBINEFLAGS) ? m_nFlags | flags : flags);
     DeleteOwnScrollBars();
 }
 
 void CVQ_Edit::SetFlags(UINT flags, UINT mode) {
-    SetEditFlags(flags, (mode & 1) ? (m_nXFlags | VQE_XFLG_COMBINEFLAGS) : (m_nXFlags & ~VQE_XFLG_COMBINEFLAGS));
+    ApplyFlags((mode & 1) ? m_nFlags | flags : flags);
+}
+
+void CVQ_Edit::ApplyFlags(UINT f) {
+    if (GetLibraryFlags() & kLibraryFlagEditNotifyEnter) f |= VQE_NOTIFY_ENTER;
+    const bool hadBorder = (m_nFlags & VQE_BORDER_OWNERDRAWN) != 0;
+    m_nFlags = f;
+    if (f & VQE_LIKE_STATIC) m_bLikeStatic = true;
+    if (f & VQE_DONT_HANDLE_UP_DOWN) m_nKeyMask &= ~(VQE_KEY_UP | VQE_KEY_DOWN);
+    if ((f & VQE_BORDER_OWNERDRAWN) && GetSafeHwnd() != NULL) {
+        if ((m_nXFlags & VQE_XFLG_NOBORDERRESIZE) || m_bBorderGrown) {
+            RecalcFrame();
+        } else {
+            // The window grows by the border once, when the border comes; the client keeps its place.
+            const RECT w = WindowInParent();
+            const RECT& b = m_rcBorder;
+            m_bBorderGrown = true;
+            SetWindowPos(NULL, w.left - b.left, w.top - b.top, w.right - w.left + b.left + b.right,
+                         w.bottom - w.top + b.top + b.bottom, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
+        }
+    } else if (hadBorder && (f & VQE_BORDER_OWNERDRAWN) == 0) {
+        m_bBorderGrown = false;
+        RecalcFrame();
+    }
+    UpdateHoverFrame();
 }
 
 void CVQ_Edit::SetColors(COLORREF background, COLORREF text, COLORREF staticBackground, COLORREF staticText) {

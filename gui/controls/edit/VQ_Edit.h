@@ -37,9 +37,10 @@ public:
     void UpdateScrollBars(int which);
     void Init(float step, float maximum, float minimum, UINT flags, CFont* font, UINT extendedFlags);
     // With VQE_XFLG_COMBINEFLAGS the flags are ORed into the old ones, else they replace them. Deletes
-    // both own scroll bars.
+    // both own scroll bars. An owner-drawn border grows the window by the border indent once.
     void SetEditFlags(UINT flags, UINT extendedFlags);
-    // The thin form: mode bit 0 combines.
+    // The thin form: mode bit 0 combines. Only the flags change (with what they switch); the extended
+    // flags, a drag and the own scroll bars stay.
     void SetFlags(UINT flags, UINT mode);
     // -1 leaves the two static-look colours unchanged.
     void SetColors(COLORREF background, COLORREF text, COLORREF staticBackground, COLORREF staticText);
@@ -141,6 +142,8 @@ private:
     double ModifierStep() const;
     CString WindowText() const;
     void RecalcFrame();
+    // Stores the flags (the library's Enter notification added) and applies what they switch.
+    void ApplyFlags(UINT flags);
     // The record and control id of the own bar of kind from the template record.
     void OwnBarRecord(int kind, const EditOptions& record, CWnd* parent, ScrollBarOptions* bar, UINT* id);
     void UpdateHoverFrame();
@@ -184,6 +187,8 @@ private:
     RECT m_rcEdge = {0, 0, 0, 0};
     RECT m_rcInsets = {0, 0, 0, 0};
     RECT m_rcBorder = {3, 3, 3, 3};
+    // The window has grown by the owner-drawn border (once, until the border goes).
+    bool m_bBorderGrown = false;
     COLORREF m_crLevel;
     COLORREF m_crLevelBackground = 0xFFFFFF;
     WORD m_nLevelOffset = 5;

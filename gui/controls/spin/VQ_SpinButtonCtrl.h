@@ -35,6 +35,9 @@ public:
     // strips unscaled. False for another index, a source outside the skin (the old source is kept) or a
     // failed copy; without skin only the source is stored.
     bool SetStateDib(int index, CVQ_DIBBase* skin, const RECT* source, const RECT* borders);
+    // The window rectangle in the parent's client coordinates less the corrections InitLayout grew it by
+    // since its creation from a template: the place the template record asked for.
+    void GetPositionRect(RECT* rect) const;
     // 1 up, 2 down, 0 neither; null: the cursor position.
     int HitTest(const POINT* point) const;
     // Switches DPI scaling on for a child of a skinned dialog that allows it, unless flags refuse it.
@@ -86,6 +89,8 @@ private:
     UINT m_nSpinState = 0;
     UINT_PTR m_nHoverTimer = 0;
     RECT m_rcClient = {0, 0, 0, 0};
+    // The corrections InitLayout grew the window by (left, top, right, bottom).
+    RECT m_rcGrowth = {0, 0, 0, 0};
     RECT m_rcUp = {0, 0, 0, 0};
     RECT m_rcDown = {0, 0, 0, 0};
     std::unique_ptr<CVQ_DIB> m_pStateDibs[VQSP_DIB_COUNT];

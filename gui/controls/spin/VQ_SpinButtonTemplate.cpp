@@ -27,6 +27,7 @@ int CVQ_SpinButtonCtrl::CreateFromTemplate(CWnd* parent, UINT id, const SpinButt
     } else if (o->options & VQSP_OPT_CREATE) {
         if (!Create(o->creation.style, o->creation.rect, parent, id)) return 0;
     }
+    m_rcGrowth = RECT{0, 0, 0, 0};
     ApplyDpiAdaption(parent, o->flags);
     if ((o->options & VQSP_OPT_MOVEWINDOW) && GetSafeHwnd() != NULL) {
         const RECT& r = o->creation.rect;
@@ -62,6 +63,8 @@ void CVQ_SpinButtonCtrl::InitLayout(UINT flags, const RECT* correction) {
             const int left = r.left - c.left, top = r.top - c.top;
             SetWindowPos(NULL, left, top, r.right + c.right - left, r.bottom + c.bottom - top,
                          SWP_NOACTIVATE | SWP_NOZORDER);
+            m_rcGrowth = RECT{m_rcGrowth.left + c.left, m_rcGrowth.top + c.top, m_rcGrowth.right + c.right,
+                              m_rcGrowth.bottom + c.bottom};
         }
     }
     if (flags & VQSP_FLAG_NOOVERLAP) ClipBuddy();
@@ -70,6 +73,13 @@ void CVQ_SpinButtonCtrl::InitLayout(UINT flags, const RECT* correction) {
     const int middle = c.top + (c.bottom - c.top) / 2;
     m_rcUp = RECT{c.left, c.top, c.right, middle};
     m_rcDown = RECT{c.left, middle, c.right, c.bottom};
+}
+
+void CVQ_SpinButtonCtrl::GetPositionRect(RECT* rect) const {
+    if (rect == nullptr) return;
+    const RECT w = WindowRectInParent();
+    *rect = RECT{w.left + m_rcGrowth.left, w.top + m_rcGrowth.top, w.right - m_rcGrowth.right,
+                 w.bottom - m_rcGrowth.bottom};
 }
 
 void CVQ_SpinButtonCtrl::ClipBuddy() {

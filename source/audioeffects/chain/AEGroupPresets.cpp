@@ -392,8 +392,9 @@ void CAEChannelGrouperChain::SaveGroupPresetAs(CWnd* owner, const AudioEffectGro
             if (!ChooseGroupPresetFile(menu, false, chosen, previous)) return;
             continue;
         }
-        if (answer == IDCANCEL) return;
-        replace = answer == EFFECT_DIALOG_THIRD_BUTTON;
+        // Only the third button overwrites; a cancel, a closed box or an error writes nothing.
+        if (answer != EFFECT_DIALOG_THIRD_BUTTON) return;
+        replace = true;
         break;
     }
     CWaitCursor wait;

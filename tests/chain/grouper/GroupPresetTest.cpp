@@ -450,6 +450,50 @@ TEST_F(GroupPresetTest, OverwriteReplacesTheOldFileOnlyWhenTheSaveSucceeds) {
     EXPECT_NE("-11", Key(target, "Volume_G00", "P0000").substr(0, 3));
 }
 
+// Every answer of the question over an existing preset: the third button overwrites, the first asks for
+// a new name (refused here), and any other answer, a closed box or an error, writes nothing.
+TEST_F(GroupPresetTest, OnlyTheOverwriteAnswerWritesOverAnExistingPreset) {
+    struct Case {
+        int answer;
+        bool written;
+        int fileDialogs; // the save dialog, and again for a new name
+    };
+    const Case cases[] = {{EFFECT_DIALOG_THIRD_BUTTON, true, 1}, {IDOK, false, 2}, {IDCANCEL, false, 1},
+                          {0, false, 1},  {IDABORT, false, 1}, {IDRETRY, false, 1},
+                          {IDYES, false, 1}, {IDNO, false, 1}, {IDCLOSE, false, 1},
+                          {-1, false, 1}, {0xFFFF, false, 1}};
+    for (const Case& c : cases) {
+        CAEChannelGrouperChain* g = NewGrouper(6);
+        GrouperRelease release{g};
+        const std::string target = TempFile("Answered.gpr06");
+        DeleteFileA(target.c_str());
+        Write(target, "Grouper", "channels", "6");
+        Write(target, "Volume_G00", "Stale", "1");
+        Flush();
+        int fileDialogs = 0, questions = 0;
+        EffectDialogHooks hooks = CancellingDialogHooks();
+        hooks.chooseFile = [&](const EffectFileDialogRequest&, std::string& path) {
+            path = target.substr(0, target.size() - 2);
+            return ++fileDialogs == 1;
+        };
+        hooks.askThree = [&](const char*, const char*, const char*, const char*, int) {
+            ++questions;
+            return c.answer;
+        };
+        SetEffectDialogHooks(hooks);
+        AudioEffectChannelMap map = *g->GetChannelMap();
+        Menu save(Folder(target), "gpr", "Save...");
+        g->DoGroupPresetMenu(nullptr, nullptr, &map, save.Get(), 0, 3);
+        Flush();
+        SetEffectDialogHooks(CancellingDialogHooks());
+        EXPECT_EQ(1, questions) << c.answer;
+        EXPECT_EQ(c.fileDialogs, fileDialogs) << c.answer;
+        EXPECT_EQ(c.written ? "\n" : "1", Key(target, "Volume_G00", "Stale")) << c.answer;
+        EXPECT_EQ(c.written, Key(target, "Volume_G05", "GroupInfo") != "\n") << c.answer;
+        EXPECT_EQ(c.written, !g->GetLastGroupPresetPath().empty()) << c.answer;
+    }
+}
+
 TEST_F(GroupPresetTest, NewFileNameReopensTheSaveDialogOnTheLastChoice) {
     CAEChannelGrouperChain* g = NewGrouper(6);
     GrouperRelease release{g};

@@ -163,6 +163,59 @@ TEST_F(CEditTest, ThinSetFlagsCombinesWithModeBitZero) {
     InitGUILibrary("", "", flags, charset);
 }
 
+// The thin form changes the flags only: the own bars stay, the window grows by the border once.
+TEST_F(CEditTest, ThinSetFlagsKeepsTheOwnBarsAndGrowsTheBorderOnce) {
+    ScrollBarOptions barTemplate;
+    barTemplate.options = VQSB_OPT_INIT;
+    barTemplate.flags = VQSB_FLAG_VERTICAL;
+    EditOptions base;
+    base.creation.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | WS_VSCROLL;
+    base.creation.rect = RECT{20, 20, 160, 100};
+    base.scrollBarV.templateOptions = &barTemplate;
+    base.scrollBarV.style = WS_CHILD | WS_VISIBLE | SBS_VERT;
+    CVQ_Edit edit;
+    Make(edit, VQE_BORDER_OWNERDRAWN, VQE_XFLG_USEVQSCROLLBARV, VQE_OPT_VQSCROLLBARV | VQE_OPT_CREATEVQSCROLLBARS,
+         &base);
+    CVQ_ScrollBar* bar = edit.GetOwnScrollBar(1);
+    ASSERT_NE(nullptr, bar);
+    const HWND barWindow = bar->GetSafeHwnd();
+    ASSERT_TRUE(barWindow != NULL);
+    auto windowRect = [&]() {
+        RECT r = {0, 0, 0, 0};
+        edit.GetWindowRect(&r);
+        host.ScreenToClient(&r);
+        return r;
+    };
+    // Init grew the window by the border of 3 once.
+    const RECT grown = windowRect();
+    EXPECT_EQ(17, grown.left);
+    EXPECT_EQ(163, grown.right);
+    struct Step {
+        UINT flags;
+        UINT mode;
+        UINT expected;
+    };
+    const Step steps[] = {{VQE_FLOAT_EDIT, 1, VQE_BORDER_OWNERDRAWN | VQE_FLOAT_EDIT},
+                          {VQE_BORDER_OWNERDRAWN, 0, VQE_BORDER_OWNERDRAWN},
+                          {VQE_LIKE_STATIC, 1, VQE_BORDER_OWNERDRAWN | VQE_LIKE_STATIC}};
+    for (const Step& step : steps) {
+        edit.SetFlags(step.flags, step.mode);
+        EXPECT_EQ(step.expected, edit.GetEditFlags()) << step.flags;
+        EXPECT_EQ(UINT(VQE_XFLG_USEVQSCROLLBARV), edit.GetEditExtendedFlags()) << step.flags;
+        EXPECT_EQ(bar, edit.GetOwnScrollBar(1)) << step.flags;
+        EXPECT_TRUE(::IsWindow(barWindow)) << step.flags;
+        const RECT now = windowRect();
+        EXPECT_TRUE(::EqualRect(&grown, &now)) << step.flags << ": " << now.left << "," << now.top;
+    }
+    EXPECT_TRUE(edit.IsLikeStatic());
+    // The border that goes and comes again grows the window again, once.
+    edit.SetFlags(VQE_FLOAT_EDIT, 0);
+    edit.SetFlags(VQE_BORDER_OWNERDRAWN, 1);
+    edit.SetFlags(VQE_BORDER_OWNERDRAWN, 1);
+    EXPECT_EQ(grown.left - 3, windowRect().left);
+    EXPECT_EQ(grown.bottom + 3, windowRect().bottom);
+}
+
 TEST_F(CEditTest, OwnBarFollowsTheEditTextAndScrollsIt) {
     ScrollBarOptions barTemplate;
     barTemplate.options = VQSB_OPT_INIT | VQSB_OPT_CREATEVQCONTROLS | VQSB_OPT_BUTTONLESS | VQSB_OPT_BUTTONMORE |
