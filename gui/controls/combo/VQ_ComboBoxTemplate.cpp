@@ -35,7 +35,7 @@ int CVQ_ComboBox::CreateFromTemplate(CWnd* parent, UINT id, ComboBoxOptions* o) 
         if (life.Destroyed()) return 0;
     }
     ScaleForDpi(kScaleKeepHeight);
-    UINT buttonId = o->notRead;
+    UINT buttonId = o->buttonId;
     if (buttonId == 0 && (options & VQCB_OPT_CUSTOMCOMBO) == 0) buttonId = GetFreeControlId(parent->GetSafeHwnd());
 
     if (options & VQCB_OPT_LEFTPIXELS) m_nLeftPixels = o->leftPixels;
