@@ -93,8 +93,8 @@ TEST(ControlDpiAdaption, OnlyASkinnedDialogThatAllowsItSwitchesScalingOn) {
     const struct {
         const char* name;
         int (*make)(CWnd* parent);
-    } controls[] = {{"fader", Fader}, {"knob", Knob},   {"meter", Meter}, {"colour wheel", Wheel},
-                    {"colour frame", Frame}, {"spin", Spin}};
+    } controls[] = {{"fader", Fader},        {"knob", Knob},          {"meter", Meter},
+                    {"colour wheel", Wheel}, {"colour frame", Frame}, {"spin", Spin}};
     const struct {
         const char* name;
         CWnd* parent;

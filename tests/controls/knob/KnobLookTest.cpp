@@ -255,7 +255,9 @@ TEST_F(CKnobLookTest, TheExtendedLookHearsTheBaseSettersAfterItsFirstPaint) {
     } cases[] = {
         {"SetPivot", [&] { knob.SetPivot(CVQPoint<int>(12, 12)); }, {12, 12}, RGB(240, 240, 240)},
         {"SetColors", [&] { knob.SetColors(RGB(1, 2, 3), RGB(4, 5, 6)); }, {12, 12}, RGB(240, 240, 240)},
-        {"SetDib(0)", [&] { knob.SetDib(VQK_DIB_BACKGROUND, &slate, CVQRect<int>(0, 0, 48, 48)); }, {40, 40},
+        {"SetDib(0)",
+         [&] { knob.SetDib(VQK_DIB_BACKGROUND, &slate, CVQRect<int>(0, 0, 48, 48)); },
+         {40, 40},
          RGB(60, 90, 120)},
     };
     for (const auto& c : cases) {

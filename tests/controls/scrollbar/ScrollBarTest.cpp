@@ -210,15 +210,14 @@ TEST_F(CScrollBarTest, VerticalBarMapsRangesNotStartingAtZero) {
         bar.GetBarScrollInfo(&back, SIF_ALL);
         EXPECT_EQ(middle, back.nTrackPos) << c.minimum;
         // Thumb to scroll position: dragged to the top and to the bottom.
-        const struct {
-            int faderValue, sent;
-        } moves[] = {{last, c.minimum}, {c.minimum, last}};
+        const struct { int faderValue, sent; } moves[] = {{last, c.minimum}, {c.minimum, last}};
         for (const auto& m : moves) {
             host.log.clear();
             events.positions.clear();
             fader->SetPos(m.faderValue, true, false);
             ASSERT_EQ(1u, host.log.size()) << c.minimum << " to " << m.faderValue;
-            EXPECT_EQ(m.sent, static_cast<short>(HIWORD(host.log[0].wParam))) << c.minimum << " to " << m.faderValue;
+            EXPECT_EQ(m.sent, static_cast<short>(HIWORD(host.log[0].wParam)))
+                << c.minimum << " to " << m.faderValue;
             EXPECT_EQ(m.sent, bar.GetScrollPos()) << c.minimum << " to " << m.faderValue;
         }
     }
