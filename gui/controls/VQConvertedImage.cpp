@@ -44,19 +44,42 @@ bool CVQImageSurface::Make(int width, int height) {
     return true;
 }
 
+CVQImageIdentity CVQImageIdentity::Of(const CVQ_DIBBase* image) {
+    CVQImageIdentity identity;
+    if (image == nullptr) return identity;
+    identity.image = image;
+    identity.header = image->m_pHeader;
+    identity.bits = image->m_pBits;
+    if (image->m_pHeader != nullptr) {
+        identity.width = image->GetWidth();
+        identity.height = image->GetHeight();
+        identity.bitCount = image->GetBitCount();
+    }
+    return identity;
+}
+
+bool CVQImageIdentity::operator==(const CVQImageIdentity& other) const {
+    return image == other.image && header == other.header && bits == other.bits && width == other.width &&
+           height == other.height && bitCount == other.bitCount;
+}
+
+bool TakeChangedPixelsMark(CVQ_DIBBase* image) {
+    if (image == nullptr || (image->m_dwFlags & CVQ_DIBBase::eCachedBitmapStale) == 0) return false;
+    if (image->m_hCachedBitmap != NULL) ::DeleteObject(image->m_hCachedBitmap);
+    image->m_hCachedBitmap = NULL;
+    image->m_dwFlags &= ~CVQ_DIBBase::eCachedBitmapStale;
+    return true;
+}
+
 const CVQImageSurface* CVQConvertedImage::Of(CVQ_DIB* image) {
     if (image == nullptr || image->IsEmpty()) return nullptr;
-    const int w = image->GetWidth();
-    const int h = std::abs(image->GetHeight());
-    if (m_image == image && m_bits == image->m_pBits && m_surface.Dc() != NULL && m_surface.Width() == w &&
-        m_surface.Height() == h)
-        return &m_surface;
+    const bool changed = TakeChangedPixelsMark(image);
+    if (!changed && m_surface.Dc() != NULL && m_source == CVQImageIdentity::Of(image)) return &m_surface;
     Forget();
-    if (!m_surface.Make(w, h)) return nullptr;
+    if (!m_surface.Make(image->GetWidth(), std::abs(image->GetHeight()))) return nullptr;
     image->Draw(CDC::FromHandle(m_surface.Dc()), 0, 0, SRCCOPY, 255);
     ::GdiFlush();
-    m_image = image;
-    m_bits = image->m_pBits;
+    m_source = CVQImageIdentity::Of(image);
     return &m_surface;
 }
 
@@ -85,6 +108,5 @@ bool CVQConvertedImage::DrawPartToMemoryRC(IVQMemoryRC* rc, CVQ_DIB* image, int 
 
 void CVQConvertedImage::Forget() {
     m_surface.Release();
-    m_image = nullptr;
-    m_bits = nullptr;
+    m_source = CVQImageIdentity();
 }

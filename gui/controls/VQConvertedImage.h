@@ -28,8 +28,29 @@ private:
     int m_height = 0;
 };
 
+// What a kept copy of an image was made from: the image object, its header and pixel memory, their
+// size and depth. A copy made from another identity is stale.
+struct CVQImageIdentity {
+    static CVQImageIdentity Of(const CVQ_DIBBase* image);
+    bool operator==(const CVQImageIdentity& other) const;
+    bool operator!=(const CVQImageIdentity& other) const { return !(*this == other); }
+
+    const CVQ_DIBBase* image = nullptr;
+    const void* header = nullptr;
+    const void* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+};
+
+// Whether the image carries the mark of pixels changed in place (eCachedBitmapStale, set by the image's
+// own in-place operations and by whoever writes its rows). The mark is served as the image's alpha draw
+// serves it: its cached section is dropped and the mark cleared, so a copy made now is made once.
+bool TakeChangedPixelsMark(CVQ_DIBBase* image);
+
 // One image drawn once into a surface of its size, kept until the owner forgets it (when it replaces
-// the image), so that a 1:1 draw of a part costs one plain blit instead of a conversion per draw.
+// the image or its look is marked dirty as a whole), or until the image is another or its pixels are
+// marked changed, so that a 1:1 draw of a part costs one plain blit instead of a conversion per draw.
 class CVQConvertedImage {
 public:
     // The surface holding the image drawn at (0, 0), made now when it does not hold it yet; null for an
@@ -44,6 +65,5 @@ public:
 
 private:
     CVQImageSurface m_surface;
-    const CVQ_DIB* m_image = nullptr;
-    const void* m_bits = nullptr;
+    CVQImageIdentity m_source;
 };

@@ -1,18 +1,20 @@
 #include "gui/controls/VQDpiAdaptingDialog.h"
 
-#include "gui/core/VQ_ControlBase.h"
-
 namespace {
 
 // The skinned dialog's flag that keeps its children from DPI scaling.
 const UINT kDialogNoDpiAdaption = 0x40000000;
 
+VQDialogFlagsReader s_readDialogFlags = nullptr;
+
 } // namespace
 
+void SetDialogFlagsReader(VQDialogFlagsReader reader) {
+    s_readDialogFlags = reader;
+}
+
 bool IsDpiAdaptingDialog(CWnd* parent) {
-    CRuntimeClass* dialogClass = CRuntimeClass::FromName("CVQ_BeautyDialog");
-    if (parent == nullptr || dialogClass == nullptr || !parent->GetRuntimeClass()->IsDerivedFrom(dialogClass))
-        return false;
-    const CVQ_ControlBase* dialog = dynamic_cast<const CVQ_ControlBase*>(parent);
-    return dialog != nullptr && (dialog->GetOptions() & kDialogNoDpiAdaption) == 0;
+    UINT flags = 0;
+    if (parent == nullptr || s_readDialogFlags == nullptr || !s_readDialogFlags(parent, &flags)) return false;
+    return (flags & kDialogNoDpiAdaption) == 0;
 }

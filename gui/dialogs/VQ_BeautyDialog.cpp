@@ -1,5 +1,6 @@
 #include "gui/dialogs/VQ_BeautyDialog.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/controls/button/VQ_UniButton.h"
 #include "gui/dialogs/VQDialogDrivers.h"
 #include "gui/graphics/VQDCLayer.h"
@@ -17,12 +18,21 @@ int g_liveDialogs = 0;
 
 const DWORD kCaptionButtonStyle = 0x50000100;
 
+// How the controls below read a parent's dialog flags when they decide on DPI adaption.
+bool ReadDialogFlags(CWnd* window, UINT* flags) {
+    const CVQ_BeautyDialog* dialog = dynamic_cast<const CVQ_BeautyDialog*>(window);
+    if (dialog == nullptr) return false;
+    *flags = dialog->GetDialogFlags();
+    return true;
+}
+
 } // namespace
 
 IMPLEMENT_DYNAMIC(CVQ_BeautyDialog, CDialog)
 
 CVQ_BeautyDialog::CVQ_BeautyDialog(UINT templateId, CWnd* parent, int initMode)
     : CDialog(templateId, parent), m_nTemplateId(templateId), m_nInitMode(initMode) {
+    SetDialogFlagsReader(&ReadDialogFlags);
     m_backgroundGeneric.borders = {10, 10, 10, 10};
     m_backgroundGeneric.left = m_backgroundGeneric.top = m_backgroundGeneric.right =
         m_backgroundGeneric.bottom = 1;

@@ -102,7 +102,8 @@ void CVQ_DIBBase::Attach(BITMAPINFO* header, BYTE* bits, bool owns, bool premult
     Free();
     m_pHeader = header;
     m_pBits = bits;
-    m_dwFlags = (owns ? eOwnsMemory : 0) | (premultiplied ? ePremultiplied : 0);
+    // New pixels: copies made of earlier ones are stale, even where the memory is the same.
+    m_dwFlags = (owns ? eOwnsMemory : 0) | (premultiplied ? ePremultiplied : 0) | eCachedBitmapStale;
 }
 
 bool CVQ_DIBBase::AttachUnowned(BITMAPINFO* header, BYTE* bits) {

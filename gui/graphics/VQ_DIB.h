@@ -31,7 +31,7 @@ public:
     enum {
         eOwnsMemory = 0x1,        // header and bits come from AllocCountedMemory and are freed here
         ePremultiplied = 0x2,     // 32-bit pixels with premultiplied alpha
-        eCachedBitmapStale = 0x4, // the cached DIB section is dropped before the next alpha draw
+        eCachedBitmapStale = 0x4, // pixels changed: the cached DIB section and kept copies are made anew
     };
 
     CVQ_DIBBase();

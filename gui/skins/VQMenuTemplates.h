@@ -69,7 +69,7 @@ struct ComboBoxOptions {
     CVQ_DIBBase* pressedDib = nullptr;
     RECT comboPlacement = {0, 0, 0, 0};
     RECT buttonPlacement = {0, 0, 0, 0};
-    unsigned notRead = 0;
+    unsigned buttonId = 0; // the companion button's control id (no key: set by the caller)
     unsigned buttonFlags = 0;
     unsigned buttonXFlags = 0;
     unsigned menuFlags = 0;

@@ -47,10 +47,11 @@ std::vector<SampleImage> SampleImages() {
          }},
         {"icons.bmp", 64, 16,
          [](HDC dc) {
-             // Four frames of a dot that grows; magenta is left out when drawn.
+             // Four frames of a disc that swells a little, each large enough to read as an icon;
+             // magenta is left out when drawn.
              Fill(dc, 0, 0, 64, 16, RGB(255, 0, 255));
              for (int frame = 0; frame < 4; ++frame) {
-                 const int r = 2 + frame * 2;
+                 const int r = 6 + frame / 2;
                  Ellipse(dc, frame * 16 + 8 - r, 8 - r, frame * 16 + 8 + r, 8 + r, RGB(250, 200, 60),
                          RGB(120, 60, 20));
              }
@@ -107,7 +108,7 @@ const char* const kBaseSections =
     "[Button]\r\n"
     "controlClass=CVQ_UniButton\r\n"
     "options=VQB_OPT_PREGENERICSTRUCT|VQB_OPT_SETFONT|VQB_OPT_TEXTCOLOR|VQB_OPT_TEXTFORMAT|"
-    "VQB_OPT_MOUSEOVERSTATE\r\n"
+    "VQB_OPT_MOUSEOVERSTATE|VQB_OPT_INIT\r\n"
     "extendedFlags=VQB_XFLG_GENERICDRAWING\r\n"
     "placement=0,0,48,24\r\n"
     "genericDrawing.borders=4,4,4,4\r\n"
@@ -123,10 +124,13 @@ const char* const kBaseSections =
     "[Static]\r\n"
     "controlClass=CVQ_Static\r\n"
     "options=VQS_OPT_PREGENERICSTRUCT|VQS_OPT_BKGCOLOR|VQS_OPT_SETFONT|VQS_OPT_SETTEXTOFFSET|"
-    "VQS_OPT_ACTIVECOLOR|VQS_OPT_DISABLEDCOLOR|VQS_OPT_SETDRAWTEXTFLAGS\r\n"
+    "VQS_OPT_ACTIVECOLOR|VQS_OPT_DISABLEDCOLOR|VQS_OPT_SETDRAWTEXTFLAGS|VQS_OPT_INIT\r\n"
+    "flags=VQS_GENERIC_GRAPHICS\r\n"
     "backgroundStaticDib=dib4\r\n"
     "placement=0,0,64,48\r\n"
+    "genericStruct.type=VQS_GENERIC_GENERATE\r\n"
     "genericStruct.borders=3,10,3,3\r\n"
+    "genericStruct.center=VQDIB_IMG_STRETCH\r\n"
     "backgroundColor=frameColor\r\n"
     "font=textFont\r\n"
     "textColor=230,234,245\r\n"
@@ -139,7 +143,7 @@ const char* const kBaseSections =
     "controlClass=CVQ_Static\r\n"
     "options=VQS_OPT_BKGCOLOR|VQS_OPT_SETICONDIB|VQS_OPT_SETICONOFFSET|VQS_OPT_SETICONANIMATION|"
     "VQS_OPT_SETFONT|VQS_OPT_SETTEXTOFFSET|VQS_OPT_ACTIVECOLOR|VQS_OPT_DISABLEDCOLOR|"
-    "VQS_OPT_SETDRAWTEXTFLAGS\r\n"
+    "VQS_OPT_SETDRAWTEXTFLAGS|VQS_OPT_INIT\r\n"
     "flags=VQS_USER_BACKGRND|VQS_TEXTALIGN_RIGHT\r\n"
     "backgroundColor=40,70,120\r\n"
     "font=textFont\r\n"

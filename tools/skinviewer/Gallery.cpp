@@ -16,6 +16,7 @@
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "platform/WinGdiPlus.h"
 #include "tools/skinviewer/LiveSheet.h"
+#include "tools/skinviewer/SamplePointField.h"
 
 #include <cstdio>
 #include <cstring>
@@ -73,7 +74,7 @@ struct OwnWindows {
     CVQ_TabCtrl tabs;
     CVQ_StatusBarCtrl bar;
     CVQ_ListCtrl list;
-    std::unique_ptr<CVQ_PointField> field;
+    std::unique_ptr<CSamplePointField> field;
 
     void Make(CGalleryDialog& dialog, CVQIniFileReader* reader) {
         const RECT tabRect = PositionOf(reader, "Tab");
@@ -109,9 +110,11 @@ struct OwnWindows {
             dialog.RegisterName("ListView", 3004, &list, &dialog);
         }
         const RECT fieldRect = PositionOf(reader, "PointField");
-        field.reset(new CVQ_PointField(&dialog, nullptr, nullptr));
-        if (field->Create(NULL, WS_CHILD | WS_VISIBLE, CRect(fieldRect), &dialog, 3003))
+        field.reset(new CSamplePointField(&dialog));
+        if (field->Create(NULL, WS_CHILD | WS_VISIBLE, CRect(fieldRect), &dialog, 3003)) {
+            field->Fill(fieldRect.right - fieldRect.left, fieldRect.bottom - fieldRect.top);
             dialog.RegisterName("PointField", 3003, field.get(), &dialog);
+        }
     }
 };
 

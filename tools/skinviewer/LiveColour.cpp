@@ -1,6 +1,7 @@
 // Live colour controls for the contact sheet: frames, wheels (as made, picked, centred), the chart with
 // its cross, and a point field with a hot point and its info box.
 #include "tools/skinviewer/LiveSheet.h"
+#include "tools/skinviewer/SamplePointField.h"
 
 #include "gui/controls/colorchart/VQ_FarbTafelCtrl.h"
 #include "gui/controls/colorframe/VQ_ColorFrame.h"
@@ -112,52 +113,14 @@ bool PictureLiveChart(const ControlTemplateEntry& section, LivePictures* picture
     return !pictures->pictures.empty();
 }
 
-// A round point picture on the key colour.
-void MakeDot(CVQ_DIB* dib, COLORREF fill, COLORREF ring) {
-    dib->Create(11, 11, 24, 0);
-    for (int y = 0; y < 11; ++y) {
-        BYTE* row = dib->GetScanLine(y);
-        for (int x = 0; x < 11; ++x) {
-            const int d2 = (x - 5) * (x - 5) + (y - 5) * (y - 5);
-            const COLORREF c = d2 > 25 ? RGB(255, 0, 255) : d2 > 12 ? ring : fill;
-            row[x * 3] = GetBValue(c);
-            row[x * 3 + 1] = GetGValue(c);
-            row[x * 3 + 2] = GetRValue(c);
-        }
-    }
-}
-
 // The point field has no template: it is pictured in the chart's row with four points, the second one
 // pressed (hot, with its info box).
 bool PictureLivePointField(LivePictures* pictures) {
     CLiveHost host;
-    CVQ_PointField field(&host, nullptr, nullptr);
+    CSamplePointField field(&host);
     if (!field.Create(NULL, WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 140}, &host, 0xE113)) return false;
-    field.SetControlRect(RECT{0, 0, 200, 140});
-    field.SetPlotRect(RECT{10, 10, 190, 130});
-    field.SetStyleFlags(VQPF_GRAB_MODE | VQPF_INFO_LINES3);
-    field.SetBackgroundColor(RGB(30, 34, 44));
-    field.SetShowInfo(true);
-    field.SetInfoColors(RGB(250, 240, 180), RGB(20, 20, 20));
-    const double values[4][2] = {{15, 30}, {40, 70}, {70, 45}, {90, 85}};
-    for (int i = 0; i < 4; ++i) {
-        CVQ_DIB normal, hot;
-        MakeDot(&normal, RGB(90, 170, 240), RGB(230, 230, 240));
-        MakeDot(&hot, RGB(250, 120, 40), RGB(255, 255, 255));
-        field.AddPicture(&normal, &hot, POINT{5, 5});
-        PointFieldPoint p;
-        p.x = p.defaultX = values[i][0];
-        p.y = p.defaultY = values[i][1];
-        p.pictureIndex = i + 1;
-        p.flags = VQPF_POINT_DRAGGABLE;
-        const int index = field.AddPoint(p);
-        char title[32], x[16], y[16];
-        std::snprintf(title, sizeof title, "Point %d", index + 1);
-        std::snprintf(x, sizeof x, "%.0f", p.x);
-        std::snprintf(y, sizeof y, "%.0f", p.y);
-        field.SetPointTexts(index, title, "IN:", x, "OUT:", y);
-    }
-    const POINT press = field.ValueToPixel(PointValue{values[1][0], values[1][1]});
+    field.Fill(200, 140);
+    const POINT press = field.ValueToPixel(SamplePointValue(1));
     ::SendMessageA(field.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
     pictures->label += "; a point field (no template): point 2 hot with its info box";
     Add(pictures,

@@ -3,13 +3,15 @@
 #include "gui/skins/VQGUIUtils.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
-// a + (b - a) * n / d in 64 bits; a when d is 0.
+// a + (b - a) * n / d in 64 bits, limited to the int range; a when d is 0.
 int Scaled(int a, int b, long long n, long long d) {
     if (d == 0) return a;
-    return static_cast<int>(a + (static_cast<long long>(b) - a) * n / d);
+    const long long v = a + (static_cast<long long>(b) - a) * n / d;
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(v, INT_MAX)));
 }
 
 } // namespace
@@ -138,12 +140,9 @@ void CVQ_FarbTafelCtrl::UpdateValueFromCursor() {
 
 void CVQ_FarbTafelCtrl::SetCursorFromValue() {
     const RECT& r = m_rcClient;
-    const int dx = m_xMax - m_xMin;
-    const int dy = m_yMax - m_yMin;
-    m_cursor.x =
-        r.left + (dx == 0 ? 0 : static_cast<int>(static_cast<float>(m_x - m_xMin) / dx * (r.right - r.left)));
-    m_cursor.y = r.bottom -
-                 (dy == 0 ? 0 : static_cast<int>(static_cast<float>(m_y - m_yMin) / dy * (r.bottom - r.top)));
+    const long long x = m_x, y = m_y;
+    m_cursor.x = Scaled(r.left, r.right, x - m_xMin, static_cast<long long>(m_xMax) - m_xMin);
+    m_cursor.y = Scaled(r.bottom, r.top, y - m_yMin, static_cast<long long>(m_yMax) - m_yMin);
     if (GetSafeHwnd() != NULL) InvalidateRect(NULL, TRUE);
 }
 

@@ -1,6 +1,7 @@
 // Creation of a colour frame from its skin template record.
 #include "gui/controls/colorframe/VQ_ColorFrame.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/core/VQCoreSettings.h"
 
 #include <cstring>
@@ -15,8 +16,9 @@ bool CVQ_ColorFrame::CreateFromTemplate(CWnd* parent, UINT id, ColorFrameOptions
     } else if (bits & VQCOLF_OPT_CREATE) {
         if (!Create(NULL, o->creation.style, o->creation.rect, parent, id)) return false;
     }
-    // The dialog class that could opt out is not in this library: the library switch alone decides.
-    if (VQCoreSettings().dpiAdaption && (o->flags & VQCOLF_FLG_NO_DPI_ADAPTION) == 0) SetScaleWithDpi(1);
+    // DPI adaption: the library switch and a skinned dialog that allows it, unless the record opts out.
+    const bool optedOut = (o->flags & VQCOLF_FLG_NO_DPI_ADAPTION) != 0;
+    if (VQCoreSettings().dpiAdaption && IsDpiAdaptingDialog(parent) && !optedOut) SetScaleWithDpi(1);
     // The steps below report to listeners, which may end the frame.
     CLife life(LifeList());
     if (bits & VQCOLF_OPT_MOVEWINDOW) {

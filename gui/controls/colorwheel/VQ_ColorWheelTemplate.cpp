@@ -1,6 +1,7 @@
 // Creation of a colour wheel from its skin template record.
 #include "gui/controls/colorwheel/VQ_ColorWheel.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/core/VQCoreSettings.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ int CVQ_ColorWheel::CreateFromTemplate(CWnd* parent, UINT id, ColorWheelOptions*
     } else if (bits & VQCW_OPT_CREATE) {
         if (!Create(NULL, o->creation.style, o->creation.rect, parent, id)) return 0;
     }
-    // The dialog class that could opt out is not in this library: the library switch alone decides.
-    if (VQCoreSettings().dpiAdaption) SetScaleWithDpi(1);
+    // DPI adaption: the library switch and a skinned dialog that allows it.
+    if (VQCoreSettings().dpiAdaption && IsDpiAdaptingDialog(parent)) SetScaleWithDpi(1);
     // The setters below report to listeners, which may end the wheel.
     CLife life(LifeList());
     if (bits & VQCW_OPT_MOVEWINDOW) {

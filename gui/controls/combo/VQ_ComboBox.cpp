@@ -31,6 +31,10 @@ ON_MESSAGE(WM_MOVE, OnMoveMessage)
 ON_MESSAGE(WM_SIZE, OnSizeMessage)
 ON_MESSAGE(WM_ENABLE, OnEnableMessage)
 ON_MESSAGE(CB_ADDSTRING, OnAddString)
+ON_MESSAGE(CB_INSERTSTRING, OnInsertString)
+ON_MESSAGE(CB_DELETESTRING, OnDeleteString)
+ON_MESSAGE(CB_RESETCONTENT, OnResetContent)
+ON_MESSAGE(CB_SETITEMDATA, OnSetItemData)
 ON_MESSAGE(CB_SETCURSEL, OnSetCurSelMessage)
 ON_MESSAGE(CB_SELECTSTRING, OnSetCurSelMessage)
 ON_MESSAGE(WM_SETTEXT, OnSetTextMessage)
@@ -267,8 +271,9 @@ LRESULT CVQ_ComboBox::OnEnableMessage(WPARAM wParam, LPARAM) {
     return Default();
 }
 
-LRESULT CVQ_ComboBox::OnAddString(WPARAM, LPARAM) {
+LRESULT CVQ_ComboBox::OnAddString(WPARAM, LPARAM lParam) {
     const LRESULT index = Default();
+    KeepInsertedItem(index, lParam);
     // The index the list answers: under CBS_SORT that is not the last item.
     if (index >= 0 && EnabledBitApplies()) {
         const DWORD_PTR data = GetItemData(static_cast<int>(index));

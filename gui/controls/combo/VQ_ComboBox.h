@@ -15,6 +15,7 @@
 #include "platform/mfc/Mfc.h"
 
 #include <memory>
+#include <vector>
 
 struct ComboBoxOptions;
 struct EditOptions;
@@ -128,6 +129,10 @@ protected:
     LRESULT OnSizeMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnEnableMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnAddString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetContent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemData(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetCurSelMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetTextMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetFontMessage(WPARAM wParam, LPARAM lParam);
@@ -156,6 +161,12 @@ private:
     void PaintCustomBackground(CDC* dc);
     void ForwardToCombo(UINT message, CVQ_Sender* sender, UINT keyFlags, const POINT* point);
     bool IsFrom(CVQ_Sender* sender, const CVQ_UniButton* button) const;
+    // The kept copy of the items: a text added at the index the list answered, or the copy given up
+    // (null text) until it is read from the list again.
+    void KeepInsertedItem(LRESULT index, LPARAM text);
+    // Makes the copy match the list when it may not (given up, or another item count than the list's):
+    // every item read from the list window. False for a list without texts of its own.
+    bool KeepItemsInStep(int count);
 
     CWnd* m_pNotifyWnd = nullptr;
     CString m_strSelection;
@@ -194,4 +205,12 @@ private:
     bool m_bNotifying = false;
     // The list index of the last accepted selection: a refused choice returns to it.
     int m_nAcceptedIndex = CB_ERR;
+    // The items' texts and data as the list holds them, kept in step with the messages that change them,
+    // so that the drop-down menu is built without asking the list item by item.
+    struct KeptItem {
+        CString text;
+        DWORD_PTR data = 0;
+    };
+    std::vector<KeptItem> m_keptItems;
+    bool m_bItemsKept = true;
 };

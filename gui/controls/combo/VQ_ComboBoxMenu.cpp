@@ -150,47 +150,23 @@ void CVQ_ComboBox::FillDropMenu() {
     const bool separators = (options & VQCB_INTERPRET_SEPARATOR) != 0;
     const bool asking = !CVQ_ComboBoxListenerAccu::IsEmpty();
     CVQ_Sender sender = Sender();
-    // The items are read from the list window itself, in its own character set, into one buffer.
-    COMBOBOXINFO info = {};
-    info.cbSize = sizeof(info);
-    const HWND list = ::GetComboBoxInfo(m_hWnd, &info) ? info.hwndList : NULL;
-    std::vector<wchar_t> wide(64, L'\0');
-    std::vector<char> buffer(64, '\0');
-    CString asked;
     const int count = GetCount();
+    const bool kept = KeepItemsInStep(count);
+    // Without a copy (a list without texts) the items are asked one by one.
+    CString read, asked, cut;
     for (int i = 0; i < count; ++i) {
-        buffer[0] = '\0';
-        if (list != NULL) {
-            const LRESULT length = ::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-            if (length > 0) {
-                if (length >= static_cast<LRESULT>(wide.size())) wide.resize(static_cast<size_t>(length) + 1);
-                const LRESULT read =
-                    ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide.data()));
-                if (read > 0) {
-                    // Room for the longest multi-byte form of each character.
-                    const size_t room = static_cast<size_t>(read) * 4 + 1;
-                    if (room > buffer.size()) buffer.resize(room);
-                    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(read),
-                                                            buffer.data(), static_cast<int>(room - 1), nullptr, nullptr);
-                    buffer[static_cast<size_t>(bytes > 0 ? bytes : 0)] = '\0';
-                }
-            }
-        } else {
-            const CString whole = ItemText(i);
-            if (whole.GetLength() >= static_cast<int>(buffer.size()))
-                buffer.resize(static_cast<size_t>(whole.GetLength()) + 1);
-            std::memcpy(buffer.data(), static_cast<LPCSTR>(whole), static_cast<size_t>(whole.GetLength()) + 1);
-        }
-        char* text = buffer.data();
-        int textLength = static_cast<int>(std::strlen(text));
+        if (kept && static_cast<size_t>(i) >= m_keptItems.size()) break;
+        if (!kept) read = ItemText(i);
+        const CString& whole = kept ? m_keptItems[static_cast<size_t>(i)].text : read;
+        const DWORD_PTR data = kept ? m_keptItems[static_cast<size_t>(i)].data : GetItemData(i);
+        LPCSTR text = whole;
+        int textLength = whole.GetLength();
         if (asking) {
-            asked = text;
+            asked = whole;
             FireQueryItemText(&sender, i, asked);
             if (life.Destroyed() || !m_pMenu || GetSafeHwnd() == NULL) return;
+            text = asked;
             textLength = asked.GetLength();
-            if (textLength >= static_cast<int>(buffer.size())) buffer.resize(static_cast<size_t>(textLength) + 1);
-            text = buffer.data();
-            std::memcpy(text, static_cast<LPCSTR>(asked), static_cast<size_t>(textLength) + 1);
         }
         if (textLength == 0) {
             m_pMenu->AppendItem(MF_SEPARATOR, 0, "");
@@ -201,7 +177,8 @@ void CVQ_ComboBox::FillDropMenu() {
             // Only a first occurrence that ends the text counts.
             const char* at = std::strstr(text, m_strMenuBreak);
             if (at != nullptr && at - text + breakLength == textLength) {
-                text[at - text] = '\0';
+                cut = CString(text, static_cast<int>(at - text));
+                text = cut;
                 flags = MF_MENUBREAK;
             }
         }
@@ -209,11 +186,7 @@ void CVQ_ComboBox::FillDropMenu() {
             m_pMenu->AppendItem(MF_SEPARATOR, 0, "");
             continue;
         }
-        if (enabledBit) {
-            const DWORD_PTR data = list != NULL ? static_cast<DWORD_PTR>(::SendMessageW(list, LB_GETITEMDATA, i, 0))
-                                                : GetItemData(i);
-            if ((data & VQCB_ITEM_ENABLED) == 0) flags |= MF_DISABLED;
-        }
+        if (enabledBit && (data & VQCB_ITEM_ENABLED) == 0) flags |= MF_DISABLED;
         m_pMenu->AppendItem(flags, static_cast<UINT_PTR>(i) + 1, text);
     }
 }

@@ -37,7 +37,7 @@ int CVQ_ComboBox::CreateFromTemplate(CWnd* parent, UINT id, ComboBoxOptions* o) 
         m_nPlacedHeight = r.bottom - r.top;
     }
     ScaleForDpi(kScaleKeepHeight);
-    UINT buttonId = o->notRead;
+    UINT buttonId = o->buttonId;
     if (buttonId == 0 && (options & VQCB_OPT_CUSTOMCOMBO) == 0) buttonId = GetFreeControlId(parent->GetSafeHwnd());
 
     if (options & VQCB_OPT_LEFTPIXELS) m_nLeftPixels = o->leftPixels;

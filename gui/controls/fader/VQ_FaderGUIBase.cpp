@@ -69,7 +69,9 @@ CVQ_FaderGUIBase::CVQ_FaderGUIBase()
       indicatorGeneric(&m_self, &CVQ_FaderGUIBase::SetIndicatorGeneric, &CVQ_FaderGUIBase::GetIndicatorGeneric),
       m_self(this), m_drawing(new FaderDrawing) {}
 
-void CVQ_FaderGUIBase::SetDirty(CVQ_ControlBase*) {
+// Without a control the whole look is dirty: the kept track picture is made again from its bitmap.
+void CVQ_FaderGUIBase::SetDirty(CVQ_ControlBase* control) {
+    if (control == nullptr) DropTrackCache();
     Touch();
 }
 

@@ -91,7 +91,9 @@ bool CVQ_FaderGUIBase::DrawCachedTrack(CDC* dc, const RECT& rect, CVQ_DIB* bitma
     if (w <= 0 || h <= 0 || bitmap->IsPremultiplied()) return false;
     HDC target = dc->GetSafeHdc();
     FaderTrackCache* cache = m_trackCache.get();
-    const bool same = cache != nullptr && cache->dc != NULL && cache->source == bitmap && cache->width == w &&
+    const bool changed = TakeChangedPixelsMark(bitmap);
+    const bool same = !changed && cache != nullptr && cache->dc != NULL &&
+                      cache->source == CVQImageIdentity::Of(bitmap) && cache->width == w &&
                       cache->height == h && cache->generic == (generic != nullptr) &&
                       (generic == nullptr || std::memcmp(&cache->options, generic, sizeof *generic) == 0);
     if (!same) {
@@ -104,7 +106,7 @@ bool CVQ_FaderGUIBase::DrawCachedTrack(CDC* dc, const RECT& rect, CVQ_DIB* bitma
             return false;
         }
         cache->previous = ::SelectObject(cache->dc, cache->bitmap);
-        cache->source = bitmap;
+        cache->source = CVQImageIdentity::Of(bitmap);
         cache->width = w;
         cache->height = h;
         cache->generic = generic != nullptr;

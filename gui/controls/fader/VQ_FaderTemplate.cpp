@@ -1,6 +1,7 @@
 // Creation of a fader from its skin template record, and its initialisation.
 #include "gui/controls/fader/VQ_Fader.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/core/VQCoreSettings.h"
 #include "gui/skins/VQValueControlTemplates.h"
 
@@ -99,7 +100,7 @@ void CVQ_Fader::SetFaderOptions(UINT faderFlags, UINT extendedFlags) {
     SetStateBit(VQF_STATE_OPTIONS_PENDING, false);
 }
 
-// Only the library switch is asked: without the skinned dialog no parent can ask for scaling.
-void CVQ_Fader::ApplyDpiAdaption(CWnd*, UINT faderFlags) {
-    if (VQCoreSettings().dpiAdaption && (faderFlags & VQF_NO_DPI_ADAPTION) == 0) SetScaleWithDpi(1);
+void CVQ_Fader::ApplyDpiAdaption(CWnd* parent, UINT faderFlags) {
+    const bool optedOut = (faderFlags & VQF_NO_DPI_ADAPTION) != 0;
+    if (VQCoreSettings().dpiAdaption && IsDpiAdaptingDialog(parent) && !optedOut) SetScaleWithDpi(1);
 }

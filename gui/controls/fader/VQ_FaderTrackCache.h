@@ -1,12 +1,12 @@
 // The fader look's track picture kept at the control's size.
 #pragma once
 
+#include "gui/controls/VQConvertedImage.h"
 #include "gui/graphics/VQGenericOptions.h"
 
-class CVQ_DIB;
-
 // The track picture at the control's size, converted once into the drawing surface's format, so that
-// a paint costs one plain blit.
+// a paint costs one plain blit. It is made again for another picture, another size or other options,
+// and when the picture's pixels are marked changed.
 struct FaderTrackCache {
     ~FaderTrackCache() { Release(); }
     void Release() {
@@ -22,7 +22,7 @@ struct FaderTrackCache {
     HDC dc = NULL;
     HBITMAP bitmap = NULL;
     HGDIOBJ previous = NULL;
-    const CVQ_DIB* source = nullptr;
+    CVQImageIdentity source;
     int width = 0;
     int height = 0;
     bool generic = false;

@@ -34,7 +34,9 @@ CVQ_KnobGUIBase::~CVQ_KnobGUIBase() {
     m_self = nullptr;
 }
 
-void CVQ_KnobGUIBase::SetDirty(CVQ_ControlBase*) {
+// Without a control the whole look is dirty: its kept image copies are made again.
+void CVQ_KnobGUIBase::SetDirty(CVQ_ControlBase* control) {
+    if (control == nullptr) m_convertedBackground.Forget();
     m_record.flags &= ~KnobDrawing::kUpToDate;
 }
 

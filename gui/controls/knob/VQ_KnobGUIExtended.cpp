@@ -46,8 +46,12 @@ CVQ_KnobGUIExtended::~CVQ_KnobGUIExtended() {
     m_selfExtended = nullptr;
 }
 
+// The base setters (pivot, colours, background) mark the look dirty without a control: they change
+// this picture too.
 void CVQ_KnobGUIExtended::SetDirty(CVQ_ControlBase* control) {
-    if (control != nullptr) m_flags &= ~KnobDrawing::kUpToDate;
+    CVQ_KnobGUIBase::SetDirty(control);
+    if (control == nullptr) m_convertedIndicator.Forget();
+    m_flags &= ~KnobDrawing::kUpToDate;
 }
 
 bool CVQ_KnobGUIExtended::IsUpToDate() const {

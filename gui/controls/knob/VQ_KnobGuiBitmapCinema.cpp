@@ -15,8 +15,13 @@ CVQ_KnobGuiBitmapCinema::~CVQ_KnobGuiBitmapCinema() {
     m_selfCinema = nullptr;
 }
 
+// Without a control the whole look is dirty: the kept strip copies are made again.
 void CVQ_KnobGuiBitmapCinema::SetDirty(CVQ_ControlBase* control) {
-    if (control != nullptr) m_flags &= ~KnobDrawing::kUpToDate;
+    if (control == nullptr) {
+        m_convertedNormal.Forget();
+        m_convertedDisabled.Forget();
+    }
+    m_flags &= ~KnobDrawing::kUpToDate;
 }
 
 bool CVQ_KnobGuiBitmapCinema::IsUpToDate() const {

@@ -2,6 +2,7 @@
 #include "gui/controls/knob/VQ_Knob.h"
 
 #include "gui/controls/knob/VQ_KnobGUIExtended.h"
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/core/VQCoreSettings.h"
 
 namespace {
@@ -27,8 +28,9 @@ BOOL CVQ_Knob::CreateFromTemplate(CWnd* parent, UINT id, const KnobOptions* o) {
         if (!Create(NULL, o->creationValue, o->rect, parent, id)) return FALSE;
     }
     if (life.Destroyed()) return FALSE;
-    // DPI adaption: the library switch (never on here), unless the record's flags opt out.
-    if (VQCoreSettings().dpiAdaption && (o->flags & VQK_NO_DPI_ADAPTION) == 0) SetScaleWithDpi(1);
+    // DPI adaption: the library switch and a skinned dialog that allows it, unless the record opts out.
+    if (VQCoreSettings().dpiAdaption && IsDpiAdaptingDialog(parent) && (o->flags & VQK_NO_DPI_ADAPTION) == 0)
+        SetScaleWithDpi(1);
     if (Has(o, VQK_OPT_MOVEWINDOW)) {
         SetPosition(CVQPoint<int>(o->rect.left, o->rect.top));
         SetSize(CVQSize<int>(o->rect.right - o->rect.left, o->rect.bottom - o->rect.top));

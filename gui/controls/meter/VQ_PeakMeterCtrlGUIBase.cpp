@@ -52,7 +52,11 @@ CVQ_PeakMeterCtrlGUIBase::~CVQ_PeakMeterCtrlGUIBase() {
     m_self = nullptr;
 }
 
+// Without a control the whole look is dirty: its kept image copies are made again.
 void CVQ_PeakMeterCtrlGUIBase::SetDirty(CVQ_ControlBase* control) {
+    if (control == nullptr)
+        for (CVQConvertedImage& kept : m_converted)
+            kept.Forget();
     OnControlChanged(control);
 }
 

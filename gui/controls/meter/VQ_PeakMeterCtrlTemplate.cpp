@@ -1,6 +1,7 @@
 // Creation of a peak meter from its skin template record.
 #include "gui/controls/meter/VQ_PeakMeterCtrl.h"
 
+#include "gui/controls/VQDpiAdaptingDialog.h"
 #include "gui/core/VQCoreSettings.h"
 
 namespace {
@@ -26,8 +27,9 @@ BOOL CVQ_PeakMeterCtrl::CreateFromTemplate(CWnd* parent, UINT id, const PeakMete
         if (!Create(NULL, o->creation.style, o->creation.rect, parent, id)) return FALSE;
     }
     if (life.Destroyed()) return FALSE;
-    // DPI adaption: the library switch (never on here), unless the record's flags opt out.
-    if (VQCoreSettings().dpiAdaption && (o->flags & VQP_NO_DPI_ADAPTION) == 0) SetScaleWithDpi(1);
+    // DPI adaption: the library switch and a skinned dialog that allows it, unless the record opts out.
+    if (VQCoreSettings().dpiAdaption && IsDpiAdaptingDialog(parent) && (o->flags & VQP_NO_DPI_ADAPTION) == 0)
+        SetScaleWithDpi(1);
     const RECT& r = o->creation.rect;
     if (Has(o, VQPM_OPT_MOVEWINDOW)) {
         SetPosition(CVQPoint<int>(r.left, r.top));

@@ -15,6 +15,11 @@ bool HasWindow(const CWnd* window) {
     return window != nullptr && window->GetSafeHwnd() != NULL;
 }
 
+// A vertical fader counts upward from its minimum, the scroll position downward: the one for the other.
+int Flipped(const CVQ_Fader& fader, int value) {
+    return fader.GetMinimum() + fader.GetMaximum() - value;
+}
+
 } // namespace
 
 CVQ_ScrollBar::CVQ_ScrollBar() = default;
@@ -141,7 +146,7 @@ BOOL CVQ_ScrollBar::GetBarScrollInfo(SCROLLINFO* info, UINT mask) {
     info->cbSize = sizeof(SCROLLINFO);
     const BOOL result = GetScrollInfo(info, mask);
     if (UsesParts() && m_pFader != nullptr)
-        info->nTrackPos = IsVertical() ? m_pFader->GetMaximum() - m_pFader->GetPos() : m_pFader->GetPos();
+        info->nTrackPos = IsVertical() ? Flipped(*m_pFader, m_pFader->GetPos()) : m_pFader->GetPos();
     return result;
 }
 
@@ -155,7 +160,7 @@ BOOL CVQ_ScrollBar::SetBarScrollInfo(SCROLLINFO* info, BOOL redraw) {
     int top = si.nMax - static_cast<int>(si.nPage) + 1;
     if (top < si.nMin) top = si.nMin;
     m_pFader->SetRange(si.nMin, top, si.nMin + (top - si.nMin) / 2);
-    m_pFader->SetPos(IsVertical() ? top - si.nPos : si.nPos, false, false);
+    m_pFader->SetPos(IsVertical() ? Flipped(*m_pFader, si.nPos) : si.nPos, false, false);
     const int span = si.nMax - si.nMin + 1;
     if (si.nPage != 0 && span != 0) {
         SetThumbSizePercent(static_cast<float>(si.nPage) * 100.0f / static_cast<float>(span));
@@ -263,7 +268,7 @@ void CVQ_ScrollBar::OnThumbMoved(int value) {
     CLife life(LifeList());
     const bool vertical = IsVertical();
     // A vertical fader counts upward, the scroll position downward.
-    const int position = vertical && m_pFader != nullptr ? m_pFader->GetMaximum() - value : value;
+    const int position = vertical && m_pFader != nullptr ? Flipped(*m_pFader, value) : value;
     if ((GetOptions() & VQSB_FLAG_NO_MESSAGES) == 0 &&
         !SendScroll(vertical ? WM_VSCROLL : WM_HSCROLL, SB_THUMBPOSITION, position))
         return;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using colour_tests::CColourHost;
 using colour_tests::CountPosted;
 
@@ -155,4 +157,35 @@ TEST(ColorChart, BitmapSizeFlagFitsTheWindowAndBadPlacementsAreRefused) {
     CVQ_FarbTafelCtrl refused;
     o.placement = RECT{0, 0, 0, 0};
     EXPECT_FALSE(refused.CreateFromTemplate(&o));
+}
+
+// The cursor for a value over ranges up to the whole int range, and for values beyond the range (which
+// keep the side they lie on instead of wrapping).
+TEST(ColorChart, CursorFromValueOverWideRanges) {
+    CColourHost host;
+    CVQ_FarbTafelCtrl chart;
+    FarbTafelCtrlOptions o = Record(&host, 256, 100);
+    ASSERT_TRUE(chart.CreateFromTemplate(&o));
+    struct Case {
+        int minimum, maximum, value;
+        LONG x, y;
+    };
+    const Case cases[] = {
+        {INT_MIN, INT_MAX, 0, 128, 50},
+        {-2000000000, 2000000000, 0, 128, 50},
+        {INT_MIN, INT_MAX, INT_MIN, 0, 100},
+        {INT_MIN, INT_MAX, INT_MAX, 256, 0},
+        {0, 255, 127, 127, 51},
+        {-100, 100, -50, 64, 75},
+        {0, 10, INT_MAX, INT_MAX, INT_MIN},
+        {0, 10, INT_MIN, INT_MIN, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        chart.SetRanges(c.minimum, c.maximum, c.minimum, c.maximum);
+        chart.SetDefault(c.value, c.value);
+        ::SendMessageA(chart.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+        EXPECT_EQ(c.x, chart.GetCursor().x) << c.minimum << ".." << c.maximum << " at " << c.value;
+        EXPECT_EQ(c.y, chart.GetCursor().y) << c.minimum << ".." << c.maximum << " at " << c.value;
+    }
+    ::SendMessageA(chart.GetSafeHwnd(), WM_LBUTTONUP, 0, 0);
 }

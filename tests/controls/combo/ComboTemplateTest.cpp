@@ -151,3 +151,24 @@ TEST(ComboTemplateTest, CustomEditIsTheEditChildAndOutlivesEnterAndFocusLoss) {
     ASSERT_NE(nullptr, flagged.GetCustomEdit());
     EXPECT_NE(0u, flagged.GetCustomEdit()->GetEditFlags() & VQE_COMBO_EDIT);
 }
+
+TEST(ComboTemplateTest, TheRecordsButtonIdNamesTheCompanionButton) {
+    CHost host;
+    CVQ_DIB normal, pressed;
+    MakeComboSkin(normal, 60, 20, 16, RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200));
+    MakeComboSkin(pressed, 60, 20, 16, RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100));
+    ComboBoxOptions record;
+    record.options = VQCB_OPT_CREATE | VQCB_OPT_MOVEWINDOW | VQCB_OPT_INIT;
+    record.style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST;
+    record.rect = RECT{20, 30, 140, 200};
+    record.comboFlags = VQCB_STYLE_OTHER;
+    record.standardDib = &normal;
+    record.pressedDib = &pressed;
+    record.comboPlacement = RECT{0, 0, 44, 20};
+    record.buttonPlacement = RECT{44, 0, 60, 20};
+    record.buttonId = 4712;
+    CVQ_ComboBox combo;
+    ASSERT_EQ(1, combo.CreateFromTemplate(&host, kComboID, &record));
+    ASSERT_NE(nullptr, combo.GetCompanionButton());
+    EXPECT_EQ(4712, combo.GetCompanionButton()->GetDlgCtrlID());
+}

@@ -4,6 +4,8 @@
 
 #include "tests/support/DrawingTestSupport.h"
 
+#include <cstdlib>
+
 using namespace fadertest;
 
 namespace {
@@ -149,6 +151,28 @@ TEST_F(CFaderDrawTest, TheTrackIsConvertedOnceAndOnlyAStalePictureIsDrawn) {
     fader.SetSize(CVQSize<int>(150, 24));
     FaderPixel(fader, 5, 5);
     EXPECT_EQ(2, fader.GetLook()->GetTrackCacheBuilds());
+}
+
+// The kept track follows its bitmap: pixels changed in place show once the bitmap is marked changed or
+// the look is marked dirty as a whole, and a bitmap remade in the same object shows at once.
+TEST_F(CFaderDrawTest, TheKeptTrackFollowsPixelsChangedInPlace) {
+    CTestFader fader;
+    Make(fader, VQF_HORIZONTAL, 50);
+    EXPECT_EQ(kTrack, FaderPixel(fader, 10, 12));
+    CVQ_DIB* kept = fader.GetLook()->GetBitmap(eFaderBackground).Get();
+    ASSERT_NE(nullptr, kept);
+    const RECT whole = {0, 0, kept->GetWidth(), std::abs(kept->GetHeight())};
+    PaintPicture(kept, whole, RGB(0, 0, 255));
+    kept->m_dwFlags |= CVQ_DIBBase::eCachedBitmapStale;
+    EXPECT_EQ(RGB(0, 0, 255), FaderPixel(fader, 10, 12)) << "the bitmap's own mark";
+    PaintPicture(kept, whole, RGB(0, 255, 0));
+    fader.GetLook()->SetDirty(nullptr);
+    EXPECT_EQ(RGB(0, 255, 0), FaderPixel(fader, 10, 12)) << "the look's dirty mark";
+    kept->Free();
+    ASSERT_TRUE(kept->Create(whole.right + 10, whole.bottom, 24, 0));
+    PaintPicture(kept, RECT{0, 0, whole.right + 10, whole.bottom}, RGB(250, 250, 0));
+    EXPECT_EQ(RGB(250, 250, 0), FaderPixel(fader, 10, 12)) << "another image in the same object";
+    EXPECT_EQ(4, fader.GetLook()->GetTrackCacheBuilds());
 }
 
 TEST_F(CFaderDrawTest, WindowsBackgroundDrawsTheSystemGroove) {

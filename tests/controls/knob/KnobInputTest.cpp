@@ -1,6 +1,7 @@
 #include "KnobTestSupport.h"
 
 #include "gui/core/VQCoreSettings.h"
+#include "tests/support/CoreSettingsScope.h"
 
 using namespace knobtest;
 
@@ -116,12 +117,12 @@ TEST_F(CKnobInputTest, RotationPlacesTheCursorOnThePointerIgnoresThatMoveAndRefu
     EXPECT_EQ(29, knob.placed[0].y);
     knob.LeftRelease();
     // Without the library switch the drag rule applies.
+    CCoreSettingsScope settings;
     VQCoreSettings().knobMouseRotation = false;
     CTestKnob plain;
     MakeKnob(plain, parent, 3406, 100, 0, 50, VQK_MOUSEROTATE);
     plain.LeftPress(CPoint(30, 20));
     plain.DragMove(MK_LBUTTON, CPoint(32, 20));
-    VQCoreSettings().knobMouseRotation = true;
     EXPECT_EQ(53, plain.GetValue());
     EXPECT_TRUE(plain.placed.empty());
     plain.LeftRelease();

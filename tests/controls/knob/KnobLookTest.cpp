@@ -5,6 +5,8 @@
 #include "tests/support/DrawingTestSupport.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 using namespace knobtest;
 
@@ -215,6 +217,87 @@ TEST_F(CKnobLookTest, TheExtendedLookRevealsTheIndicatorBySectorsAndTurnsTheKnob
     Picture(knob, canvas);
     EXPECT_EQ(RGB(20, 20, 20), canvas.Pixel(3, 24));
     EXPECT_TRUE(ColoursNear(RGB(255, 0, 0), canvas.Pixel(27, 19), 60));
+}
+
+COLORREF Slate(int, int) {
+    return RGB(60, 90, 120);
+}
+
+// The picture in the knob's surface as it stands: painted again only when the look is not up to date.
+void Repaint(CTestKnob& knob, Canvas& canvas) {
+    knob.RenderTo(canvas.Cdc());
+    const RECT all = {0, 0, canvas.Width(), canvas.Height()};
+    knob.GetControlRC().BlitMode(canvas.Cdc(), &all, 0, 255);
+}
+
+// The base setters change the extended look's picture too: after its first paint each of them makes it
+// paint again, without a value change.
+TEST_F(CKnobLookTest, TheExtendedLookHearsTheBaseSettersAfterItsFirstPaint) {
+    CVQ_DIB plate, slate, cap;
+    MakeImage(plate, 48, 48, 24, false, Plate);
+    MakeImage(slate, 48, 48, 24, false, Slate);
+    MakeImage(cap, 16, 16, 24, false, Cap);
+    CTestKnob knob;
+    MakeKnob(knob, parent, 3426, 100, 0, 0, VQK_EXTENDEDDESIGN, 48, 48);
+    CVQ_KnobGUIBase* look = knob.GetLook();
+    knob.SetDib(VQK_DIB_BACKGROUND, &plate, CVQRect<int>(0, 0, 48, 48));
+    ASSERT_TRUE(look->SetDib(VQK_DIB_KNOB, &cap, CVQRect<int>(0, 0, 16, 16), &knob));
+    knob.SetPivot(CVQPoint<int>(24, 24));
+    Canvas canvas(48, 48);
+    Picture(knob, canvas);
+    ASSERT_EQ(RGB(240, 240, 240), canvas.Pixel(24, 24));
+    ASSERT_EQ(RGB(20, 20, 20), canvas.Pixel(12, 12));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        POINT at;
+        COLORREF expected;
+    } cases[] = {
+        {"SetPivot", [&] { knob.SetPivot(CVQPoint<int>(12, 12)); }, {12, 12}, RGB(240, 240, 240)},
+        {"SetColors", [&] { knob.SetColors(RGB(1, 2, 3), RGB(4, 5, 6)); }, {12, 12}, RGB(240, 240, 240)},
+        {"SetDib(0)",
+         [&] { knob.SetDib(VQK_DIB_BACKGROUND, &slate, CVQRect<int>(0, 0, 48, 48)); },
+         {40, 40},
+         RGB(60, 90, 120)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_FALSE(look->IsUpToDate());
+        Repaint(knob, canvas);
+        EXPECT_EQ(c.expected, canvas.Pixel(c.at.x, c.at.y));
+        EXPECT_TRUE(look->IsUpToDate());
+    }
+}
+
+// The base look's kept background follows its image: pixels changed in place show once the image is
+// marked changed or the look is marked dirty as a whole.
+TEST_F(CKnobLookTest, TheKeptBackgroundFollowsPixelsChangedInPlace) {
+    CVQ_DIB plate;
+    MakeImage(plate, 40, 40, 24, false, Plate);
+    CTestKnob knob;
+    MakeKnob(knob, parent, 3427, 100, 0, 0, 0);
+    CVQ_KnobGUIBase* look = knob.GetLook();
+    look->SetBackgroundColor(RGBAColor<short>(255, 0, 255, 255));
+    knob.SetDib(VQK_DIB_BACKGROUND, &plate, CVQRect<int>(0, 0, 40, 40));
+    Canvas canvas(40, 40);
+    Picture(knob, canvas);
+    ASSERT_EQ(RGB(20, 20, 20), canvas.Pixel(2, 2));
+    CVQ_DIB* kept = look->GetBackgroundDib().Get();
+    ASSERT_NE(nullptr, kept);
+    MakeImage(*kept, 40, 40, 24, false, Slate);
+    Picture(knob, canvas);
+    EXPECT_EQ(RGB(60, 90, 120), canvas.Pixel(2, 2)) << "another image in the same object";
+    for (int y = 0; y < 40; ++y)
+        std::memset(kept->GetScanLine(y), 0x30, 40 * 3);
+    kept->m_dwFlags |= CVQ_DIBBase::eCachedBitmapStale;
+    Picture(knob, canvas);
+    EXPECT_EQ(RGB(0x30, 0x30, 0x30), canvas.Pixel(2, 2)) << "the image's own mark";
+    for (int y = 0; y < 40; ++y)
+        std::memset(kept->GetScanLine(y), 0x70, 40 * 3);
+    look->SetDirty(nullptr);
+    Picture(knob, canvas);
+    EXPECT_EQ(RGB(0x70, 0x70, 0x70), canvas.Pixel(2, 2)) << "the look's dirty mark";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MeterTestSupport.h"
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace metertest;
 
@@ -109,6 +110,37 @@ TEST_F(CMeterDrawTest, AnImageOutsideItsPlacementIsRefusedAndSaidSo) {
     EXPECT_TRUE(generic.SetDib(VQPM_DIB_BACKGROUND, &background, CVQRect<int>(0, 0, 20, 10)));
     ASSERT_NE(nullptr, generic.GetLook()->GetBackgroundDib().Get());
     EXPECT_EQ(40, std::abs(generic.GetLook()->GetBackgroundDib()->GetHeight()));
+}
+
+// The kept background follows its image: pixels changed in place show once the image is marked changed
+// or the look is marked dirty as a whole.
+TEST_F(CMeterDrawTest, TheKeptBackgroundFollowsPixelsChangedInPlace) {
+    CTestMeter meter;
+    Make(meter, 0, 20, 40);
+    meter.SetLevel(0, 0.5f);
+    Canvas canvas(20, 40);
+    Picture(meter, canvas);
+    ASSERT_EQ(kBlue, canvas.Pixel(10, 10));
+    CVQ_DIB* kept = meter.GetLook()->GetBackgroundDib().Get();
+    ASSERT_NE(nullptr, kept);
+    const int rowBytes = kept->GetWidth() * 3;
+    const struct {
+        const char* name;
+        BYTE grey;
+        bool imageMark;
+        float level;
+    } cases[] = {{"the image's own mark", 0x30, true, 0.4f}, {"the look's dirty mark", 0x70, false, 0.3f}};
+    for (const auto& c : cases) {
+        for (int y = 0; y < std::abs(kept->GetHeight()); ++y)
+            std::memset(kept->GetScanLine(y), c.grey, static_cast<size_t>(rowBytes));
+        if (c.imageMark)
+            kept->m_dwFlags |= CVQ_DIBBase::eCachedBitmapStale;
+        else
+            meter.GetLook()->SetDirty(nullptr);
+        meter.SetLevel(0, c.level);
+        Picture(meter, canvas);
+        EXPECT_EQ(RGB(c.grey, c.grey, c.grey), canvas.Pixel(10, 10)) << c.name;
+    }
 }
 
 } // namespace

@@ -179,6 +179,50 @@ TEST_F(CScrollBarTest, ScrollInfoAndFaderKeepInStep) {
     }
 }
 
+// A vertical bar whose range does not start at 0: the thumb at the top stands for the range's minimum,
+// at the bottom for the last page, in both directions of the mapping.
+TEST_F(CScrollBarTest, VerticalBarMapsRangesNotStartingAtZero) {
+    struct Case {
+        int minimum, maximum;
+        UINT page;
+    };
+    const Case cases[] = {{0, 100, 10}, {10, 110, 10}, {-50, 50, 20}, {1000, 1100, 1}, {-300, -100, 50}};
+    for (const Case& c : cases) {
+        CVQ_ScrollBar bar;
+        Make(bar, true);
+        CVQ_Fader* fader = bar.GetFader();
+        SCROLLINFO range = Info(SIF_RANGE | SIF_PAGE | SIF_POS, c.minimum, c.maximum, c.page, c.minimum);
+        bar.SetBarScrollInfo(&range, TRUE);
+        const int last = c.maximum - static_cast<int>(c.page) + 1;
+        ASSERT_EQ(c.minimum, fader->GetMinimum()) << c.minimum;
+        ASSERT_EQ(last, fader->GetMaximum()) << c.minimum;
+        // Scroll position to thumb: the first position at the top, the last at the bottom.
+        EXPECT_EQ(last, fader->GetPos()) << c.minimum;
+        SCROLLINFO back = Info(0, 0, 0, 0, 0);
+        bar.GetBarScrollInfo(&back, SIF_ALL);
+        EXPECT_EQ(c.minimum, back.nTrackPos) << c.minimum;
+        SCROLLINFO toLast = Info(SIF_POS, 0, 0, 0, last);
+        bar.SetBarScrollInfo(&toLast, TRUE);
+        EXPECT_EQ(c.minimum, fader->GetPos()) << c.minimum;
+        const int middle = c.minimum + (last - c.minimum) / 3;
+        SCROLLINFO toMiddle = Info(SIF_POS, 0, 0, 0, middle);
+        bar.SetBarScrollInfo(&toMiddle, TRUE);
+        bar.GetBarScrollInfo(&back, SIF_ALL);
+        EXPECT_EQ(middle, back.nTrackPos) << c.minimum;
+        // Thumb to scroll position: dragged to the top and to the bottom.
+        const struct { int faderValue, sent; } moves[] = {{last, c.minimum}, {c.minimum, last}};
+        for (const auto& m : moves) {
+            host.log.clear();
+            events.positions.clear();
+            fader->SetPos(m.faderValue, true, false);
+            ASSERT_EQ(1u, host.log.size()) << c.minimum << " to " << m.faderValue;
+            EXPECT_EQ(m.sent, static_cast<short>(HIWORD(host.log[0].wParam)))
+                << c.minimum << " to " << m.faderValue;
+            EXPECT_EQ(m.sent, bar.GetScrollPos()) << c.minimum << " to " << m.faderValue;
+        }
+    }
+}
+
 TEST_F(CScrollBarTest, ArrowsStepTheFaderOrSendLineMessages) {
     const int kNone = -1;
     struct Case {
