@@ -8,6 +8,7 @@
 #include "gui/skins/VQGUIUtils.h"
 #include "tools/skin/SampleGallery.h"
 #include "tools/skin/SkinGenerator.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <cstdint>
 #include <string>
@@ -143,6 +144,36 @@ TEST_F(DesignerMutation, DamagedGalleryFilesLoadCreateAndWriteWithoutHarm) {
     }
     // Most damages leave the file loadable; a lost template file name does not.
     EXPECT_GT(loaded, kCopies / 2);
+    ::DeleteFileA(path.c_str());
+}
+
+TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows) {
+    // A typo in the static's position, and a damaged one far off the screen: each makes a control
+    // of tens of thousands of pixels a side, whose picture must not be that large.
+    const std::string gallery = SampleGalleryIniText();
+    const std::string original = "position=10,66,200,88";
+    ASSERT_NE(std::string::npos, gallery.find(original));
+    const std::string path = SkinFolder() + "typo-gallery.ini";
+    dialog.SetDialogIniPath(path.c_str());
+    ASSERT_TRUE(WriteFileText(path, gallery));
+    ASSERT_TRUE(dialog.LoadDialogIni(FreshReader(path)));
+    dialog.UpdateWindow();
+    const size_t unedited = PeakWorkingSetBytes();
+    ASSERT_GT(unedited, 0u);
+    for (const char* position : {"position=10,66,30010,30088", "position=-10000000,-66000000,-200,-88"}) {
+        std::string text = gallery;
+        text.replace(text.find(original), original.size(), position);
+        ASSERT_TRUE(WriteFileText(path, text));
+        ASSERT_TRUE(dialog.LoadDialogIni(FreshReader(path))) << position;
+        CWnd* control = dialog.GetWindowOfName("StaticText");
+        ASSERT_NE(nullptr, control) << position;
+        CRect rect;
+        control->GetWindowRect(&rect);
+        EXPECT_GT(rect.Width(), 10000) << position;
+        dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_LT(PeakWorkingSetBytes(), unedited + (64u << 20)) << position;
+    }
+    dialog.DestroyAllControls(true);
     ::DeleteFileA(path.c_str());
 }
 
