@@ -11,6 +11,7 @@
 #include "tests/support/PeakWorkingSet.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -148,8 +149,9 @@ TEST_F(DesignerMutation, DamagedGalleryFilesLoadCreateAndWriteWithoutHarm) {
 }
 
 TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows) {
-    // A typo in the static's position, and a damaged one far off the screen: each makes a control
-    // of tens of thousands of pixels a side, whose picture must not be that large.
+    // A typo in the static's position, a damaged one far off the screen, and then the same typo in every
+    // family's control: each makes a control of tens of thousands of pixels a side, and neither its
+    // picture nor any work surface of its look may be that large.
     const std::string gallery = SampleGalleryIniText();
     const std::string original = "position=10,66,200,88";
     ASSERT_NE(std::string::npos, gallery.find(original));
@@ -172,6 +174,22 @@ TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows
         EXPECT_GT(rect.Width(), 10000) << position;
         dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         EXPECT_LT(PeakWorkingSetBytes(), unedited + (64u << 20)) << position;
+    }
+    // Every family, each control in turn 30000 pixels wider and higher.
+    const std::vector<std::string> lines = Lines(gallery);
+    for (size_t at = 3; at < lines.size(); ++at) {
+        RECT r = {};
+        const bool control = lines[at - 3].compare(0, 5, "type=") == 0 &&
+                             sscanf(lines[at].c_str(), "position=%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right,
+                                    &r.bottom) == 4;
+        if (!control) continue;
+        std::vector<std::string> typoed = lines;
+        typoed[at] = "position=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                     std::to_string(r.right + 30000) + "," + std::to_string(r.bottom + 30000);
+        ASSERT_TRUE(WriteFileText(path, Join(typoed)));
+        ASSERT_TRUE(dialog.LoadDialogIni(FreshReader(path))) << lines[at - 3];
+        dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_LT(PeakWorkingSetBytes(), unedited + (64u << 20)) << lines[at - 3];
     }
     dialog.DestroyAllControls(true);
     ::DeleteFileA(path.c_str());
