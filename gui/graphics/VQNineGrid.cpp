@@ -125,11 +125,17 @@ bool DrawSkinBitmap(HDC dst, const RECT* dstRect, HDC src, const tagsVQGUIGeneri
     SetCurrentBltOperation(GetBitBltOperation());
     if ((options->flags & VQDIB_IMG_FLAG_TRANSPARENT) == 0) return DrawNineGrid(dst, dstRect, src, options);
 
-    const RECT area = {0, 0, W(*dstRect), H(*dstRect)};
+    // The layer holds only the part of the destination that the DC can show.
+    RECT shown = *dstRect;
+    RECT clip = {};
+    if (::GetClipBox(dst, &clip) != ERROR && !::IntersectRect(&shown, dstRect, &clip)) return true;
+    const RECT area = {0, 0, W(shown), H(shown)};
+    const RECT placed = {dstRect->left - shown.left, dstRect->top - shown.top, dstRect->right - shown.left,
+                         dstRect->bottom - shown.top};
     CVQDCLayer layer(dst, &area, false);
     if (layer.GetHDC() == NULL) return false;
-    const bool drawn = DrawNineGrid(layer.GetHDC(), &area, src, options);
-    const bool copied = TransparentDraw(dst, dstRect, layer.GetHDC(), &area, options->transparency);
+    const bool drawn = DrawNineGrid(layer.GetHDC(), &placed, src, options);
+    const bool copied = TransparentDraw(dst, &shown, layer.GetHDC(), &area, options->transparency);
     return drawn && copied;
 }
 
