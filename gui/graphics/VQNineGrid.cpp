@@ -67,11 +67,11 @@ void Repeat(HDC layer, int step, int length, int across, int other, const tagsVQ
 // One axis of ShownCellPart: the span from..to of a cell that covers shownFrom..shownTo, in whole
 // steps of the source from the cell's start (skipping whole tiles only where the axis tiles).
 void ShownSpan(LONG& from, LONG& to, LONG shownFrom, LONG shownTo, int step, bool tiled) {
-    const long long start = from;
-    long long skip = tiled && shownFrom > from ? (static_cast<long long>(shownFrom) - from) / step * step : 0;
-    const long long begin = start + skip;
-    const long long end = shownTo > begin ? begin + (static_cast<long long>(shownTo) - begin + step - 1) / step * step
-                                          : begin;
+    const long long skip =
+        tiled && shownFrom > from ? (static_cast<long long>(shownFrom) - from) / step * step : 0;
+    const long long begin = from + skip;
+    const long long end =
+        shownTo > begin ? begin + (static_cast<long long>(shownTo) - begin + step - 1) / step * step : begin;
     from = static_cast<LONG>(begin < to ? begin : to);
     to = static_cast<LONG>(end < to ? end : to);
 }

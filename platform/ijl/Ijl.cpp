@@ -41,8 +41,8 @@ int OpenJpeg(const char* path, ImageHolder& image) {
 class CFileBytes {
 public:
     explicit CFileBytes(const char* path)
-        : m_file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                               nullptr)) {}
+        : m_file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)) {}
     ~CFileBytes() {
         if (m_file != INVALID_HANDLE_VALUE) ::CloseHandle(m_file);
     }

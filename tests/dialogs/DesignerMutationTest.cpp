@@ -179,9 +179,9 @@ TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows
     const std::vector<std::string> lines = Lines(gallery);
     for (size_t at = 3; at < lines.size(); ++at) {
         RECT r = {};
-        const bool control = lines[at - 3].compare(0, 5, "type=") == 0 &&
-                             sscanf(lines[at].c_str(), "position=%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right,
-                                    &r.bottom) == 4;
+        const bool control =
+            lines[at - 3].compare(0, 5, "type=") == 0 &&
+            sscanf(lines[at].c_str(), "position=%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right, &r.bottom) == 4;
         if (!control) continue;
         std::vector<std::string> typoed = lines;
         typoed[at] = "position=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +

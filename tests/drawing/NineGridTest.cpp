@@ -109,7 +109,8 @@ TEST(NineGrid, AHugeDestinationCostsNoMoreThanTheTargetShows) {
     Canvas skin(10, 4);
     PaintUniqueSkin(skin, 0);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 10; ++x) skin.SetPixelRaw(x, y, UniqueSkinPixel(x, y, 0), 0);
+        for (int x = 0; x < 10; ++x)
+            skin.SetPixelRaw(x, y, UniqueSkinPixel(x, y, 0), 0);
     const RECT huge = {-40000, -40000, 40000, 40000};
     const size_t before = PeakWorkingSetBytes();
     ASSERT_GT(before, 0u);

@@ -110,7 +110,8 @@ TEST(AlphaText, AHugeRectangleCostsNoMoreThanTheClippedPart) {
         Canvas canvas(120, 40, kBlue);
         ASSERT_TRUE(DrawAlphaText(canvas.Cdc(), "WWWW", &huge, control, &f.font, format, red));
         for (int y = 0; y < canvas.Height(); ++y)
-            for (int x = 0; x < canvas.Width(); ++x) ASSERT_EQ(expected.Pixel(x, y), canvas.Pixel(x, y)) << x << ", " << y;
+            for (int x = 0; x < canvas.Width(); ++x)
+                ASSERT_EQ(expected.Pixel(x, y), canvas.Pixel(x, y)) << x << ", " << y;
     }
     EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
 }

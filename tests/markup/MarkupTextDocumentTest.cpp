@@ -208,7 +208,8 @@ TEST(MarkupTextDocument, MarkupCaptionsDrawTheirFormats) {
 TEST(MarkupTextDocument, AnyFontSizeDrawsAsAlphaTextInBoundedMemory) {
     // Sizes a damaged or mistyped caption may hold: each is drawn with per-pixel alpha into a small
     // picture without a layer of the whole measured text.
-    const char* const sizes[] = {"-32769", "-20000", "-2147483648", "-1", "0", "20000", "32768", "99999999999"};
+    const char* const sizes[] = {"-32769", "-20000", "-2147483648", "-1",
+                                 "0",      "20000",  "32768",       "99999999999"};
     MemoryPicture picture(300, 60);
     const size_t before = PeakWorkingSetBytes();
     ASSERT_GT(before, 0u);

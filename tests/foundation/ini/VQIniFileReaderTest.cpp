@@ -301,7 +301,8 @@ TEST_F(IniReader, IncludedTextsBeyondTheirBudgetFailTheLoad) {
     Write("big.ini", big);
     auto includes = [](int count) {
         std::string text = "[Main]\r\na=1\r\n";
-        for (int i = 0; i < count; ++i) text += "$include <big.ini>\r\n";
+        for (int i = 0; i < count; ++i)
+            text += "$include <big.ini>\r\n";
         return text + "[Tail]\r\nz=1\r\n";
     };
     Write("once.ini", includes(1));
