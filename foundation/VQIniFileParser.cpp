@@ -16,6 +16,8 @@ const char kTrailingBlanks[] = " \t\r\n\b\f\v\a";
 constexpr size_t kMaxNesting = 256;
 // Included texts read by one load; ends the growth of repeated includes of one file.
 constexpr int kMaxIncludedTexts = 1024;
+// Bytes of included text one load may read, every repetition counted; beyond them the load fails.
+constexpr size_t kMaxIncludedBytes = 4u << 20;
 
 bool IsBlank(char c) {
     return c && strchr(kBlanks, c);
@@ -98,6 +100,8 @@ private:
     CVqString m_rawName;
     int m_rawCounter = 0;
     int m_includedTexts = 0;
+    size_t m_includedBytes = 0;
+    bool m_overBudget = false;
 };
 
 bool CParser::Run(const char* text, size_t length, const char* rootPath) {
@@ -110,6 +114,10 @@ bool CParser::Run(const char* text, size_t length, const char* rootPath) {
     if (rootPath && *rootPath) root.fullPath = FullPath(rootPath);
     m_stack.push_back(root);
     while (!m_stack.empty()) {
+        if (m_overBudget) {
+            ::SetLastError(ERROR_FILE_TOO_LARGE);
+            return false;
+        }
         Frame& frame = m_stack.back();
         const char* end = frame.end;
         const char* p = SkipBlanks(frame.pos, end);
@@ -181,6 +189,11 @@ bool CParser::Include(const char* begin, const char* end, int depth) {
     Frame frame;
     int readEncoding = 0;
     if (!cache || !cache->Fetch(path, frame.text, readEncoding) || frame.text.length == 0) return false;
+    if (frame.text.length > kMaxIncludedBytes - m_includedBytes) {
+        m_overBudget = true;
+        return true;
+    }
+    m_includedBytes += frame.text.length;
     ++m_includedTexts;
     frame.pos = frame.text.GetText();
     frame.end = frame.pos + frame.text.length;

@@ -57,5 +57,6 @@ inline bool IsRawKey(const char* key) {
     return key && key[0] == '#';
 }
 
-// Reads text into the record's maps, following $include lines. False when memory runs out.
+// Reads text into the record's maps, following $include lines. False when memory runs out, and when the
+// included texts together (each repetition counted) exceed 4 MiB (last error ERROR_FILE_TOO_LARGE).
 bool ParseIniText(CVQIniFileReaderData& data, const char* text, size_t length, const char* rootPath);

@@ -370,6 +370,11 @@ bool CVqStringList::ReplaceValue(int item, const char* value, int64_t valueLengt
     }
     int64_t oldLength = m_items[item].valueLength;
     int64_t diff = valueLength - oldLength;
+    // A value of the same length is written in place: nothing behind it moves.
+    if (diff == 0) {
+        if (valueLength) memcpy(ValueOfItem(item), value, valueLength);
+        return true;
+    }
     if (m_storedLength + diff > kMaxStoredLength) return false;
     if (diff > 0) ReserveBuffer(m_storedLength + diff);
     char* valueAt = ValueOfItem(item);

@@ -3,6 +3,22 @@
 namespace {
 const UINT kPictureMatchesSize = 0x1;
 const UINT kOutsideAttached = 0x2;
+// Floor of the picture's ceiling, for when the system does not tell the screen's size.
+const int kMinPictureSide = 1024;
+
+// A picture side: the control's, but never more than the virtual screen can show on that axis;
+// drawing beyond it is clipped away.
+int PictureSide(int controlSide, int metric) {
+    int ceiling = ::GetSystemMetrics(metric);
+    if (ceiling < kMinPictureSide) ceiling = kMinPictureSide;
+    return controlSide < ceiling ? controlSide : ceiling;
+}
+
+// The part of a destination side that a picture cut from side to picture pixels stands for.
+int ShownPart(int destination, int side, int picture) {
+    if (picture >= side || side <= 0) return destination;
+    return static_cast<int>(static_cast<long long>(destination) * picture / side);
+}
 } // namespace
 
 struct CVQControlRCSurface {
@@ -13,6 +29,9 @@ struct CVQControlRCSurface {
     UINT flags = 0;
     int width = 0;
     int height = 0;
+    // The picture's own size: the control's, cut to what the screen can show.
+    int pictureWidth = 0;
+    int pictureHeight = 0;
     UINT state = 0;
     SmartPointer<CVisibilityMask> mask;
 
@@ -90,11 +109,15 @@ void CVQControlRC::MakePicture() {
     if (!s->picture) s->picture = SmartPointer<CBitmap>(new CBitmap);
     DeselectPicture();
     s->picture->DeleteObject();
+    s->pictureWidth = 0;
+    s->pictureHeight = 0;
 
+    const int width = PictureSide(s->width, SM_CXVIRTUALSCREEN);
+    const int height = PictureSide(s->height, SM_CYVIRTUALSCREEN);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = s->width;
-    info.bmiHeader.biHeight = -s->height;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -102,6 +125,8 @@ void CVQControlRC::MakePicture() {
     HBITMAP section = ::CreateDIBSection(reference->GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, NULL, 0);
     if (section == NULL) return;
     s->picture->Attach(section);
+    s->pictureWidth = width;
+    s->pictureHeight = height;
     SelectPicture();
     s->state |= kPictureMatchesSize;
 }
@@ -134,7 +159,7 @@ void CVQControlRC::Clear() {
     CVQControlRCSurface* s = m_surface.Get();
     if (!s || !s->ownDC) return;
     SelectPicture();
-    s->ownDC->FillSolidRect(0, 0, s->width, s->height, RGB(0, 0, 0)); // alpha 0 too
+    s->ownDC->FillSolidRect(0, 0, s->pictureWidth, s->pictureHeight, RGB(0, 0, 0)); // alpha 0 too
     SetTransparent(true);
 }
 
@@ -146,23 +171,26 @@ bool CVQControlRC::Blit(CDC* target, const RECT* dstRect, const tagsVQMemoryRCBl
     bool result = false;
     if (target != nullptr && s->ownDC) {
         const RECT& d = *dstRect;
-        const int w = d.right - d.left;
-        const int h = d.bottom - d.top;
+        const int pw = s->pictureWidth;
+        const int ph = s->pictureHeight;
+        // A cut picture fills only the part of the destination that it stands for.
+        const int w = ShownPart(d.right - d.left, s->width, pw);
+        const int h = ShownPart(d.bottom - d.top, s->height, ph);
+        const int copyWidth = pw < s->width && d.right - d.left > pw ? pw : d.right - d.left;
+        const int copyHeight = ph < s->height && d.bottom - d.top > ph ? ph : d.bottom - d.top;
         switch (params->mode) {
         case VQMEMRC_BLIT_STRETCH:
-            result = target->StretchBlt(d.left, d.top, w, h, s->ownDC.Get(), 0, 0, s->width, s->height,
-                                        SRCCOPY) == 1;
+            result = target->StretchBlt(d.left, d.top, w, h, s->ownDC.Get(), 0, 0, pw, ph, SRCCOPY) == 1;
             break;
         case VQMEMRC_BLIT_ALPHABLEND: {
             const BLENDFUNCTION blend = {AC_SRC_OVER, 0, params->alpha, AC_SRC_ALPHA};
-            result = target->AlphaBlend(d.left, d.top, w, h, s->ownDC.Get(), 0, 0, s->width, s->height,
-                                        blend) == 1;
+            result = target->AlphaBlend(d.left, d.top, w, h, s->ownDC.Get(), 0, 0, pw, ph, blend) == 1;
             break;
         }
         case VQMEMRC_BLIT_NONE:
             break;
         default:
-            result = target->BitBlt(d.left, d.top, w, h, s->ownDC.Get(), 0, 0, SRCCOPY) == 1;
+            result = target->BitBlt(d.left, d.top, copyWidth, copyHeight, s->ownDC.Get(), 0, 0, SRCCOPY) == 1;
             break;
         }
     }

@@ -10,20 +10,19 @@ namespace designerini {
 
 namespace {
 
-// The double-NUL list the reader fills, grown until it is no longer cut.
-template <class Fill> std::vector<char> WholeList(Fill fill, size_t hint) {
-    std::vector<char> buffer(hint < 256 ? 256 : hint);
-    for (;;) {
-        const unsigned size = static_cast<unsigned>(buffer.size());
-        const unsigned count = fill(buffer.data(), size);
-        if (count + 2 < size || size > (1u << 30)) {
-            buffer.resize(count + 2);
-            buffer[count] = '\0';
-            buffer[count + 1] = '\0';
-            return buffer;
-        }
-        buffer.assign(static_cast<size_t>(size) * 2, '\0');
-    }
+// The double-NUL list the reader fills, read once into a buffer of the length the reader asked for
+// (needed) and a little more, so that a whole list never comes back cut.
+template <class Fill> std::vector<char> WholeList(Fill fill, size_t needed) {
+    const size_t kSlack = 4;
+    const size_t limit = 0xFFFFFFFFu;
+    std::vector<char> buffer(needed < limit - kSlack ? needed + kSlack : limit);
+    const unsigned size = static_cast<unsigned>(buffer.size());
+    unsigned count = fill(buffer.data(), size);
+    if (count + 2 > size) count = size - 2;
+    buffer.resize(static_cast<size_t>(count) + 2);
+    buffer[count] = '\0';
+    buffer[count + 1] = '\0';
+    return buffer;
 }
 
 } // namespace
@@ -33,7 +32,7 @@ std::vector<std::string> SectionNames(CVQIniFileReader* reader) {
     if (!reader) return names;
     const std::vector<char> list =
         WholeList([reader](char* buffer, unsigned size) { return reader->GetSectionNames(buffer, size); },
-                  static_cast<size_t>(reader->GetSectionNames(nullptr, 0)) + 4);
+                  reader->GetSectionNames(nullptr, 0));
     for (const char* p = list.data(); *p; p += strlen(p) + 1) names.emplace_back(p);
     return names;
 }
@@ -43,7 +42,7 @@ std::vector<DesignerIniEntry> SectionEntries(CVQIniFileReader* reader, const cha
     if (!reader || !section) return entries;
     const std::vector<char> list = WholeList(
         [reader, section](char* buffer, unsigned size) { return reader->GetSection(section, buffer, size); },
-        static_cast<size_t>(reader->GetSection(section, nullptr, 0)) * 2 + 64);
+        reader->GetSection(section, nullptr, 0));
     for (const char* p = list.data(); *p; p += strlen(p) + 1) {
         const char* equals = strchr(p, '=');
         if (p[0] == '#' || !equals || equals == p) continue;

@@ -86,8 +86,14 @@ bool DrawAlphaText(CDC* dc, const char* text, const RECT* rect, const RECT* cont
         ::IsRectEmpty(rect) || font == NULL || font->GetSafeHandle() == NULL)
         return false;
     HDC hdc = dc->GetSafeHdc();
-    const int width = rect->right - rect->left;
-    const int height = rect->bottom - rect->top;
+    // The layer covers only what can show: the rectangle inside the control and the DC's clipping.
+    RECT visible = *rect;
+    if (controlRect != NULL) ::IntersectRect(&visible, rect, controlRect);
+    RECT clip = {};
+    if (::GetClipBox(hdc, &clip) != ERROR) ::IntersectRect(&visible, &visible, &clip);
+    if (::IsRectEmpty(&visible)) return true;
+    const int width = visible.right - visible.left;
+    const int height = visible.bottom - visible.top;
     const UINT previousAlign = ::SetTextAlign(hdc, TA_LEFT);
 
     BITMAPINFOHEADER header = {};
@@ -110,7 +116,9 @@ bool DrawAlphaText(CDC* dc, const char* text, const RECT* rect, const RECT* cont
     ::SetBkMode(work, TRANSPARENT);
     HGDIOBJ previousFont = ::SelectObject(work, font->GetSafeHandle());
     ::SetTextColor(work, RGB(255, 255, 255));
-    RECT box = {0, 0, width, height};
+    // Laid out in the whole rectangle, placed so that the visible part falls on the layer.
+    RECT box = {rect->left - visible.left, rect->top - visible.top, rect->right - visible.left,
+                rect->bottom - visible.top};
     ::DrawTextA(work, text, -1, &box, format);
     ::SelectObject(work, previousFont);
     ::GdiFlush();
@@ -121,13 +129,8 @@ bool DrawAlphaText(CDC* dc, const char* text, const RECT* rect, const RECT* cont
     CVQ_DIBBase::LuminanceToAlpha(info, bits, colour);
     CVQ_DIBBase::PremultiplyAlpha(info, bits);
 
-    RECT visible = *rect;
-    if (controlRect != NULL) ::IntersectRect(&visible, rect, controlRect);
-    if (!::IsRectEmpty(&visible)) {
-        const RECT from = {visible.left - rect->left, visible.top - rect->top, visible.right - rect->left,
-                           visible.bottom - rect->top};
-        AlphaBlendBlt(hdc, &visible, work, &from, 255);
-    }
+    const RECT from = {0, 0, width, height};
+    AlphaBlendBlt(hdc, &visible, work, &from, 255);
     ::SetTextAlign(hdc, previousAlign);
     return true;
 }

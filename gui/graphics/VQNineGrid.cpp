@@ -64,6 +64,32 @@ void Repeat(HDC layer, int step, int length, int across, int other, const tagsVQ
     }
 }
 
+// One axis of ShownCellPart: the span from..to of a cell that covers shownFrom..shownTo, in whole
+// steps of the source from the cell's start (skipping whole tiles only where the axis tiles).
+void ShownSpan(LONG& from, LONG& to, LONG shownFrom, LONG shownTo, int step, bool tiled) {
+    const long long skip =
+        tiled && shownFrom > from ? (static_cast<long long>(shownFrom) - from) / step * step : 0;
+    const long long begin = from + skip;
+    const long long end =
+        shownTo > begin ? begin + (static_cast<long long>(shownTo) - begin + step - 1) / step * step : begin;
+    from = static_cast<LONG>(begin < to ? begin : to);
+    to = static_cast<LONG>(end < to ? end : to);
+}
+
+// The part of a destination cell that can show inside the clip box, with the tiles where they were;
+// a stretched axis that does not tile keeps the whole cell (the stretch clips by itself).
+RECT ShownCellPart(const RECT& d, const RECT& s, const RECT& shown, UINT mode) {
+    RECT part = d;
+    RECT common = {};
+    if (!::IntersectRect(&common, &d, &shown)) return RECT{d.left, d.top, d.left, d.top};
+    const bool stretch = (mode & VQDIB_IMG_STRETCH) != 0;
+    const bool tileX = (mode & VQDIB_IMG_TILEX) != 0;
+    const bool tileY = (mode & VQDIB_IMG_TILEY) != 0;
+    if (tileX || !stretch) ShownSpan(part.left, part.right, shown.left, shown.right, W(s), tileX);
+    if (tileY || !stretch) ShownSpan(part.top, part.bottom, shown.top, shown.bottom, H(s), tileY);
+    return part;
+}
+
 // The work surfaces of the cells: one section kept between cells and draws, as making a section per
 // cell costs more than drawing a narrow skin.
 VQKeptSectionSlot g_cellSection = nullptr;
@@ -99,11 +125,17 @@ bool DrawSkinBitmap(HDC dst, const RECT* dstRect, HDC src, const tagsVQGUIGeneri
     SetCurrentBltOperation(GetBitBltOperation());
     if ((options->flags & VQDIB_IMG_FLAG_TRANSPARENT) == 0) return DrawNineGrid(dst, dstRect, src, options);
 
-    const RECT area = {0, 0, W(*dstRect), H(*dstRect)};
+    // The layer holds only the part of the destination that the DC can show.
+    RECT shown = *dstRect;
+    RECT clip = {};
+    if (::GetClipBox(dst, &clip) != ERROR && !::IntersectRect(&shown, dstRect, &clip)) return true;
+    const RECT area = {0, 0, W(shown), H(shown)};
+    const RECT placed = {dstRect->left - shown.left, dstRect->top - shown.top, dstRect->right - shown.left,
+                         dstRect->bottom - shown.top};
     CVQDCLayer layer(dst, &area, false);
     if (layer.GetHDC() == NULL) return false;
-    const bool drawn = DrawNineGrid(layer.GetHDC(), &area, src, options);
-    const bool copied = TransparentDraw(dst, dstRect, layer.GetHDC(), &area, options->transparency);
+    const bool drawn = DrawNineGrid(layer.GetHDC(), &placed, src, options);
+    const bool copied = TransparentDraw(dst, &shown, layer.GetHDC(), &area, options->transparency);
     return drawn && copied;
 }
 
@@ -220,12 +252,17 @@ bool DrawSkinCell(HDC dst, const RECT* dstCell, HDC src, const RECT* srcCell, co
 bool DrawScaledCell(HDC dst, const RECT* dstCell, HDC src, const RECT* srcCell, UINT mode,
                     const tagsVQGUIGenericOptions* options) {
     if (!GetCurrentBltOperation() || dstCell == NULL || srcCell == NULL) return false;
-    const RECT& d = *dstCell;
     const RECT& s = *srcCell;
+    if (W(s) <= 0 || H(s) <= 0 || W(*dstCell) <= 0 || H(*dstCell) <= 0) return false;
+    RECT shown = {};
+    const RECT d = ::GetClipBox(dst, &shown) == ERROR ? *dstCell : ShownCellPart(*dstCell, s, shown, mode);
     const int sw = W(s), sh = H(s), dw = W(d), dh = H(d);
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
+    if (dw <= 0 || dh <= 0) return true;
 
-    CellSurface layer(dst, Max(sw, dw), Max(sh, dh));
+    // A stretched axis that is not tiled needs only the source on the work surface.
+    const bool stretch = (mode & VQDIB_IMG_STRETCH) != 0;
+    CellSurface layer(dst, stretch && (mode & VQDIB_IMG_TILEX) == 0 ? sw : Max(sw, dw),
+                      stretch && (mode & VQDIB_IMG_TILEY) == 0 ? sh : Max(sh, dh));
     HDC cell = layer.Dc();
     if (cell == NULL) return false;
 

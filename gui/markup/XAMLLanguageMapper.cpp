@@ -27,6 +27,8 @@ const char* const kMouseOver = "mouseover";
 const char* const kMouseDown = "mousedown";
 
 const int kBoldWeight = 700;
+// Font heights beyond this many pixels (either sign) are taken as this many.
+const int kMaxFontHeight = 1024;
 
 // Leading hexadecimal digits of the piece; 0 when there are none.
 unsigned char HexByte(const std::string& piece) {
@@ -48,6 +50,14 @@ int DecimalValue(const std::string& text) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+// A font size as read, its magnitude clamped to what a caption can show.
+int FontHeightValue(const std::string& text) {
+    const int value = DecimalValue(text);
+    if (value > kMaxFontHeight) return kMaxFontHeight;
+    if (value < -kMaxFontHeight) return -kMaxFontHeight;
+    return value;
 }
 
 EntityColor ColorOr(const std::string& value, EntityColor fallback) {
@@ -78,7 +88,7 @@ void XAMLLanguageMapper::ApplyFontAttributes(const XMLNode& node, bool hyperlink
     const std::string family = node.getAttribute(kFontFamily);
     if (!family.empty()) format.face = family;
     const std::string size = node.getAttribute(kFontSize);
-    if (!size.empty()) format.height = DecimalValue(size);
+    if (!size.empty()) format.height = FontHeightValue(size);
     if (hyperlink) {
         format.underline = 1;
         format.color = EntityColor(0, 0, 255);

@@ -1,5 +1,6 @@
 // Stand-in for the JPEG library the image loaders bind by ordinal: 2 initialise, 3 free, 4 read.
-// Decoding is done by GDI+.
+// The size is read from the file's frame header; decoding is done by GDI+, and only into a picture of
+// that size that the caller made.
 #pragma once
 
 // Status of every call; 0 is success.
@@ -15,7 +16,7 @@ enum IJLERR {
 
 // Read modes.
 enum IJLIOTYPE {
-    IJL_JFILE_READPARAMS = 0,     // the file's width, height and channels
+    IJL_JFILE_READPARAMS = 0,     // the file's width, height and channels, from its header alone
     IJL_JFILE_READWHOLEIMAGE = 2, // decode into the DIB fields
 };
 

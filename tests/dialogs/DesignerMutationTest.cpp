@@ -8,8 +8,10 @@
 #include "gui/skins/VQGUIUtils.h"
 #include "tools/skin/SampleGallery.h"
 #include "tools/skin/SkinGenerator.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,53 @@ TEST_F(DesignerMutation, DamagedGalleryFilesLoadCreateAndWriteWithoutHarm) {
     }
     // Most damages leave the file loadable; a lost template file name does not.
     EXPECT_GT(loaded, kCopies / 2);
+    ::DeleteFileA(path.c_str());
+}
+
+TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows) {
+    // A typo in the static's position, a damaged one far off the screen, and then the same typo in every
+    // family's control: each makes a control of tens of thousands of pixels a side, and neither its
+    // picture nor any work surface of its look may be that large.
+    const std::string gallery = SampleGalleryIniText();
+    const std::string original = "position=10,66,200,88";
+    ASSERT_NE(std::string::npos, gallery.find(original));
+    const std::string path = SkinFolder() + "typo-gallery.ini";
+    dialog.SetDialogIniPath(path.c_str());
+    ASSERT_TRUE(WriteFileText(path, gallery));
+    ASSERT_TRUE(dialog.LoadDialogIni(FreshReader(path)));
+    dialog.UpdateWindow();
+    const size_t unedited = PeakWorkingSetBytes();
+    ASSERT_GT(unedited, 0u);
+    for (const char* position : {"position=10,66,30010,30088", "position=-10000000,-66000000,-200,-88"}) {
+        std::string text = gallery;
+        text.replace(text.find(original), original.size(), position);
+        ASSERT_TRUE(WriteFileText(path, text));
+        ASSERT_TRUE(dialog.LoadDialogIni(FreshReader(path))) << position;
+        CWnd* control = dialog.GetWindowOfName("StaticText");
+        ASSERT_NE(nullptr, control) << position;
+        CRect rect;
+        control->GetWindowRect(&rect);
+        EXPECT_GT(rect.Width(), 10000) << position;
+        dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_LT(PeakWorkingSetBytes(), unedited + (64u << 20)) << position;
+    }
+    // Every family, each control in turn 30000 pixels wider and higher.
+    const std::vector<std::string> lines = Lines(gallery);
+    for (size_t at = 3; at < lines.size(); ++at) {
+        RECT r = {};
+        const bool control =
+            lines[at - 3].compare(0, 5, "type=") == 0 &&
+            sscanf(lines[at].c_str(), "position=%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right, &r.bottom) == 4;
+        if (!control) continue;
+        std::vector<std::string> typoed = lines;
+        typoed[at] = "position=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                     std::to_string(r.right + 30000) + "," + std::to_string(r.bottom + 30000);
+        ASSERT_TRUE(WriteFileText(path, Join(typoed)));
+        ASSERT_TRUE(dialog.LoadDialogIni(FreshReader(path))) << lines[at - 3];
+        dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_LT(PeakWorkingSetBytes(), unedited + (64u << 20)) << lines[at - 3];
+    }
+    dialog.DestroyAllControls(true);
     ::DeleteFileA(path.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "gui/core/VQControlRC.h"
 #include "gui/graphics/CountedMemory.h"
 #include "gui/graphics/VQ_DIB.h"
+#include "tests/support/PeakWorkingSet.h"
 
 namespace {
 
@@ -99,6 +100,31 @@ TEST(ControlRC, BlitModes) {
     Canvas target(10, 10, under);
     const tagsVQMemoryRCBlitParams blend = {3, 255};
     EXPECT_TRUE(rc.Blit(target.Cdc(), &dst, &blend));
+}
+
+TEST(ControlRC, AHugeControlKeepsAPictureNoLargerThanTheScreen) {
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    Canvas outside(10, 10);
+    CVQControlRC rc;
+    rc.SetSize(CVQSize<int>(30000, 30000));
+    rc.AttachDC(outside.Cdc());
+    CDC* dc = rc.GetDC();
+    ASSERT_NE(nullptr, dc);
+    BITMAP picture = {};
+    ASSERT_EQ(static_cast<int>(sizeof picture),
+              ::GetObjectA(::GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), sizeof picture, &picture));
+    EXPECT_LE(picture.bmWidth, std::max(1024, ::GetSystemMetrics(SM_CXVIRTUALSCREEN)));
+    EXPECT_LE(picture.bmHeight, std::max(1024, ::GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+    dc->FillSolidRect(0, 0, 30000, 30000, RGB(200, 10, 10));
+    rc.DetachDC();
+    EXPECT_EQ(CVQSize<int>(30000, 30000), rc.GetSize());
+    // What the picture holds still reaches the target.
+    Canvas target(10, 10, RGB(0, 0, 50));
+    const RECT dst = {0, 0, 30000, 30000};
+    EXPECT_TRUE(rc.BlitMode(target.Cdc(), &dst, 0, 255));
+    EXPECT_EQ(RGB(200, 10, 10), target.Pixel(9, 9));
+    EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
 }
 
 TEST(ControlRC, OutsideDCModeHandsOutTheAttachedDCAndRefusesToBlit) {

@@ -3,6 +3,7 @@
 #include "gui/graphics/VQBlitOperations.h"
 #include "gui/graphics/VQNineGrid.h"
 #include "gui/graphics/VQ_DIB.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <cmath>
 
@@ -100,6 +101,32 @@ TEST(NineGrid, RepeatAcrossAndDownStepBySourceSize) {
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 25; ++x)
             ASSERT_EQ(UniqueSkinPixel(x % 10, y % 4, 0), target.Pixel(x, y)) << x << ", " << y;
+}
+
+TEST(NineGrid, AHugeDestinationCostsNoMoreThanTheTargetShows) {
+    // Cells of 40000 pixels a side onto a small target, tiled, plain, stretched, keyed or not: the work
+    // surfaces hold only what the target shows, and the tiles stay where they were.
+    Canvas skin(10, 4);
+    PaintUniqueSkin(skin, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 10; ++x)
+            skin.SetPixelRaw(x, y, UniqueSkinPixel(x, y, 0), 0);
+    const RECT huge = {-40000, -40000, 40000, 40000};
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    for (UINT centre : {VQDIB_IMG_TILEX | VQDIB_IMG_TILEY, 0u, VQDIB_IMG_STRETCH}) {
+        for (UINT flags : {0u, static_cast<UINT>(VQDIB_IMG_FLAG_TRANSPARENT)}) {
+            Canvas target(25, 10, kBackground);
+            tagsVQGUIGenericOptions o = SkinOptions(10, 4, 0, centre);
+            o.flags = flags;
+            EXPECT_TRUE(DrawSkinBitmap(target.Dc(), &huge, skin.Dc(), &o, false)) << centre << " " << flags;
+            if (centre != (VQDIB_IMG_TILEX | VQDIB_IMG_TILEY)) continue;
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 25; ++x)
+                    ASSERT_EQ(UniqueSkinPixel(x % 10, y % 4, 0), target.Pixel(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
 }
 
 TEST(NineGrid, FixedCentreKeepsItsSizeAndPlaceAndCutsTheMargins) {

@@ -1,6 +1,7 @@
 #include "tests/support/DrawingTestSupport.h"
 
 #include "gui/graphics/VQGDIPlusText.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <cmath>
 
@@ -91,6 +92,28 @@ TEST(AlphaText, BlendsTheColourOverTheBackgroundInsideTheControl) {
         }
     EXPECT_GT(red, 10);
     canvas.SavePng("alpha_text.png");
+}
+
+TEST(AlphaText, AHugeRectangleCostsNoMoreThanTheClippedPart) {
+    // Laid out in a rectangle of 40000 pixels a side, the text shows as in a small one: the layer is only
+    // the part the DC can show.
+    TestFont f;
+    const RECT small = {2, 2, 118, 38};
+    const RECT huge = {2, 2, 40002, 40002};
+    const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE;
+    const RGBAColor<short> red(255, 0, 0, 255);
+    Canvas expected(120, 40, kBlue);
+    ASSERT_TRUE(DrawAlphaText(expected.Cdc(), "WWWW", &small, &small, &f.font, format, red));
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    for (const RECT* control : {&huge, static_cast<const RECT*>(nullptr)}) {
+        Canvas canvas(120, 40, kBlue);
+        ASSERT_TRUE(DrawAlphaText(canvas.Cdc(), "WWWW", &huge, control, &f.font, format, red));
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                ASSERT_EQ(expected.Pixel(x, y), canvas.Pixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
 }
 
 TEST(RotatedText, TurnsAboutTheControlCentreAndTakesTheDCFontWithoutOne) {

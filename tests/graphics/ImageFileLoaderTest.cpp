@@ -3,6 +3,7 @@
 
 #include "gui/graphics/VQGDIPlusToken.h"
 #include "platform/ijl/Ijl.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <cstring>
 
@@ -105,6 +106,50 @@ TEST_F(ImageFileLoaderTest, JpegLibraryRefusesOtherFilesAndBadLayouts) {
     p.DIBWidth = 5;
     EXPECT_EQ(IJL_OK, read(&p, IJL_JFILE_READWHOLEIMAGE));
     EXPECT_EQ(IJL_OK, release(&p));
+}
+
+TEST_F(ImageFileLoaderTest, AJpegHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+    // A small JPEG whose frame header claims 4000 x 60000 pixels (686 MiB as 24 bits): the size comes
+    // from the header, and the loader refuses it before anything is decoded.
+    ASSERT_TRUE(SavePicture(TestPicture(16, 16, 0xFF4060A0), Path("small.jpg"), L"image/jpeg"));
+    Bytes bytes = Read("small.jpg");
+    size_t frame = 0;
+    for (size_t i = 2; i + 9 < bytes.size() && frame == 0; ++i)
+        if (bytes[i] == 0xFF && (bytes[i + 1] == 0xC0 || bytes[i + 1] == 0xC2)) frame = i;
+    ASSERT_NE(0u, frame);
+    const unsigned height = 60000, width = 4000;
+    bytes[frame + 5] = static_cast<uint8_t>(height >> 8);
+    bytes[frame + 6] = static_cast<uint8_t>(height & 0xFF);
+    bytes[frame + 7] = static_cast<uint8_t>(width >> 8);
+    bytes[frame + 8] = static_cast<uint8_t>(width & 0xFF);
+    const std::string path = Write("huge.jpg", bytes);
+
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    auto init = reinterpret_cast<IjlInitProc>(IjlGetProcByOrdinal(2));
+    auto release = reinterpret_cast<IjlFreeProc>(IjlGetProcByOrdinal(3));
+    auto read = reinterpret_cast<IjlReadProc>(IjlGetProcByOrdinal(4));
+    JPEG_CORE_PROPERTIES p;
+    std::memset(&p, 0, sizeof(p));
+    ASSERT_EQ(IJL_OK, init(&p));
+    p.JPGFile = path.c_str();
+    EXPECT_EQ(IJL_OK, read(&p, IJL_JFILE_READPARAMS));
+    EXPECT_EQ(4000, p.JPGWidth);
+    EXPECT_EQ(60000, p.JPGHeight);
+    // A picture the caller has not made room for is never decoded.
+    unsigned char pixel[4] = {};
+    p.DIBBytes = pixel;
+    p.DIBWidth = 1;
+    p.DIBHeight = 1;
+    p.DIBChannels = 3;
+    p.DIBColor = IJL_BGR;
+    p.DIBPadBytes = 1;
+    EXPECT_EQ(IJL_BAD_DIB_LAYOUT, read(&p, IJL_JFILE_READWHOLEIMAGE));
+    EXPECT_EQ(IJL_OK, release(&p));
+    CVQ_DIB image;
+    EXPECT_FALSE(image.Load(path.c_str(), 6));
+    EXPECT_TRUE(image.IsEmpty());
+    EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
 }
 
 TEST_F(ImageFileLoaderTest, GdiBitmapLoadsWithItsFormat) {

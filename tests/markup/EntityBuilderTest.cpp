@@ -126,7 +126,10 @@ TEST(EntityBuilder, AttributeValues) {
         {"fontweight=\"Bold\"", 400, 16, "Arial"},
         {"fontsize=\"12px\"", 400, 12, "Arial"},
         {"fontsize=\"abc\"", 400, 0, "Arial"},
-        {"fontsize=\"99999999999\"", 400, 2147483647, "Arial"},
+        // Sizes beyond 1024 pixels either way are taken as 1024.
+        {"fontsize=\"99999999999\"", 400, 1024, "Arial"},
+        {"fontsize=\"-32769\"", 400, -1024, "Arial"},
+        {"fontsize=\"-1024\"", 400, -1024, "Arial"},
         {"fontfamily=\"\" fontsize=\"\"", 400, 16, "Arial"},
         {"fontfamily=\"Courier New\"", 400, 16, "Courier New"},
     };

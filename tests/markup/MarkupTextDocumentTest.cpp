@@ -5,6 +5,7 @@
 #include "gui/markup/GDIRenderTarget.h"
 #include "gui/markup/SimpleString.h"
 #include "gui/markup/VQMarkupTextDocument.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,24 @@ TEST(MarkupTextDocument, MarkupCaptionsDrawTheirFormats) {
     picture.SavePng(TestOutputFolder() + "/markup_formats.png");
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"plain", " ", "bold"}, {"link"}}), Lines(document));
     EXPECT_GT(picture.CountPixels([](int r, int g, int b) { return r > 160 && g < 90 && b < 90; }), 5);
+}
+
+TEST(MarkupTextDocument, AnyFontSizeDrawsAsAlphaTextInBoundedMemory) {
+    // Sizes a damaged or mistyped caption may hold: each is drawn with per-pixel alpha into a small
+    // picture without a layer of the whole measured text.
+    const char* const sizes[] = {"-32769", "-20000", "-2147483648", "-1",
+                                 "0",      "20000",  "32768",       "99999999999"};
+    MemoryPicture picture(300, 60);
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    for (const char* size : sizes) {
+        CVQMarkupTextDocument document;
+        ASSERT_EQ(0u, document.Parse(std::string("<textblock fontsize=\"") + size +
+                                     "\">Huge <bold>text</bold><linebreak/>second line</textblock>"))
+            << size;
+        DrawInto(document, picture, RECT{0, 0, 300, 60}, true);
+        EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20)) << size;
+    }
 }
 
 TEST(MarkupTextDocument, NoContextOrDCDrawsNothing) {

@@ -90,6 +90,10 @@ bool CVQ_FaderGUIBase::DrawCachedTrack(CDC* dc, const RECT& rect, CVQ_DIB* bitma
     const int h = rect.bottom - rect.top;
     if (w <= 0 || h <= 0 || bitmap->IsPremultiplied()) return false;
     HDC target = dc->GetSafeHdc();
+    // A track larger than the target can show is drawn uncached, clipped to the target.
+    RECT shown = {};
+    if (::GetClipBox(target, &shown) == ERROR || w > shown.right - shown.left || h > shown.bottom - shown.top)
+        return false;
     FaderTrackCache* cache = m_trackCache.get();
     const bool changed = TakeChangedPixelsMark(bitmap);
     const bool same = !changed && cache != nullptr && cache->dc != NULL &&

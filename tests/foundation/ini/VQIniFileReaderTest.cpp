@@ -2,6 +2,7 @@
 
 #include "foundation/IniFileTextCache.h"
 #include "foundation/VQIniFileReader.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -289,6 +290,43 @@ TEST_F(IniReader, SelfAndMutualIncludesAreReadOnce) {
     CVQIniFileReader chain;
     ASSERT_TRUE(chain.Open(Path("chain0.ini").c_str()));
     EXPECT_EQ("13", Value(chain, "C13", "k"));
+}
+
+TEST_F(IniReader, IncludedTextsBeyondTheirBudgetFailTheLoad) {
+    // A 3 MB file named by many include lines: every repetition counts towards the 4 MiB budget of
+    // included text, so one copy loads and a second fails the load before copies fill the memory.
+    std::string big = "[Big]\r\n";
+    for (int i = 0; big.size() < 3000000; ++i)
+        big += "key" + std::to_string(i) + "=" + std::string(100000, 'v') + "\r\n";
+    Write("big.ini", big);
+    auto includes = [](int count) {
+        std::string text = "[Main]\r\na=1\r\n";
+        for (int i = 0; i < count; ++i)
+            text += "$include <big.ini>\r\n";
+        return text + "[Tail]\r\nz=1\r\n";
+    };
+    Write("once.ini", includes(1));
+    {
+        CVQIniFileReader reader;
+        ASSERT_TRUE(reader.Open(Path("once.ini").c_str()));
+        EXPECT_EQ("1", Value(reader, "Tail", "z"));
+        EXPECT_EQ(100000u, Value(reader, "Big", "key0").size());
+    }
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    for (int count : {2, 312}) {
+        Write("many.ini", includes(count));
+        CVQIniFileReader reader;
+        ::SetLastError(0);
+        EXPECT_FALSE(reader.Open(Path("many.ini").c_str())) << count;
+        EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_TOO_LARGE), ::GetLastError()) << count;
+        EXPECT_FALSE(reader.IsLoaded()) << count;
+        // The reader serves again for a file within the budget.
+        EXPECT_TRUE(reader.Open(Path("once.ini").c_str())) << count;
+    }
+    EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
+    ::DeleteFileA(Path("many.ini").c_str());
+    ::DeleteFileA(Path("big.ini").c_str());
 }
 
 // ---- buffers ----

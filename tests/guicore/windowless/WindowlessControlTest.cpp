@@ -1,6 +1,7 @@
 #include "tests/support/DrawingTestSupport.h"
 #include "../GuiCoreTestSupport.h"
 #include "WindowlessTestSupport.h"
+#include "tests/support/PeakWorkingSet.h"
 
 #include <memory>
 
@@ -182,6 +183,21 @@ TEST(WindowlessControlTest, AManagedControlIsComposedOntoItsHostAndRepaintedWhen
     after.SavePng("windowless_host_after.png");
     EXPECT_EQ(RGB(0, 120, 230), after.Pixel(50, 60));
     EXPECT_EQ(kHostColour, after.Pixel(21, 31));
+}
+
+TEST(WindowlessControlTest, AHugeManagedControlIsComposedFromABoundedPicture) {
+    const size_t before = PeakWorkingSetBytes();
+    ASSERT_GT(before, 0u);
+    CHostWindow host(1);
+    CDiscControl control;
+    control.Create(&host, MakeRect(20, 30, 30020, 30030));
+    control.OnCreated();
+    ASSERT_EQ(CDiscControl::kModeManaged, control.GetDrawingMode());
+    Canvas composed(200, 120, RGB(0, 0, 0));
+    host.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(composed.Dc()));
+    EXPECT_EQ(kHostColour, composed.Pixel(5, 5));
+    EXPECT_EQ(kHostColour, composed.Pixel(21, 31)) << "the disc's transparent corner";
+    EXPECT_LT(PeakWorkingSetBytes(), before + (64u << 20));
 }
 
 } // namespace
