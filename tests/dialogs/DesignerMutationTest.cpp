@@ -153,7 +153,7 @@ TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows
     // family's control: each makes a control of tens of thousands of pixels a side, and neither its
     // picture nor any work surface of its look may be that large.
     const std::string gallery = SampleGalleryIniText();
-    const std::string original = "position=10,66,200,88";
+    const std::string original = "position=10,62,200,94";
     ASSERT_NE(std::string::npos, gallery.find(original));
     const std::string path = SkinFolder() + "typo-gallery.ini";
     dialog.SetDialogIniPath(path.c_str());
@@ -162,7 +162,7 @@ TEST_F(DesignerMutation, AHugeControlPositionCostsNoMoreMemoryThanTheScreenShows
     dialog.UpdateWindow();
     const size_t unedited = PeakWorkingSetBytes();
     ASSERT_GT(unedited, 0u);
-    for (const char* position : {"position=10,66,30010,30088", "position=-10000000,-66000000,-200,-88"}) {
+    for (const char* position : {"position=10,62,30010,30094", "position=-10000000,-62000000,-200,-94"}) {
         std::string text = gallery;
         text.replace(text.find(original), original.size(), position);
         ASSERT_TRUE(WriteFileText(path, text));
