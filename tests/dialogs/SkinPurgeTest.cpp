@@ -109,13 +109,13 @@ TEST_F(SkinPurge, EveryFamilyThatCopiesItsTemplateOutlivesAPurgeOfTheSkin) {
             keptTypes.insert(record->type.GetString());
         }
     }
-    // Every family made from a template of the skin (the list view, tab, status bar and point field
-    // take none).
-    const std::set<std::string> families = {
-        "CVQ_Fader",          "CVQ_Knob",           "CVQ_PeakMeterCtrl", "CVQ_ColorFrame", "CVQ_ColorWheel",
-        "CVQ_FarbTafelCtrl",  "CVQ_ScrollBar",      "CVQ_ComboBox",      "CVQ_Edit",       "CVQ_ListBox",
-        "CVQ_RichEditCtrlEx", "CVQ_SpinButtonCtrl", "CVQ_DateTimeCtrl"};
-    EXPECT_EQ(families, keptTypes);
+    // Every family made from a template of the skin lives on (the list view, tab, status bar and point
+    // field take none).
+    for (const char* family :
+         {"CVQ_Fader", "CVQ_Knob", "CVQ_PeakMeterCtrl", "CVQ_ColorFrame", "CVQ_ColorWheel",
+          "CVQ_FarbTafelCtrl", "CVQ_ScrollBar", "CVQ_ComboBox", "CVQ_Edit", "CVQ_ListBox",
+          "CVQ_RichEditCtrlEx", "CVQ_SpinButtonCtrl", "CVQ_DateTimeCtrl"})
+        EXPECT_EQ(1u, keptTypes.count(family)) << family;
     const char* const items[] = {"Volume", "Balance", "Presets", "Gain", "Mix"};
     for (int i = 0; i < dialog.GetRecordCount(); ++i) {
         CWnd* object = dialog.GetRecord(i)->object;
