@@ -1,6 +1,7 @@
 // CWnd: handle map, attaching, subclassing, creation, destruction and the window procedure.
 #include "platform/mfc/MfcWnd.h"
 
+#include "platform/mfc/MfcDialog.h"
 #include "platform/mfc/MfcThreadState.h"
 #include "platform/WinModule.h"
 
@@ -83,6 +84,13 @@ bool IsInThisModule(const void* address) {
            module == WinOwnModule();
 }
 
+// A window made as a dialog, whose extra bytes hold a dialog procedure: of the system's dialog class, or
+// a dialog object's (its template may name another class).
+bool IsDialogWindow(CWnd* pWnd, HWND hWnd) {
+    return ::GetClassLongPtrA(hWnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) ||
+           pWnd->IsKindOf(RUNTIME_CLASS(CDialog));
+}
+
 } // namespace
 
 void AfxReleaseOwnWindowProcedures() {
@@ -97,9 +105,12 @@ void AfxReleaseOwnWindowProcedures() {
     ::ReleaseSRWLockShared(&s_ownWndLock);
     for (CWnd* pWnd : wnds) {
         HWND hWnd = pWnd->m_hWnd;
-        if (hWnd == NULL || !::IsWindow(hWnd) ||
-            reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC)) != AfxWndProc)
-            continue;
+        if (hWnd == NULL || !::IsWindow(hWnd)) continue;
+        // The system's dialog procedure calls the dialog's own: without it, its defaults answer.
+        if (IsDialogWindow(pWnd, hWnd) &&
+            IsInThisModule(reinterpret_cast<const void*>(::GetWindowLongPtrA(hWnd, DWLP_DLGPROC))))
+            ::SetWindowLongPtrA(hWnd, DWLP_DLGPROC, 0);
+        if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC)) != AfxWndProc) continue;
         // The procedure it had before ours, else its class's, unless that is code of this module too.
         WNDPROC proc = pWnd->m_pfnSuper;
         if (proc == NULL || IsInThisModule(reinterpret_cast<const void*>(proc)))
@@ -233,7 +244,13 @@ static WNDPROC InstallWndProc(HWND hWnd) {
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!::IsWindow(hWnd) || !Attach(hWnd)) return FALSE;
-    PreSubclassWindow();
+    // A failed preparation leaves neither the object nor the window subclassed.
+    try {
+        PreSubclassWindow();
+    } catch (...) {
+        Detach();
+        throw;
+    }
     *GetSuperWndProcAddr() = InstallWndProc(hWnd);
     return TRUE;
 }

@@ -67,7 +67,8 @@ BOOL AfxIsOwnWindowObject(const void* p);
 // How many window objects of this module live now (every thread).
 size_t AfxGetOwnWindowObjectCount();
 // The backstop of the module's detach: every live window still on our procedure gets back the one it
-// had before (else its class's, else DefWindowProc), so that no message reaches the freed image.
+// had before (else its class's, else DefWindowProc), and every live dialog of ours loses its dialog
+// procedure, so that no message reaches the freed image.
 void AfxReleaseOwnWindowProcedures();
 // p when it is one of this module's objects holding its window as a permanent object, else NULL.
 CWnd* AfxGetOwnPermanentWindow(const void* p);

@@ -11,7 +11,11 @@ void PumpPending() {
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     const DWORD start = ::GetTickCount();
     while (!done()) {
-        if (::GetTickCount() - start > timeoutMs) return done();
+        // A wait that ends late (the thread was not scheduled) still delivers what was queued by then.
+        if (::GetTickCount() - start > timeoutMs) {
+            PumpPending();
+            return done();
+        }
         ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
         PumpPending();
     }

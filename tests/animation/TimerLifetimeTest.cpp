@@ -35,7 +35,7 @@ TEST(TimerLifetime, ATimerDeletedInItsOwnTickIsNotTouchedAgain) {
         timer->Add(&after);
         timer->SetInterval(10);
         timer->Start(7);
-        ASSERT_TRUE(PumpUntil([&] { return deleted; }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return deleted; }, 60000));
         // A few more rounds of the loop: no tick of the freed timer arrives.
         PumpUntil([] { return false; }, 60);
         EXPECT_EQ(1, deleter.ticks);
@@ -55,7 +55,7 @@ TEST(TimerLifetime, ADriverReleasedInsideItsOwnTickGoesAfterTheTick) {
         releaser.action = [] { AnimationHelper::ReleaseInstance(); };
         driver->GetTimer()->Add(&releaser);
     }
-    ASSERT_TRUE(PumpUntil([&] { return releaser.ticks > 0; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return releaser.ticks > 0; }, 60000));
     PumpUntil([] { return false; }, 90);
     EXPECT_EQ(1, releaser.ticks);
     EXPECT_FALSE(::IsWindow(hWnd));

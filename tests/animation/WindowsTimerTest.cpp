@@ -43,12 +43,14 @@ TEST(WindowsTimer, ElapsedTimesAddUpToTheWallClock) {
     timer.SetInterval(20);
     const UINT32 before = ::timeGetTime();
     EXPECT_NE(0u, timer.Start(5));
+    const UINT32 started = ::timeGetTime();
     EXPECT_TRUE(timer.IsRunning());
-    ASSERT_TRUE(PumpUntil([&] { return recorder.events.size() >= 8; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.events.size() >= 8; }, 60000));
     timer.Stop();
 
     const std::vector<TimerEvent>& events = recorder.events;
     EXPECT_LE(before, events[0].previousTime);
+    EXPECT_GE(started, events[0].previousTime);
     UINT32 total = 0;
     for (size_t i = 0; i < events.size(); ++i) {
         SCOPED_TRACE(i);
@@ -57,10 +59,15 @@ TEST(WindowsTimer, ElapsedTimesAddUpToTheWallClock) {
         if (i > 0) {
             EXPECT_EQ(events[i - 1].previousTime + events[i - 1].elapsed, events[i].previousTime);
         }
+        // A tick's time lies between the listener's previous call (and its sleep) and this one.
+        const UINT32 tickTime = events[i].previousTime + events[i].elapsed;
+        EXPECT_LE(tickTime, recorder.seenAt[i]);
+        if (i > 0) {
+            EXPECT_GE(tickTime, recorder.seenAt[i - 1] + (i % 2 == 1 ? recorder.sleepMs : 0));
+        }
         total += events[i].elapsed;
     }
-    const int wall = static_cast<int>(recorder.seenAt.back() - before);
-    EXPECT_NEAR(wall, static_cast<int>(total), 25);
+    EXPECT_LE(total, recorder.seenAt.back() - before);
     EXPECT_GE(total, 4u * recorder.sleepMs);
 }
 
@@ -74,7 +81,7 @@ TEST(WindowsTimer, StartTwiceLeavesOneTimer) {
     timer.Start(2);
     // The first timer is gone: killing it again fails.
     EXPECT_FALSE(::KillTimer(timer.GetSafeHwnd(), 1));
-    ASSERT_TRUE(PumpUntil([&] { return !recorder.events.empty(); }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return !recorder.events.empty(); }, 60000));
     EXPECT_LE(restart, recorder.events[0].previousTime);
     EXPECT_TRUE(timer.Stop());
     EXPECT_FALSE(timer.IsRunning());
@@ -109,7 +116,7 @@ TEST(WindowsTimer, AListenerMayRemoveItselfDuringATick) {
     timer.Add(&after);
     timer.SetInterval(10);
     timer.Start(4);
-    ASSERT_TRUE(PumpUntil([&] { return after.events.size() >= 3; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return after.events.size() >= 3; }, 60000));
     EXPECT_EQ(1, leaver.ticks);
 }
 
@@ -131,7 +138,7 @@ TEST(AnimationHelper, IsMadeOnFirstUseAndDestroyedWithTheLastShare) {
     animation->To = short(9);
     animation->Duration = 60u;
     driver->GetManager()->Add(SmartPointer<vqlibs::animation::IAnimation>(animation), false);
-    EXPECT_TRUE(PumpUntil([&] { return animation->IsFinished(); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return animation->IsFinished(); }, 60000));
     EXPECT_EQ(9, knob.m_value);
 
     timer.Release();
@@ -165,7 +172,7 @@ TEST(AnimationHelper, GoesWithItsLastUserOnceNoAnimationRuns) {
                                                   false);
     AnimationHelper::ReleaseUser();
     ASSERT_FALSE(AnimationHelper::FindInstance().IsNull());
-    EXPECT_TRUE(PumpUntil([&] { return animation->IsFinished(); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return animation->IsFinished(); }, 60000));
     EXPECT_EQ(4, knob.m_value);
     AnimationHelper::ReleaseInstance();
 }

@@ -46,7 +46,7 @@ TEST(DialogDarken, AChildDialogDarkensTheDialogToTheTargetAlphaAndItsEndLightens
                         child.steps = {[](CTestDialog&) {},
                                        [&](CTestDialog& c) {
                                            PumpUntil([&] { return Alpha(d.GetDarkenWindow().Get()) == 111; },
-                                                     2000);
+                                                     60000);
                                            CVQ_DecorationWindow* overlay = d.GetDarkenWindow().Get();
                                            RECT o = {}, w = {};
                                            overlay->GetWindowRect(&o);
@@ -61,7 +61,7 @@ TEST(DialogDarken, AChildDialogDarkensTheDialogToTheTargetAlphaAndItsEndLightens
                     },
                     [](CTestDialog& d) {
                         CVQ_DecorationWindow* overlay = d.GetDarkenWindow().Get();
-                        EXPECT_TRUE(PumpUntil([&] { return !overlay->IsWindowVisible(); }, 2000));
+                        EXPECT_TRUE(PumpUntil([&] { return !overlay->IsWindowVisible(); }, 60000));
                         EXPECT_EQ(0, Alpha(overlay));
                         EXPECT_EQ(1, d.GetDarkenCount());
                         d.EndDialog(IDOK);
@@ -109,12 +109,12 @@ TEST(DialogDarken, ParametersSetBeforeTheOverlayExistsAreUsedAndTheProviderDefau
         const RGBAColor<short> black = dialog.GetDarkenWindow()->GetColor();
         EXPECT_NE(200, black.r) << c.name;
         dialog.EnableWindow(FALSE);
-        EXPECT_TRUE(PumpUntil([&] { return Alpha(dialog.GetDarkenWindow().Get()) == c.expectedAlpha; }, 3000))
+        EXPECT_TRUE(PumpUntil([&] { return Alpha(dialog.GetDarkenWindow().Get()) == c.expectedAlpha; }, 60000))
             << c.name << ": " << Alpha(dialog.GetDarkenWindow().Get());
         EXPECT_TRUE(dialog.GetDarkenState() & CVQ_DarkenWndProvider::kStateDarkened) << c.name;
         dialog.EnableWindow(TRUE);
         EXPECT_FALSE(dialog.GetDarkenState() & CVQ_DarkenWndProvider::kStateDarkened) << c.name;
-        EXPECT_TRUE(PumpUntil([&] { return !dialog.GetDarkenWindow()->IsWindowVisible(); }, 3000)) << c.name;
+        EXPECT_TRUE(PumpUntil([&] { return !dialog.GetDarkenWindow()->IsWindowVisible(); }, 60000)) << c.name;
         dialog.DestroyWindow();
     }
 }

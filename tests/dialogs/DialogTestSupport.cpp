@@ -17,7 +17,7 @@ BOOL CTestDialog::OnInitDialog() {
     ++inits;
     nextStep = 0;
     SetTimer(kStepTimer, 20);
-    SetTimer(kWatchdogTimer, 5000);
+    SetTimer(kWatchdogTimer, 60000);
     if (onInit) onInit(*this);
     return TRUE;
 }

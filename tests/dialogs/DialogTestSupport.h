@@ -16,7 +16,7 @@
 namespace dialogtest {
 
 // Each step runs on its own timer tick (20 ms apart) inside the modal loop; the watchdog ends a run
-// that is still open after 5 s with -2.
+// that is still open after 60 s with -2 (a guard against hangs only).
 class CTestDialog : public CVQ_BeautyDialog {
 public:
     static const UINT_PTR kStepTimer = 71;

@@ -82,10 +82,10 @@ std::string Text(HWND window) {
 }
 
 CDialogAnswerer::Step Cancel() {
-    return [](HWND system) {
+    return CDialogAnswerer::FileDialog([](HWND system) {
         CDialogAnswerer::Press(system, IDCANCEL);
         return true;
-    };
+    });
 }
 
 class FileDialogTest : public ::testing::Test {
@@ -173,7 +173,7 @@ TEST_F(FileDialogTest, TheRecentBoxListsTheHostsFolders) {
         std::vector<Entry> entries;
         std::string okText, title;
         int dropped = 0;
-        Run({[&](HWND system) {
+        Run({CDialogAnswerer::FileDialog([&](HWND system) {
                 HWND combo = Recent(system);
                 entries = Entries(combo);
                 okText = CDialogAnswerer::ItemText(system, IDOK);
@@ -181,7 +181,7 @@ TEST_F(FileDialogTest, TheRecentBoxListsTheHostsFolders) {
                 dropped = static_cast<int>(::SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0));
                 CDialogAnswerer::Press(system, IDCANCEL);
                 return true;
-            }},
+            })},
             IDS_SETUP_NAME, 0, nullptr, "Text (*.txt)|*.txt||", c.withHost);
         std::vector<LONG_PTR> data;
         for (const Entry& e : entries) {
@@ -210,21 +210,24 @@ TEST_F(FileDialogTest, ChoosingAnEntryEntersItsFolderAndAFolderChangeSelectsItsE
     host.recent = {other + "\\", base + "\\"};
     std::string kept;
     int selectedAfter = -2;
-    Run({[&](HWND system) {
-             ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameCombo,
-                            reinterpret_cast<LPARAM>("typed.txt"));
-             ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameEdit, reinterpret_cast<LPARAM>("typed.txt"));
-             Choose(Recent(system), 0);
-             return true;
-         },
-         [&](HWND system) {
+    Run({CDialogAnswerer::FileDialog(
+             [&](HWND system) {
+                 ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameCombo,
+                                reinterpret_cast<LPARAM>("typed.txt"));
+                 ::SendMessageA(system, CDM_SETCONTROLTEXT, kFileNameEdit,
+                                reinterpret_cast<LPARAM>("typed.txt"));
+                 Choose(Recent(system), 0);
+                 return true;
+             },
+             CDialogAnswerer::Then::StaysOpen),
+         CDialogAnswerer::FileDialog([&](HWND system) {
              HWND combo = Recent(system);
              selectedAfter = static_cast<int>(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
              EXPECT_EQ(IndexOf(combo, 0), selectedAfter);
              kept = Text(FileNameField(system));
              CDialogAnswerer::Press(system, IDCANCEL);
              return true;
-         }});
+         })});
     EXPECT_EQ(2u, stepsDone);
     EXPECT_EQ("typed.txt", kept) << "the typed name is put back";
     const auto changes = Notices(12);
@@ -240,17 +243,19 @@ TEST_F(FileDialogTest, AMissingRecentFolderOrOneNamingAFileIsClearedReportedAndR
         host.queries.clear();
         int selected = -2;
         size_t entries = 0;
-        Run({[&](HWND system) {
-                 Choose(Recent(system), 0);
-                 return true;
-             },
-             [&](HWND system) {
+        Run({CDialogAnswerer::FileDialog(
+                 [&](HWND system) {
+                     Choose(Recent(system), 0);
+                     return true;
+                 },
+                 CDialogAnswerer::Then::StaysOpen),
+             CDialogAnswerer::FileDialog([&](HWND system) {
                  HWND combo = Recent(system);
                  selected = static_cast<int>(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
                  entries = Entries(combo).size();
                  CDialogAnswerer::Press(system, IDCANCEL);
                  return true;
-             }});
+             })});
         EXPECT_EQ(-1, selected) << entry;
         EXPECT_EQ(3u, entries) << entry;
         const auto missing = Notices(13);
@@ -278,7 +283,7 @@ TEST_F(FileDialogTest, FiltersComeByIdOrAsTextCutAt2047Characters) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> types;
-        Run({[&](HWND system) {
+        Run({CDialogAnswerer::FileDialog([&](HWND system) {
                 HWND combo = ::GetDlgItem(system, kFileTypeCombo);
                 const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
                 for (int i = 0; i < count; ++i) {
@@ -288,7 +293,7 @@ TEST_F(FileDialogTest, FiltersComeByIdOrAsTextCutAt2047Characters) {
                 }
                 CDialogAnswerer::Press(system, IDCANCEL);
                 return true;
-            }},
+            })},
             IDS_SETUP_NAME, 0, nullptr, c.filter);
         ASSERT_FALSE(types.empty()) << c.first;
         EXPECT_EQ(c.first, types[0]);
@@ -301,11 +306,11 @@ TEST_F(FileDialogTest, FiltersComeByIdOrAsTextCutAt2047Characters) {
 
 TEST_F(FileDialogTest, TheDeleteTitleTurnsOkIntoDelete) {
     std::string okText;
-    Run({[&](HWND system) {
+    Run({CDialogAnswerer::FileDialog([&](HWND system) {
             okText = CDialogAnswerer::ItemText(system, IDOK);
             CDialogAnswerer::Press(system, IDCANCEL);
             return true;
-        }},
+        })},
         IDS_PROJECT_DELETE);
     EXPECT_EQ("&Delete", okText);
 }
@@ -325,8 +330,10 @@ TEST_F(FileDialogTest, TheSecondTemplatesCheckBoxFollowsTheOptionWord) {
     };
     for (const Case& c : cases) {
         int options = c.options;
-        bool startedChecked = false, one = false, two = false, three = false;
-        ASSERT_EQ(1, Run({[&](HWND system) {
+        bool looked = false, startedChecked = false, one = false, two = false, three = false;
+        ASSERT_EQ(1, Run({CDialogAnswerer::FileDialog([&](HWND system) {
+                             if (looked) return CDialogAnswerer::EnterFileName(system, "pick.txt");
+                             looked = true;
                              HWND child = ::GetParent(Recent(system));
                              startedChecked =
                                  ::IsDlgButtonChecked(child, IDC_FILE_OPTION_CHECK) == BST_CHECKED;
@@ -336,8 +343,8 @@ TEST_F(FileDialogTest, TheSecondTemplatesCheckBoxFollowsTheOptionWord) {
                              if (c.tick)
                                  ::CheckDlgButton(child, IDC_FILE_OPTION_CHECK,
                                                   startedChecked ? BST_UNCHECKED : BST_CHECKED);
-                             return CDialogAnswerer::TypeFileName("pick.txt")(system);
-                         }},
+                             return CDialogAnswerer::EnterFileName(system, "pick.txt");
+                         })},
                          IDS_SETUP_NAME, c.flags, &options))
             << c.flags;
         EXPECT_EQ((c.options & 4) != 0, startedChecked) << c.flags;
@@ -352,11 +359,11 @@ TEST_F(FileDialogTest, AnUnterminatedHostAnswerIsCutAndAChoiceTooLongForTheBuffe
     host.recent = {"x"};
     host.fillWholeBuffer = true;
     std::vector<Entry> entries;
-    Run({[&](HWND system) {
+    Run({CDialogAnswerer::FileDialog([&](HWND system) {
         entries = Entries(Recent(system));
         CDialogAnswerer::Press(system, IDCANCEL);
         return true;
-    }});
+    })});
     ASSERT_FALSE(entries.empty());
     for (const Entry& e : entries)
         if (e.data == 0) {
@@ -382,7 +389,7 @@ TEST_F(FileDialogTest, AnUnterminatedHostAnswerIsCutAndAChoiceTooLongForTheBuffe
 TEST_F(FileDialogTest, PictureOfTheDialog) {
     host.recent = {other + "\\", base + "\\"};
     host.projectService.hasProject = true;
-    Run({[&](HWND system) {
+    Run({CDialogAnswerer::FileDialog([&](HWND system) {
         RECT window = {};
         ::GetWindowRect(system, &window);
         Canvas canvas(window.right - window.left, window.bottom - window.top, RGB(255, 0, 255));
@@ -390,5 +397,5 @@ TEST_F(FileDialogTest, PictureOfTheDialog) {
         EXPECT_FALSE(canvas.SavePng("file_dialog.png").empty());
         CDialogAnswerer::Press(system, IDCANCEL);
         return true;
-    }});
+    })});
 }

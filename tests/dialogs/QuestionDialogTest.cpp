@@ -61,12 +61,12 @@ Seen Look(HWND dialog, CFakeDialogHost* host, int flag) {
 // One step: look at the dialog, optionally tick the check box, press a button.
 CDialogAnswerer::Step LookAndPress(Seen* seen, CFakeDialogHost* host, int flag, int button,
                                    bool check = false) {
-    return [=](HWND dialog) {
+    return CDialogAnswerer::Question([=](HWND dialog) {
         *seen = Look(dialog, host, flag);
         if (check) ::CheckDlgButton(dialog, IDC_REQ_DONT_SHOW, BST_CHECKED);
         CDialogAnswerer::Press(dialog, button);
         return true;
-    };
+    });
 }
 
 bool AskTwo(const char* message, int* state, UINT flags, int button, Seen* seen, bool check = false,
@@ -216,13 +216,13 @@ TEST(QuestionDialogs, FlagsWidenLeftAlignAndPlaceTheCheckBox) {
     DWORD style = 0;
     RECT check = {}, text = {};
     int state = 1;
-    CDialogAnswerer answerer({[&](HWND dialog) {
+    CDialogAnswerer answerer({CDialogAnswerer::Question([&](HWND dialog) {
         style = static_cast<DWORD>(::GetWindowLongA(::GetDlgItem(dialog, IDC_REQ_MESSAGE), GWL_STYLE));
         check = ChildRect(dialog, IDC_REQ_DONT_SHOW);
         text = ChildRect(dialog, IDC_REQ_MESSAGE);
         CDialogAnswerer::Press(dialog, IDOK);
         return true;
-    }});
+    })});
     EXPECT_TRUE(ShowTwoReq("Left?", "OK", "Cancel", &state, 0x4 | 0x400));
     EXPECT_EQ(0u, style & 0x3) << "left-aligned";
     EXPECT_EQ(text.left, check.left) << "the check box starts at the message's left edge";
@@ -255,7 +255,7 @@ TEST(QuestionDialogs, TheThreeChoiceDialogGrowsALinePerLineAboveSix) {
     auto ask = [](const char* message) {
         Seen seen;
         int lineHeight = 0;
-        CDialogAnswerer answerer({[&](HWND dialog) {
+        CDialogAnswerer answerer({CDialogAnswerer::Question([&](HWND dialog) {
             seen = Look(dialog, nullptr, 0);
             HWND text = ::GetDlgItem(dialog, IDC_REQ_MESSAGE);
             HDC dc = ::GetDC(text);
@@ -265,7 +265,7 @@ TEST(QuestionDialogs, TheThreeChoiceDialogGrowsALinePerLineAboveSix) {
             lineHeight = size.cy;
             CDialogAnswerer::Press(dialog, IDOK);
             return true;
-        }});
+        })});
         EXPECT_EQ(IDOK, ShowThreeReq(message, IDS_NEW_NAME, IDS_CANCEL, IDS_OVERWRITE, 0));
         return std::make_pair(seen, lineHeight);
     };
@@ -304,17 +304,19 @@ TEST(QuestionDialogs, EscapeHeldAtOpeningDoesNotCancelAndTheCallWaitsForItsRelea
     bool openAfterCancel = false;
     UINT_PTR release = 0;
     CDialogAnswerer answerer({
-        [](HWND dialog) {
-            // The cancel that the held Escape brings is ignored once.
-            ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-            return true;
-        },
-        [&](HWND dialog) {
+        CDialogAnswerer::Question(
+            [](HWND dialog) {
+                // The cancel that the held Escape brings is ignored once.
+                ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                return true;
+            },
+            CDialogAnswerer::Then::StaysOpen),
+        CDialogAnswerer::Question([&](HWND dialog) {
             openAfterCancel = ::IsWindow(dialog) != FALSE;
             release = ::SetTimer(NULL, 0, 300, &ReleaseEscape);
             CDialogAnswerer::Press(dialog, IDOK);
             return true;
-        },
+        }),
     });
     const bool answer = ShowTwoReq("Escape?", "OK", "Cancel", nullptr, 0);
     const DWORD returned = ::GetTickCount();
@@ -328,10 +330,10 @@ TEST(QuestionDialogs, EscapeHeldAtOpeningDoesNotCancelAndTheCallWaitsForItsRelea
     EXPECT_GE(returned, g_escapeReleased);
 
     // Without the key held the first cancel ends the question.
-    CDialogAnswerer cancel({[](HWND dialog) {
+    CDialogAnswerer cancel({CDialogAnswerer::Question([](HWND dialog) {
         ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return true;
-    }});
+    })});
     EXPECT_FALSE(ShowTwoReq("Escape?", "OK", "Cancel", nullptr, 0));
     EXPECT_EQ(1u, cancel.StepsDone());
     EXPECT_FALSE(cancel.WatchdogFired());
@@ -343,11 +345,11 @@ TEST(QuestionDialogs, AQueuedCancelIsDroppedAndOtherCommandsRunFirst) {
     ::PostMessageA(recorder.m_hWnd, WM_COMMAND, IDCANCEL, 0);
     ::PostMessageA(recorder.m_hWnd, WM_COMMAND, 1234, 0);
     int commandsWhenOpen = -1;
-    CDialogAnswerer answerer({[&](HWND dialog) {
+    CDialogAnswerer answerer({CDialogAnswerer::Question([&](HWND dialog) {
         commandsWhenOpen = recorder.Count(WM_COMMAND);
         CDialogAnswerer::Press(dialog, IDOK);
         return true;
-    }});
+    })});
     EXPECT_TRUE(ShowTwoReq("Queued?", "OK", "Cancel", nullptr, 0));
     EXPECT_EQ(1, commandsWhenOpen);
     ASSERT_EQ(1, recorder.Count(WM_COMMAND));
@@ -361,7 +363,7 @@ TEST(QuestionDialogs, AQueuedCancelIsDroppedAndOtherCommandsRunFirst) {
 // Pictures of the questions as they open, for a person to look at (build folder).
 TEST(QuestionDialogs, PicturesOfTheQuestions) {
     auto snap = [](const char* file) {
-        return [file](HWND dialog) {
+        return CDialogAnswerer::Question([file](HWND dialog) {
             // A few ticks first: the box paints itself once it is shown.
             static int waited = 0;
             if (++waited < 4) return false;
@@ -380,7 +382,7 @@ TEST(QuestionDialogs, PicturesOfTheQuestions) {
             EXPECT_FALSE(canvas.SavePng(file).empty());
             CDialogAnswerer::Press(dialog, IDOK);
             return true;
-        };
+        });
     };
     {
         CDialogAnswerer answerer({snap("question_two.png")});

@@ -85,6 +85,44 @@ TEST_F(CreationTest, AThrowingPreSubclassWindowRefusesTheWindow) {
     EXPECT_EQ(&fine, CWnd::FromHandlePermanent(fine.m_hWnd));
 }
 
+// Subclassing an existing window: the exception reaches the caller, and neither the object nor the
+// window keeps anything of the attempt.
+TEST_F(CreationTest, AThrowingPreSubclassWindowLeavesTheWindowUnsubclassed) {
+    CWnd parent;
+    ASSERT_NE(nullptr, CreateTopLevel(parent));
+    HWND edit = ::CreateWindowExA(0, "EDIT", "plain", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, parent.m_hWnd,
+                                  NULL, NULL, NULL);
+    ASSERT_NE(nullptr, edit);
+    const LONG_PTR original = ::GetWindowLongPtrA(edit, GWLP_WNDPROC);
+    for (int kind : {0, 1}) {
+        CThrowingSubclass<CWnd> wrapper(kind);
+        bool thrown = false;
+        try {
+            wrapper.SubclassWindow(edit);
+        } catch (CException* e) {
+            e->Delete();
+            thrown = true;
+        } catch (int) {
+            thrown = true;
+        }
+        EXPECT_TRUE(thrown) << kind;
+        EXPECT_EQ(nullptr, wrapper.m_hWnd) << kind;
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(edit)) << kind;
+        EXPECT_EQ(original, ::GetWindowLongPtrA(edit, GWLP_WNDPROC)) << kind;
+    }
+    // The window can be subclassed again and still works.
+    CThrowingSubclass<CWnd> fine(2);
+    ASSERT_TRUE(fine.SubclassWindow(edit));
+    EXPECT_EQ(&fine, CWnd::FromHandlePermanent(edit));
+    ::SetWindowTextA(edit, "changed");
+    char text[16] = {};
+    ::GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ("changed", text);
+    EXPECT_EQ(edit, fine.UnsubclassWindow());
+    EXPECT_EQ(original, ::GetWindowLongPtrA(edit, GWLP_WNDPROC));
+    ::DestroyWindow(edit);
+}
+
 TEST_F(CreationTest, AParentObjectOfAnotherModuleIsNeverRead) {
     CWnd host;
     ASSERT_NE(nullptr, CreateTopLevel(host));

@@ -22,7 +22,7 @@ struct MessageBoxLog {
 // Posts WM_QUIT after a while, so a loop that never ends fails its test instead of hanging it.
 class CHangGuard {
 public:
-    explicit CHangGuard(UINT milliseconds = 10000);
+    explicit CHangGuard(UINT milliseconds = 60000);
     ~CHangGuard();
     CHangGuard(const CHangGuard&) = delete;
     CHangGuard& operator=(const CHangGuard&) = delete;

@@ -45,19 +45,23 @@ void PumpFor(DWORD milliseconds) {
 } // namespace
 
 // The host frees the library while the animation driver, a module window and a forgotten window of
-// it still tick; its loop then goes on dispatching.
+// it still tick and two of its dialogs are open (one skinned and darkened); its loop then goes on
+// dispatching and sending.
 TEST(UnloadTest, AFreedLibraryLeavesNoWindowThatReachesItsCode) {
     HMODULE library = ::LoadLibraryA(ProbePath().c_str());
     ASSERT_NE(nullptr, library) << ProbePath();
     ProbeStart start =
         reinterpret_cast<ProbeStart>(reinterpret_cast<void*>(::GetProcAddress(library, "UnloadProbeStart")));
     ASSERT_NE(nullptr, start);
-    HWND windows[3] = {};
-    ASSERT_EQ(3, start(windows, 3));
+    HWND windows[6] = {};
+    ASSERT_EQ(6, start(windows, 6));
     for (HWND hWnd : windows)
         ASSERT_TRUE(::IsWindow(hWnd));
     const ImageRange image = RangeOf(library);
     ASSERT_TRUE(image.Holds(reinterpret_cast<const void*>(::GetWindowLongPtrA(windows[0], GWLP_WNDPROC))));
+    const HWND plainDialog = windows[3], skinnedDialog = windows[4], overlay = windows[5];
+    for (HWND dialog : {plainDialog, skinnedDialog})
+        ASSERT_TRUE(image.Holds(reinterpret_cast<const void*>(::GetWindowLongPtrA(dialog, DWLP_DLGPROC))));
 
     // Their timers are due when the library goes.
     ::Sleep(60);
@@ -66,12 +70,45 @@ TEST(UnloadTest, AFreedLibraryLeavesNoWindowThatReachesItsCode) {
 
     EXPECT_FALSE(::IsWindow(windows[0])) << "the animation driver's window";
     EXPECT_FALSE(::IsWindow(windows[1])) << "the module window";
-    // A window the library never destroyed lives on with a procedure outside the freed image.
-    ASSERT_TRUE(::IsWindow(windows[2]));
-    EXPECT_FALSE(image.Holds(reinterpret_cast<const void*>(::GetWindowLongPtrA(windows[2], GWLP_WNDPROC))));
-    EXPECT_FALSE(image.Holds(reinterpret_cast<const void*>(::GetClassLongPtrA(windows[2], GCLP_WNDPROC))));
+    // The windows the library never destroyed live on with procedures outside the freed image.
+    struct Left {
+        HWND hWnd;
+        const char* name;
+        bool dialog;
+    };
+    for (const Left& left :
+         {Left{windows[2], "forgotten window", false}, Left{plainDialog, "plain dialog", true},
+          Left{skinnedDialog, "skinned dialog", true}, Left{overlay, "darkening overlay", false}}) {
+        ASSERT_TRUE(::IsWindow(left.hWnd)) << left.name;
+        EXPECT_FALSE(image.Holds(reinterpret_cast<const void*>(::GetWindowLongPtrA(left.hWnd, GWLP_WNDPROC))))
+            << left.name;
+        EXPECT_FALSE(image.Holds(reinterpret_cast<const void*>(::GetClassLongPtrA(left.hWnd, GCLP_WNDPROC))))
+            << left.name;
+        if (left.dialog) {
+            EXPECT_FALSE(
+                image.Holds(reinterpret_cast<const void*>(::GetWindowLongPtrA(left.hWnd, DWLP_DLGPROC))))
+                << left.name;
+        }
+    }
     char text[64] = {};
     ::GetWindowTextA(windows[2], text, sizeof text);
     EXPECT_STREQ("probe forgotten window", text);
-    ::DestroyWindow(windows[2]);
+    // Messages sent to the open dialogs and their controls return.
+    for (HWND dialog : {plainDialog, skinnedDialog}) {
+        ::SendMessageA(dialog, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("probe dialog after unload"));
+        ::GetWindowTextA(dialog, text, sizeof text);
+        EXPECT_STREQ("probe dialog after unload", text);
+        ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        ::SendMessageA(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(150, 90));
+        ::SendMessageA(dialog, WM_NCACTIVATE, TRUE, 0);
+        ::RedrawWindow(dialog, NULL, NULL,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ::GetDlgItemTextA(dialog, IDOK, text, sizeof text);
+        EXPECT_STREQ("OK", text);
+    }
+    ::EnableWindow(skinnedDialog, TRUE);
+    PumpFor(100);
+    for (HWND hWnd : {windows[2], plainDialog, skinnedDialog})
+        EXPECT_TRUE(::DestroyWindow(hWnd));
+    EXPECT_FALSE(::IsWindow(overlay)) << "owned by the skinned dialog";
 }

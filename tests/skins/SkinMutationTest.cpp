@@ -36,8 +36,12 @@ std::vector<std::string> SectionNames(const std::vector<std::string>& lines) {
     return names;
 }
 
-// One damage to the lines of a skin: keys, values, sections and image names.
-void Damage(std::vector<std::string>& lines, const std::vector<std::string>& sections, Random& random) {
+// The kinds of damage Damage does.
+const uint32_t kDamageKinds = 9;
+
+// One damage of a kind (below kDamageKinds) to the lines of a skin: keys, values, sections and image names.
+void Damage(std::vector<std::string>& lines, const std::vector<std::string>& sections, uint32_t kind,
+            Random& random) {
     static const char* const kValues[] = {"",
                                           "garbage",
                                           "-1",
@@ -59,7 +63,7 @@ void Damage(std::vector<std::string>& lines, const std::vector<std::string>& sec
     const std::string& section = sections[random.Next(static_cast<uint32_t>(sections.size()))];
     std::string& line = lines[at];
     const size_t equals = line.find('=');
-    switch (random.Next(9)) {
+    switch (kind) {
     case 0:
         lines.erase(lines.begin() + at);
         break;
@@ -94,11 +98,13 @@ TEST_F(SkinFixture, DamagedCopiesOfTheSampleSkinLoadOrFailCleanly) {
     const std::vector<std::string> sections = SectionNames(original);
     Random random(20261231);
     int loaded = 0;
-    const int kCopies = 4000;
+    // Every kind of damage comes first in as many copies as the others; more damage follows at random.
+    const int kCopies = 50 * kDamageKinds;
     for (int copy = 0; copy < kCopies; ++copy) {
         std::vector<std::string> lines = original;
-        for (uint32_t n = 1 + random.Next(4); n > 0; --n)
-            Damage(lines, sections, random);
+        Damage(lines, sections, static_cast<uint32_t>(copy) % kDamageKinds, random);
+        for (uint32_t n = random.Next(4); n > 0; --n)
+            Damage(lines, sections, random.Next(kDamageKinds), random);
         std::string text;
         for (const std::string& line : lines)
             text += line + "\r\n";

@@ -2,10 +2,23 @@
 
 #include "platform/mfc/Mfc.h"
 
+void DispatchQueued(bool preTranslate) {
+    MSG msg;
+    for (int n = 0; n < 1000 && ::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE); ++n)
+        if (!preTranslate || !AfxPreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+}
+
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
     while (!done()) {
-        if (::GetTickCount() - start > milliseconds) return false;
+        // A wait that ends late (the thread was not scheduled) still delivers what was queued by then.
+        if (::GetTickCount() - start > milliseconds) {
+            DispatchQueued();
+            return done();
+        }
         MSG msg;
         if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
             ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);

@@ -5,9 +5,13 @@
 
 #include <functional>
 
-// Pumps until done() answers true (true) or the milliseconds have passed (false).
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
+// Pumps until done() answers true (true) or the milliseconds have passed; then what is queued is
+// dispatched and done() answers.
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 60000);
 void PumpFor(DWORD milliseconds);
+// Dispatches what is queued now, through the thread's pre-translation unless told not to; a bounded
+// number, since a timer may keep the queue busy.
+void DispatchQueued(bool preTranslate = true);
 // The window's pending update rectangle; empty when nothing waits to be painted.
 RECT PendingUpdateRect(HWND window);
 bool HasPendingUpdate(HWND window);

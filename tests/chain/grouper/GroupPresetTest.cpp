@@ -611,11 +611,11 @@ TEST_F(GroupPresetTest, SavingOverAnExistingPresetAsksAndOverwritesOrChoosesANew
         std::string question;
         SetEffectDialogHooks(EffectDialogHooks());
         CDialogAnswerer answerer({CDialogAnswerer::TypeFileName(stem),
-                                  [&](HWND dialog) {
+                                  CDialogAnswerer::Question([&](HWND dialog) {
                                       question = CDialogAnswerer::ItemText(dialog, 10000);
                                       CDialogAnswerer::Press(dialog, c.answer);
                                       return true;
-                                  },
+                                  }),
                                   CDialogAnswerer::TypeFileName(freshStem)});
         AudioEffectChannelMap map = *g->GetChannelMap();
         Menu save(Folder(target), "gpr", "Save...");

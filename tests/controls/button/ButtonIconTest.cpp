@@ -4,6 +4,8 @@
 #include "gui/skins/VQButtonTemplates.h"
 #include "tests/support/DrawingTestSupport.h"
 
+#include <set>
+
 using namespace buttontest;
 
 namespace {
@@ -99,23 +101,39 @@ TEST_F(CButtonIconTest, TemplateIconIsDrawnOverThePictureAtItsOffset) {
 TEST_F(CButtonIconTest, TimerStepsTheDrawnFramesThroughTheSequence) {
     CVQ_UniButton b;
     Create(b, VQB_OPT_SETICONANIMATION | VQB_OPT_STARTICONANIMATION);
-    std::vector<int> seen;
-    // The frames as the button's own window shows them: every step repaints it.
-    ASSERT_TRUE(PumpUntil([&] {
-        PumpFor(3);
+    // The frame the button's own window shows once its pending paint is done: every step repaints it.
+    auto painted = [&] {
+        b.UpdateWindow();
         HDC dc = ::GetDC(b.m_hWnd);
-        const COLORREF painted = ::GetPixel(dc, kIconX + kFrame / 2, kIconY + kFrame / 2);
+        const COLORREF colour = ::GetPixel(dc, kIconX + kFrame / 2, kIconY + kFrame / 2);
         ::ReleaseDC(b.m_hWnd, dc);
-        int frame = -1;
         for (int i = 0; i < 4; ++i)
-            if (painted == kFrames[i]) frame = i;
-        if (seen.empty() || seen.back() != frame) seen.push_back(frame);
-        return seen.size() >= 5;
-    }));
-    // Frames 1..3 and round again, never frame 0 outside the sequence.
-    for (size_t i = 1; i < seen.size(); ++i) {
-        EXPECT_GE(seen[i], 1);
-        EXPECT_EQ(seen[i - 1] == 3 ? 1 : seen[i - 1] + 1, seen[i]) << i;
+            if (colour == kFrames[i]) return i;
+        return -1;
+    };
+    // The timer shows every frame of the sequence and none outside it; a sample may miss steps.
+    std::set<int> seen;
+    bool shownAsStepped = true;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            PumpFor(3);
+            const int frame = painted();
+            shownAsStepped = shownAsStepped && frame == static_cast<int>(b.GetIconIndex());
+            seen.insert(frame);
+            return seen.size() >= 3;
+        },
+        60000));
+    EXPECT_EQ((std::set<int>{1, 2, 3}), seen);
+    EXPECT_TRUE(shownAsStepped);
+    // Each tick, taken one at a time, goes to the next frame and from the last round to the first.
+    vqlibs::timing::ITimerListener& listener = b;
+    for (int tick = 0; tick < 4; ++tick) {
+        const int before = static_cast<int>(b.GetIconIndex());
+        vqlibs::timing::TimerEvent event = {15, 0, 15};
+        listener.OnTimer(event);
+        const int expected = before == 3 ? 1 : before + 1;
+        EXPECT_EQ(expected, static_cast<int>(b.GetIconIndex())) << tick;
+        EXPECT_EQ(expected, painted()) << tick;
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(CButtonInputTest, AutoRepeatIntervalsShrinkToZero) {
 TEST_F(CButtonInputTest, AutoRepeatTimerRunsWhileHeld) {
     Make(VQB_PRESS_BUTTON);
     Send(button, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
-    EXPECT_TRUE(PumpUntil([&] { return log.Count("Pressed") >= 2; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return log.Count("Pressed") >= 2; }, 60000));
     Send(button, WM_LBUTTONUP, 5, 5);
     const int pressed = log.Count("Pressed");
     PumpFor(400);

@@ -1,5 +1,7 @@
 #include "ButtonTestSupport.h"
 
+#include "tests/support/MessagePump.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +10,11 @@ namespace buttontest {
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
     while (!done()) {
-        if (::GetTickCount() - start > milliseconds) return false;
+        // A wait that ends late (the thread was not scheduled) still delivers what was queued by then.
+        if (::GetTickCount() - start > milliseconds) {
+            ::DispatchQueued(false);
+            return done();
+        }
         MSG msg;
         if (!::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
             ::MsgWaitForMultipleObjects(0, NULL, FALSE, 5, QS_ALLINPUT);

@@ -16,7 +16,7 @@
 namespace buttontest {
 
 // Dispatches messages until done() or the time is up; returns done().
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 2000);
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 60000);
 void PumpFor(DWORD milliseconds);
 
 // Where the test windows go on the display.

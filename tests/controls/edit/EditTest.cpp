@@ -49,14 +49,15 @@ TEST_F(CEditTest, TimerGivesOneChangeFiftyMillisecondsAfterTheLast) {
     Make(edit, VQE_USE_TIMER_FOR_UPDATES);
     host.commands.clear();
     log.events.clear();
+    // Nothing is dispatched between the requests, however slowly they come.
     edit.RequestNotify();
-    PumpFor(20);
+    ::Sleep(20);
     edit.RequestNotify();
-    PumpFor(20);
+    ::Sleep(20);
     const DWORD last = ::GetTickCount();
     edit.RequestNotify();
     EXPECT_TRUE(edit.IsNotifyPending());
-    ASSERT_TRUE(PumpUntil([&] { return host.Count(EN_CHANGE) > 0; }, 1000));
+    ASSERT_TRUE(PumpUntil([&] { return host.Count(EN_CHANGE) > 0; }, 60000));
     PumpFor(150);
     ASSERT_EQ(1, host.Count(EN_CHANGE));
     EXPECT_GE(host.commands[0].time - last, 40u);

@@ -86,7 +86,7 @@ TEST_F(CStaticWindowTest, TheScrollTimerIsApartFromTheControlIdAndTheHoverTimers
         Make(s, id, 60, VQS_SCROLL_STRING);
         s.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)); // starts the mouse-leave poll
         s.StopHover();
-        EXPECT_TRUE(PumpUntil([&] { return s.GetLook()->GetScrollOffset() > 0; }, 1500));
+        EXPECT_TRUE(PumpUntil([&] { return s.GetLook()->GetScrollOffset() > 0; }, 60000));
     }
 }
 

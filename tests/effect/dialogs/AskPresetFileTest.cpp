@@ -113,13 +113,13 @@ TEST(AskPresetFile, AMissingFileAsksAndTheSecondChoiceIsTaken) {
     char name[EFFECT_DIALOG_PATH_LENGTH] = "";
     std::string question, firstButton, secondButton;
     CDialogAnswerer answerer({CDialogAnswerer::TypeFileName("missing-preset.fxp"),
-                              [&](HWND dialog) {
+                              CDialogAnswerer::Question([&](HWND dialog) {
                                   question = CDialogAnswerer::ItemText(dialog, 10000);
                                   firstButton = CDialogAnswerer::ItemText(dialog, IDOK);
                                   secondButton = CDialogAnswerer::ItemText(dialog, IDCANCEL);
                                   CDialogAnswerer::Press(dialog, IDCANCEL);
                                   return true;
-                              },
+                              }),
                               CDialogAnswerer::TypeFileName(existing.substr(slash + 1))});
     const AudioEffectPresetFileRequest request = {nullptr, 1, "", true};
     const int result =
