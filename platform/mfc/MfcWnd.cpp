@@ -1,6 +1,7 @@
 // CWnd: handle map, attaching, subclassing, creation, destruction and the window procedure.
 #include "platform/mfc/MfcWnd.h"
 
+#include "platform/mfc/MfcSystemCall.h"
 #include "platform/mfc/MfcThreadState.h"
 #include "platform/WinModule.h"
 
@@ -381,6 +382,8 @@ BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, co
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == NULL) return FALSE;
     HWND hWnd = m_hWnd;
+    // Inside its own system code the window goes once that code returns (the object may be gone then).
+    if (AfxDeferDestroyInSystemCall(hWnd)) return TRUE;
     BOOL result = ::DestroyWindow(hWnd);
     // A subclassed object was detached (and may be gone) by OnNcDestroy. One still mapped never saw
     // the window's last message: attached only, or a temporary.
@@ -470,10 +473,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_pfnSuper != NULL) return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
-    WNDPROC super = *GetSuperWndProcAddr();
-    if (super != NULL) return ::CallWindowProcA(super, m_hWnd, message, wParam, lParam);
-    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+    WNDPROC super = m_pfnSuper != NULL ? m_pfnSuper : *GetSuperWndProcAddr();
+    if (super == NULL) return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+    // The object may be deleted while the system's code runs: nothing of it is used after the call.
+    CSystemCallScope scope(m_hWnd, message);
+    return ::CallWindowProcA(super, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {
