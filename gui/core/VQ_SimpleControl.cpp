@@ -302,11 +302,7 @@ LRESULT CVQ_SimpleControl::OnGetText(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CVQ_SimpleControl::OnSetText(WPARAM, LPARAM lParam) {
     LPCSTR text = reinterpret_cast<LPCSTR>(lParam);
-    if (text != NULL) {
-        CLifeGuard life(*this);
-        ControlText = CString(text);
-        if (life.Destroyed()) return TRUE;
-    }
+    if (text != NULL && !ControlText.Assign(CString(text))) return TRUE;
     if (IsCreated() != 0) RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     return TRUE;
 }

@@ -79,7 +79,8 @@ public:
     int RedrawRect(const RECT* rect, BOOL erase);
     UINT GetFlags(BOOL extended) const;
     SIZE GetTextExtent();
-    void SizeToText();
+    // False when a listener of the new size destroyed the button.
+    [[nodiscard]] bool SizeToText();
     CVQ_DIB* GetStateDIBByIndex(short index) const;
     CVQ_UniButtonGUIBase* GetLook() const { return m_pLook.get(); }
 

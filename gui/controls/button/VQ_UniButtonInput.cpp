@@ -525,11 +525,15 @@ void CVQ_UniButton::OnEnable(BOOL bEnable) {
 }
 
 void CVQ_UniButton::OnDestroy() {
-    SetCheck(0, true);
+    LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
+    // A window being destroyed draws nothing.
+    SetCheck(0, false);
+    if (life.Destroyed()) return;
     StopAutoRepeat();
     // Without its window the icon has nowhere to go.
     if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
     FireDestroyed(this);
+    if (life.Destroyed()) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

@@ -137,13 +137,15 @@ void CVQ_Static::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
     CLife life(LifeList());
     CVQ_SimpleControl::FirePropertyChanged(sender, propertyId);
     if (life.Destroyed() || propertyId != VQPROP_CONTROL_TEXT) return;
-    SetStateBit(VQS_STATE_TEXT_CHANGED, true);
+    if (!SetStateBit(VQS_STATE_TEXT_CHANGED, true)) return;
     if (m_look) m_look->SetDirty(this);
 }
 
-void CVQ_Static::SetStateBit(UINT bit, bool on) {
+bool CVQ_Static::SetStateBit(UINT bit, bool on) {
+    CLife life(LifeList());
     const UINT state = GetState();
     SetState(on ? (state | bit) : (state & ~bit));
+    return !life.Destroyed();
 }
 
 void CVQ_Static::OnTimer(UINT_PTR nIDEvent) {

@@ -169,7 +169,8 @@ private:
     void KillScrollTimer();
     void AttachCaption();
     void DetachCaption();
-    void SetStateBit(UINT bit, bool on);
+    // False when a listener of the change destroyed the static.
+    [[nodiscard]] bool SetStateBit(UINT bit, bool on);
 
     UINT_PTR m_nScrollTimer = 0;
     int m_nScrollClock = 0;
