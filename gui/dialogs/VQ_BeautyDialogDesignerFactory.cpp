@@ -180,8 +180,15 @@ bool CVQ_BeautyDialogDesigner::DestroyControl(int index, bool unsubclass) {
         const DesignerClassRow* row = FindDesignerClass(record->type);
         if (!row) return true;
         if (record->ownsObject && record->object) {
-            if (unsubclass && !record->create && record->object->GetSafeHwnd()) record->object->UnsubclassWindow();
-            DeleteDesignerObject(record->object);
+            // Out of the record first: the control's destroy events may ask for it again.
+            CWnd* object = record->object;
+            const bool subclassed = !record->create;
+            record->object = nullptr;
+            record->window = NULL;
+            LifeGuard life(*this);
+            if (unsubclass && subclassed && object->GetSafeHwnd()) object->UnsubclassWindow();
+            DeleteDesignerObject(object);
+            return !life.Destroyed();
         }
     }
     record->object = nullptr;
