@@ -28,6 +28,16 @@ bool IsSpecialHandle(HWND h) {
     return h == HWND_TOP || h == HWND_BOTTOM || h == HWND_TOPMOST || h == HWND_NOTOPMOST;
 }
 
+// A window of a system control class whose own code keeps state that its destruction frees. Dialogs, the
+// default procedure and the button and static classes (whose skinned objects draw themselves and keep
+// their end in their destroy handlers) are not.
+bool IsSystemControl(HWND h) {
+    char name[32] = {};
+    if (::GetClassNameA(h, name, sizeof name) == 0) return false;
+    return lstrcmpiA(name, "#32770") != 0 && lstrcmpiA(name, "Button") != 0 && lstrcmpiA(name, "Static") != 0 &&
+           reinterpret_cast<WNDPROC>(::GetClassLongPtrA(h, GCLP_WNDPROC)) != ::DefWindowProcA;
+}
+
 // Windows that the system makes on the side during another window's creation.
 bool IsImeWindow(HWND hWnd) {
     char name[32] = {};
@@ -382,8 +392,9 @@ BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, co
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == NULL) return FALSE;
     HWND hWnd = m_hWnd;
-    // Inside its own system code the window goes once that code returns (the object may be gone then).
-    if (AfxDeferDestroyInSystemCall(hWnd)) return TRUE;
+    // Inside a system control's own code the window goes once that code returns (the object may be gone
+    // then).
+    if (IsSystemControl(hWnd) && AfxDeferDestroyInSystemCall(hWnd)) return TRUE;
     BOOL result = ::DestroyWindow(hWnd);
     // A subclassed object was detached (and may be gone) by OnNcDestroy. One still mapped never saw
     // the window's last message: attached only, or a temporary.
@@ -474,7 +485,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     WNDPROC super = m_pfnSuper != NULL ? m_pfnSuper : *GetSuperWndProcAddr();
-    if (super == NULL) return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+    if (super == NULL || super == ::DefWindowProcA) return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
     // The object may be deleted while the system's code runs: nothing of it is used after the call.
     CSystemCallScope scope(m_hWnd, message);
     return ::CallWindowProcA(super, m_hWnd, message, wParam, lParam);
