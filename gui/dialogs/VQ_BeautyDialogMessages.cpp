@@ -134,7 +134,7 @@ void CVQ_BeautyDialog::OnSize(UINT type, int cx, int cy) {
     const bool placed = ApplyLayout(type, cx, cy);
     if (life.Destroyed()) return;
     if (placed || (m_nFlags & VQBDLG_FLG_GENERICDRAWING)) Invalidate(TRUE);
-    FireOwnPropertyChanged(8);
+    static_cast<void>(FireOwnPropertyChanged(8));
 }
 
 void CVQ_BeautyDialog::OnMove(int, int) {
@@ -144,7 +144,7 @@ void CVQ_BeautyDialog::OnMove(int, int) {
         GetWindowRect(&window);
         MoveDarkenWindow(CVQPoint<int>(window.left, window.top));
     }
-    FireOwnPropertyChanged(7);
+    static_cast<void>(FireOwnPropertyChanged(7));
 }
 
 void CVQ_BeautyDialog::ApplyCaptionColors(bool active) {

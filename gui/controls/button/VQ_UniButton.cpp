@@ -403,14 +403,15 @@ CVQ_DIB* CVQ_UniButton::GetStateDIBByIndex(short index) const {
     return m_pLook ? m_pLook->GetStateDIBByIndex(index) : nullptr;
 }
 
-void CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+bool CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
-    CVQPropertyChangedListenerAccu::FirePropertyChanged(sender, propertyId);
-    if (life.Destroyed() || propertyId != VQPROP_CONTROL_TEXT) return;
+    if (!CVQPropertyChangedListenerAccu::FirePropertyChanged(sender, propertyId)) return false;
+    if (propertyId != VQPROP_CONTROL_TEXT) return true;
     SetState(GetState() | VQB_STATE_CAPTION);
-    if (life.Destroyed()) return;
-    if ((GetExtendedFlags() & (VQB_XFLG_DYNAMICHRESIZE | VQB_XFLG_DYNAMICVRESIZE)) && !SizeToText()) return;
+    if (life.Destroyed()) return false;
+    if ((GetExtendedFlags() & (VQB_XFLG_DYNAMICHRESIZE | VQB_XFLG_DYNAMICVRESIZE)) && !SizeToText()) return false;
     if (m_pLook) m_pLook->SetDirty();
+    return true;
 }
 
 void CVQ_UniButton::OnCreated() {

@@ -108,10 +108,8 @@ void CVQ_Fader::SetValue(int value) {
     // The glide follows every value set other than by its own steps.
     m_nGlideTarget = value;
     if ((GetOptions() & VQF_QUILL_FADER) && m_dragOverlay.Get() != nullptr) m_dragOverlay->value = value;
-    CLife life(LifeList());
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_VALUE);
-    if (!life.Destroyed()) Redraw(TRUE);
+    if (FirePropertyChanged(&sender, VQF_PROP_VALUE)) Redraw(TRUE);
 }
 
 int CVQ_Fader::GetDefaultValue() const {
@@ -121,7 +119,7 @@ int CVQ_Fader::GetDefaultValue() const {
 void CVQ_Fader::SetDefaultValue(int value) {
     m_nDefaultValue = value;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_DEFAULT);
+    static_cast<void>(FirePropertyChanged(&sender, VQF_PROP_DEFAULT));
 }
 
 int CVQ_Fader::GetMinimum() const {
@@ -131,7 +129,7 @@ int CVQ_Fader::GetMinimum() const {
 void CVQ_Fader::SetMinimum(int value) {
     m_nMinimum = value;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_MINIMUM);
+    static_cast<void>(FirePropertyChanged(&sender, VQF_PROP_MINIMUM));
 }
 
 int CVQ_Fader::GetMaximum() const {
@@ -141,7 +139,7 @@ int CVQ_Fader::GetMaximum() const {
 void CVQ_Fader::SetMaximum(int value) {
     m_nMaximum = value;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_MAXIMUM);
+    static_cast<void>(FirePropertyChanged(&sender, VQF_PROP_MAXIMUM));
 }
 
 SmartPointer<quillFaderState> CVQ_Fader::GetDragOverlay() const {

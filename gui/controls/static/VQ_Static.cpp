@@ -133,12 +133,12 @@ void CVQ_Static::OnCreated() {
     if ((rc.GetFlags() & VQCRC_FLG_OUTSIDE_DC) == 0) Render();
 }
 
-void CVQ_Static::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
-    CLife life(LifeList());
-    CVQ_SimpleControl::FirePropertyChanged(sender, propertyId);
-    if (life.Destroyed() || propertyId != VQPROP_CONTROL_TEXT) return;
-    if (!SetStateBit(VQS_STATE_TEXT_CHANGED, true)) return;
+bool CVQ_Static::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+    if (!CVQ_SimpleControl::FirePropertyChanged(sender, propertyId)) return false;
+    if (propertyId != VQPROP_CONTROL_TEXT) return true;
+    if (!SetStateBit(VQS_STATE_TEXT_CHANGED, true)) return false;
     if (m_look) m_look->SetDirty(this);
+    return true;
 }
 
 bool CVQ_Static::SetStateBit(UINT bit, bool on) {
