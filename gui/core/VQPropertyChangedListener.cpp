@@ -1,6 +1,6 @@
 #include "gui/core/VQPropertyChangedListener.h"
 
-bool CVQPropertyChangedListenerAccu::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+CStillAlive CVQPropertyChangedListenerAccu::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
     return Fire<CVQPropertyChangedListener>(
         &m_reentrancy, kPropertyChangedBit,
         [&](CVQPropertyChangedListener* listener) { listener->OnPropertyChanged(sender, propertyId); });

@@ -30,7 +30,7 @@ public:
 
     // A change reported from inside a listener of this list is dropped. False when a listener destroyed
     // the list's owner.
-    [[nodiscard]] virtual bool FirePropertyChanged(CVQ_Sender* sender, UINT propertyId);
+    virtual CStillAlive FirePropertyChanged(CVQ_Sender* sender, UINT propertyId);
 
 private:
     UINT m_reentrancy = 0;

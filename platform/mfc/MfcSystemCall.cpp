@@ -1,9 +1,6 @@
 // The system procedures of our windows that run on this thread, and the destructions that wait for them.
 #include "platform/mfc/MfcSystemCall.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
 struct SystemCall {
@@ -14,36 +11,42 @@ struct SystemCall {
     bool destroyLater;
 };
 
-// Few at a time: the windows whose system code is on this thread's stack.
-thread_local std::vector<SystemCall> t_calls;
+// The windows whose system code is on this thread's stack: few at a time. Plain data, so that no
+// destructor pins the module to the thread; a window beyond the last place is not followed.
+const int kMaxCalls = 32;
+thread_local SystemCall t_calls[kMaxCalls];
+thread_local int t_count = 0;
 
-std::vector<SystemCall>::iterator Find(HWND hWnd) {
-    return std::find_if(t_calls.begin(), t_calls.end(), [hWnd](const SystemCall& c) { return c.hWnd == hWnd; });
+SystemCall* Find(HWND hWnd) {
+    for (int i = 0; i < t_count; ++i)
+        if (t_calls[i].hWnd == hWnd) return &t_calls[i];
+    return nullptr;
 }
 
 } // namespace
 
 CSystemCallScope::CSystemCallScope(HWND hWnd, UINT message) : m_hWnd(hWnd) {
-    auto call = Find(hWnd);
-    if (call == t_calls.end()) {
-        t_calls.push_back(SystemCall{hWnd, 0, false, false});
-        call = t_calls.end() - 1;
+    SystemCall* call = Find(hWnd);
+    if (call == nullptr) {
+        if (t_count == kMaxCalls) return;
+        call = &t_calls[t_count++];
+        *call = SystemCall{hWnd, 0, false, false};
     }
     ++call->depth;
     if (message == WM_DESTROY || message == WM_NCDESTROY) call->inDestroy = true;
 }
 
 CSystemCallScope::~CSystemCallScope() {
-    auto call = Find(m_hWnd);
-    if (call == t_calls.end() || --call->depth > 0) return;
+    SystemCall* call = Find(m_hWnd);
+    if (call == nullptr || --call->depth > 0) return;
     const bool destroy = call->destroyLater && !call->inDestroy;
-    t_calls.erase(call);
+    *call = t_calls[--t_count];
     if (destroy && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
 }
 
 bool AfxDeferDestroyInSystemCall(HWND hWnd) {
-    auto call = Find(hWnd);
-    if (call == t_calls.end()) return false;
+    SystemCall* call = Find(hWnd);
+    if (call == nullptr) return false;
     call->destroyLater = true;
     return true;
 }

@@ -403,7 +403,7 @@ CVQ_DIB* CVQ_UniButton::GetStateDIBByIndex(short index) const {
     return m_pLook ? m_pLook->GetStateDIBByIndex(index) : nullptr;
 }
 
-bool CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+CStillAlive CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     if (!CVQPropertyChangedListenerAccu::FirePropertyChanged(sender, propertyId)) return false;
     if (propertyId != VQPROP_CONTROL_TEXT) return true;
@@ -517,7 +517,7 @@ bool CVQ_UniButton::HitTest(CVQPoint<int> point) {
 void CVQ_UniButton::OnUniButtonGUIBaseBackgroundDrawn(CVQ_Sender*, CDC* dc) {
     CVQ_Sender sender = WindowSender();
     RECT client = GetStoredClientRect();
-    FireBackgroundDrawn(&sender, dc, &client);
+    static_cast<void>(FireBackgroundDrawn(&sender, dc, &client));
 }
 
 void CVQ_UniButton::OnUniButtonGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC* rc, HICON, RECT*) {

@@ -114,7 +114,7 @@ public:
     virtual SmartPointer<tagsVQGUIGenericOptions> GetGenericOptions() const;
 
     // Control base side.
-    [[nodiscard]] bool FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
+    CStillAlive FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
     void OnCreated() override;
     bool IsDrawingValid() const override;
     BYTE GetAlpha() const override;

@@ -120,8 +120,7 @@ void CVQ_UniButton::Press(UINT keyFlags, CPoint point) {
     RedrawRect(&client, FALSE);
     if (life.Destroyed()) return;
     AutoRepeatTimer(kFirstRepeatInterval);
-    FirePressed(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FirePressed(&sender, keyFlags, &p)) return;
     NotifyOpenerPressed(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
     if (life.Destroyed()) return;
     if (!Notify(VQB_MSG_PRESSED, 0, 0, PostByOption())) return;
@@ -167,12 +166,10 @@ void CVQ_UniButton::Release(UINT keyFlags, CPoint point) {
     }
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireReleased(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FireReleased(&sender, keyFlags, &p)) return;
     if (!inside || GetNotifyWindow() == nullptr) return;
-    FireClicked(&sender, keyFlags, &p);
     // A listener may have deleted the button: nothing more is sent through it.
-    if (life.Destroyed()) return;
+    if (!FireClicked(&sender, keyFlags, &p)) return;
     NotifyCommand(VQB_NOTIFY_RELEASED, true);
     NotifyCommand(BN_CLICKED, true);
 }
@@ -180,8 +177,7 @@ void CVQ_UniButton::Release(UINT keyFlags, CPoint point) {
 void CVQ_UniButton::AbortPress() {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     CVQ_Sender sender = BaseSender();
-    FirePressAborted(&sender);
-    if (life.Destroyed()) return;
+    if (!FirePressAborted(&sender)) return;
     StopAutoRepeat();
     for (UINT bit : {VQB_STATE_LPRESSED, VQB_STATE_RPRESSED, VQB_STATE_DOWN}) {
         SetState(GetState() & ~bit);
@@ -202,8 +198,7 @@ void CVQ_UniButton::DoubleClick(UINT keyFlags, CPoint point) {
     if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireDoubleClick(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FireDoubleClick(&sender, keyFlags, &p)) return;
     NotifyCommand(BN_DOUBLECLICKED, PostByOption());
 }
 
@@ -215,7 +210,7 @@ void CVQ_UniButton::RightPress(UINT keyFlags, CPoint point) {
     if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireRButtonDown(&sender, keyFlags, &p);
+    static_cast<void>(FireRButtonDown(&sender, keyFlags, &p));
 }
 
 void CVQ_UniButton::RightRelease(UINT keyFlags, CPoint point) {
@@ -225,8 +220,7 @@ void CVQ_UniButton::RightRelease(UINT keyFlags, CPoint point) {
     if (!EndCapture() || !IsInside(point)) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireRButtonUp(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FireRButtonUp(&sender, keyFlags, &p)) return;
     NotifyCommand(VQB_NOTIFY_RBUTTONUP, PostByOption());
 }
 
@@ -267,8 +261,7 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
             if (life.Destroyed()) return;
             CVQ_Sender sender = WindowSender();
             POINT p = point;
-            FireMouseEnter(&sender, &p, keyFlags);
-            if (life.Destroyed()) return;
+            if (!FireMouseEnter(&sender, &p, keyFlags)) return;
             Redraw(FALSE);
         }
     }
@@ -276,8 +269,7 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
     m_lastMousePoint = point;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireMouseMove(&sender, &p);
-    if (life.Destroyed()) return;
+    if (!FireMouseMove(&sender, &p)) return;
     NotifyOpenerMouseMove(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
 }
 
@@ -299,7 +291,7 @@ void CVQ_UniButton::StopHover() {
     Redraw(FALSE);
     if (life.Destroyed()) return;
     CVQ_Sender sender = BaseSender();
-    FireMouseLeave(&sender);
+    static_cast<void>(FireMouseLeave(&sender));
 }
 
 void CVQ_UniButton::AutoRepeatTimer(int interval) {
@@ -486,7 +478,7 @@ void CVQ_UniButton::OnSetFocus(CWnd* pOldWnd) {
     Redraw(FALSE);
     if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
-    FireSetFocus(&sender, pOldWnd);
+    static_cast<void>(FireSetFocus(&sender, pOldWnd));
 }
 
 void CVQ_UniButton::OnKillFocus(CWnd* pNewWnd) {
@@ -499,7 +491,7 @@ void CVQ_UniButton::OnKillFocus(CWnd* pNewWnd) {
     if (life.Destroyed()) return;
     StopAutoRepeat();
     CVQ_Sender sender = WindowSender();
-    FireKillFocus(&sender, pNewWnd);
+    static_cast<void>(FireKillFocus(&sender, pNewWnd));
 }
 
 void CVQ_UniButton::OnTimer(UINT_PTR nIDEvent) {
@@ -508,8 +500,7 @@ void CVQ_UniButton::OnTimer(UINT_PTR nIDEvent) {
         if (GetNotifyWindow() != nullptr) {
             CVQ_Sender sender = WindowSender();
             POINT centre = ClientCentre();
-            FirePressed(&sender, 0, &centre);
-            if (life.Destroyed()) return;
+            if (!FirePressed(&sender, 0, &centre)) return;
             NotifyCommand(BN_CLICKED, true);
             AutoRepeatTimer(-1);
         }

@@ -7,8 +7,8 @@ bool CVQAnimatedIconControlListenerAccu::FireQueryRect(CVQ_Sender* sender, RECT*
         });
 }
 
-void CVQAnimatedIconControlListenerAccu::FireInvalidate(CVQ_Sender* sender, RECT* rect, UINT reserved) {
-    Fire<CVQAnimatedIconControlListener>(nullptr, kInvalidateBit,
+CStillAlive CVQAnimatedIconControlListenerAccu::FireInvalidate(CVQ_Sender* sender, RECT* rect, UINT reserved) {
+    return Fire<CVQAnimatedIconControlListener>(nullptr, kInvalidateBit,
                                          [&](CVQAnimatedIconControlListener* listener) {
                                              listener->OnAnimatedIconInvalidate(sender, rect, reserved);
                                          });

@@ -64,7 +64,7 @@ public:
     virtual void SetDisabledFont(SmartPointer<LOGFONTA> font);
 
     // Control base.
-    [[nodiscard]] bool FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
+    CStillAlive FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
     void OnCreated() override;
     UINT GetControlStyle() const override;
     // Adds the bits to the window style; removes none.
