@@ -64,8 +64,7 @@ bool CVQ_BeautyDialogDesigner::AllocateControl(int index) {
         LifeGuard life(*this);
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
-        FireCreateUnknownControl(&sender, name, record->position, record->create, &made);
-        if (life.Destroyed()) return false;
+        if (!FireCreateUnknownControl(&sender, name, record->position, record->create, &made)) return false;
         record = GetRecord(index);
         if (!record) return false;
         record->object = made;
@@ -103,9 +102,8 @@ bool CVQ_BeautyDialogDesigner::CreateControl(int index) {
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
         const CString templateName = record->templateName;
-        FireCreateUnknownControlWindow(&sender, name, templateName, record->position, record->create, &window, &id,
-                                       FindTemplateEntryFor(templateName));
-        if (life.Destroyed()) return false;
+        if (!FireCreateUnknownControlWindow(&sender, name, templateName, record->position, record->create, &window, &id,
+                                       FindTemplateEntryFor(templateName))) return false;
         record = GetRecord(index);
         if (!record) return false;
         record->window = window;
@@ -171,8 +169,7 @@ bool CVQ_BeautyDialogDesigner::DestroyControl(int index, bool unsubclass) {
         LifeGuard life(*this);
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
-        FireDestroyUnknownControl(&sender, name, record->position, record->create);
-        if (life.Destroyed()) return false;
+        if (!FireDestroyUnknownControl(&sender, name, record->position, record->create)) return false;
         record = GetRecord(index);
         if (!record) return false;
     } else {

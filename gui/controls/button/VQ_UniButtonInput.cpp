@@ -523,8 +523,7 @@ void CVQ_UniButton::OnDestroy() {
     StopAutoRepeat();
     // Without its window the icon has nowhere to go.
     if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }
@@ -533,14 +532,14 @@ void CVQ_UniButton::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
     Default();
     if (lpwndpos != nullptr && (lpwndpos->flags & (SWP_NOSIZE | SWP_NOMOVE))) {
         const RECT rect = GetDrawerRect();
-        FireRectChanged(this, &rect);
+        static_cast<void>(FireRectChanged(this, &rect));
     }
 }
 
 void CVQ_UniButton::OnShowWindow(BOOL bShow, UINT nStatus) {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
-    if (!life.Destroyed() && IsWindowless()) FireShow(this, bShow == 1);
+    if (!life.Destroyed() && IsWindowless()) static_cast<void>(FireShow(this, bShow == 1));
 }
 
 void CVQ_UniButton::OnSize(UINT nType, int cx, int cy) {
@@ -561,8 +560,7 @@ void CVQ_UniButton::OnMove(int x, int y) {
         RECT window;
         GetWindowRect(&window);
         if (CWnd* parent = GetParent()) parent->ScreenToClient(&window);
-        CVQMemoryRCDrawerListenerAccu::FireInvalidate(this, &window);
-        if (life.Destroyed()) return;
+        if (!CVQMemoryRCDrawerListenerAccu::FireInvalidate(this, &window)) return;
     }
     CVQ_SimpleControl::OnMove(x, y);
 }

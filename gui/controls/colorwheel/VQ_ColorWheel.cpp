@@ -275,20 +275,19 @@ void CVQ_ColorWheel::OnWindowPosChanging(WINDOWPOS* position) {
         rect.right = rect.left + position->cx;
         rect.bottom = rect.top + position->cy;
     }
-    FireRectChanged(this, &rect);
+    static_cast<void>(FireRectChanged(this, &rect));
 }
 
 void CVQ_ColorWheel::OnShowWindow(BOOL bShow, UINT nStatus) {
     CLife life(LifeList());
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
     if (life.Destroyed()) return;
-    if (IsManaged() && !life.Destroyed()) FireShow(this, bShow != FALSE);
+    if (IsManaged() && !life.Destroyed()) static_cast<void>(FireShow(this, bShow != FALSE));
 }
 
 void CVQ_ColorWheel::OnDestroy() {
     CLife life(LifeList());
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

@@ -398,8 +398,7 @@ void CVQ_Fader::OnMove(int x, int y) {
         RECT rect;
         GetWindowRect(&rect);
         if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
-        FireInvalidate(this, &rect);
-        if (life.Destroyed()) return;
+        if (!FireInvalidate(this, &rect)) return;
     }
     if (!life.Destroyed()) CVQ_SimpleControl::OnMove(x, y);
 }
@@ -420,14 +419,14 @@ void CVQ_Fader::OnWindowPosChanging(WINDOWPOS* position) {
     const int height = (position->flags & SWP_NOSIZE) ? now.bottom - now.top : position->cy;
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
-    FireRectChanged(this, &rect);
+    static_cast<void>(FireRectChanged(this, &rect));
 }
 
 void CVQ_Fader::OnShowWindow(BOOL bShow, UINT nStatus) {
     CLife life(LifeList());
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
     if (life.Destroyed()) return;
-    if (IsManaged() && !life.Destroyed()) FireShow(this, bShow == 1);
+    if (IsManaged() && !life.Destroyed()) static_cast<void>(FireShow(this, bShow == 1));
 }
 
 void CVQ_Fader::OnTimer(UINT_PTR nIDEvent) {
@@ -475,8 +474,7 @@ void CVQ_Fader::OnDestroy() {
     }
     SetStateBit(VQF_STATE_OPTIONS_PENDING, false);
     if (life.Destroyed()) return;
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

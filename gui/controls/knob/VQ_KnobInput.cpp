@@ -279,8 +279,7 @@ void CVQ_Knob::OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool) {
 
 void CVQ_Knob::OnDestroy() {
     CLife life(LifeList());
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

@@ -239,7 +239,7 @@ void CVQ_Static::OnShowWindow(BOOL bShow, UINT nStatus) {
     CLife life(LifeList());
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
     if (life.Destroyed()) return;
-    if (IsManaged() && !life.Destroyed()) FireShow(this, bShow != FALSE);
+    if (IsManaged() && !life.Destroyed()) static_cast<void>(FireShow(this, bShow != FALSE));
 }
 
 void CVQ_Static::OnWindowPosChanging(WINDOWPOS* position) {
@@ -248,7 +248,7 @@ void CVQ_Static::OnWindowPosChanging(WINDOWPOS* position) {
     if (life.Destroyed() || position == nullptr) return;
     if (position->flags & (SWP_NOMOVE | SWP_NOSIZE)) {
         const RECT rect = GetDrawerRect();
-        FireRectChanged(this, &rect);
+        static_cast<void>(FireRectChanged(this, &rect));
     }
 }
 
