@@ -47,13 +47,11 @@ void CVQ_ColorWheel::Redraw(BOOL erase) {
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
 
-bool CVQ_ColorWheel::Notify(void (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*)) {
-    CLife life(LifeList());
+bool CVQ_ColorWheel::Notify(CStillAlive (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*)) {
     // The wheel's events carry control id 0 whatever the dialog id.
     CVQ_Sender sender(static_cast<CWnd*>(this), 0);
     m_renderer->SetFiring(true);
-    (this->*fire)(&sender);
-    if (life.Destroyed()) return false;
+    if (!(this->*fire)(&sender)) return false;
     m_renderer->SetFiring(false);
     return true;
 }

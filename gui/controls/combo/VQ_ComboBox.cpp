@@ -193,7 +193,7 @@ void CVQ_ComboBox::NotifySelChange() {
         }
     }
     CVQ_Sender sender = Sender();
-    FireSelChange(&sender);
+    static_cast<void>(FireSelChange(&sender));
 }
 
 BOOL CVQ_ComboBox::OnSelEndOk() {
@@ -218,7 +218,7 @@ BOOL CVQ_ComboBox::OnSelEndOk() {
             if (life.Destroyed()) return TRUE;
         }
         CVQ_Sender sender = Sender();
-        FireSelChange(&sender);
+        static_cast<void>(FireSelChange(&sender));
         return TRUE;
     }
     // Refused: the previous selection and its text come back.

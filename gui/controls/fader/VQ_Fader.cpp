@@ -348,11 +348,9 @@ bool CVQ_Fader::Notify(int code, int kind) {
         if (life.Destroyed()) return false;
     }
     CVQ_Sender sender = MakeSender();
-    FireValueChanged(&sender, GetPos(), horizontal);
-    if (life.Destroyed()) return false;
+    if (!FireValueChanged(&sender, GetPos(), horizontal)) return false;
     if (horizontal && kind == 2) {
-        FireValueCommitted(&sender, GetPos(), true);
-        if (life.Destroyed()) return false;
+        if (!FireValueCommitted(&sender, GetPos(), true)) return false;
     }
     if (GetOptions() & VQF_QUILL_FADER) UpdateDragOverlay(nullptr, nullptr);
     return !life.Destroyed();
