@@ -121,8 +121,7 @@ void CVQ_UniButton::Press(UINT keyFlags, CPoint point) {
     if (life.Destroyed()) return;
     AutoRepeatTimer(kFirstRepeatInterval);
     if (!FirePressed(&sender, keyFlags, &p)) return;
-    NotifyOpenerPressed(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
-    if (life.Destroyed()) return;
+    if (!NotifyOpenerPressed(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0)) return;
     if (!Notify(VQB_MSG_PRESSED, 0, 0, PostByOption())) return;
     NotifyCommand(VQB_NOTIFY_PRESSED, PostByOption());
 }
@@ -270,7 +269,7 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
     CVQ_Sender sender = WindowSender();
     POINT p = point;
     if (!FireMouseMove(&sender, &p)) return;
-    NotifyOpenerMouseMove(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
+    static_cast<void>(NotifyOpenerMouseMove(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0));
 }
 
 bool CVQ_UniButton::IsCursorInside() {
