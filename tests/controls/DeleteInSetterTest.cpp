@@ -1,6 +1,7 @@
 // Setters and window destruction of buttons and statics whose listener deletes the control in the n-th event the
 // call raises (property, drawing): nothing of the deleted control is touched afterwards.
 #include "button/ButtonTestSupport.h"
+#include "fader/FaderTestSupport.h"
 #include "static/StaticTestStatic.h"
 
 #include "gui/core/VQPropertyChangedListener.h"
@@ -17,8 +18,11 @@ namespace {
 // Deletes the control in the n-th event it hears.
 class CNthEventKiller : public CVQPropertyChangedListener,
                         public CVQ_StaticListener,
-                        public CVQ_UniButtonListener {
+                        public CVQ_UniButtonListener,
+                        public CVQ_FaderListener {
 public:
+    void OnFaderValueChanged(CVQ_Sender*, int, bool) override { Event(); }
+    void OnFaderValueCommitted(CVQ_Sender*, int, bool) override { Event(); }
     void OnPropertyChanged(CVQ_Sender*, UINT) override { Event(); }
     void OnStaticDrawn(CVQ_Sender*, CDC*) override { Event(); }
     void OnUniButtonBackgroundDrawn(CVQ_Sender*, CDC*, RECT*) override { Event(); }
@@ -90,6 +94,18 @@ CWnd* MakeUniButton(CWnd& host, CNthEventKiller& killer) {
     return b;
 }
 
+CWnd* MakeFader(CWnd& host, CNthEventKiller& killer) {
+    auto* f = new Parked<fadertest::CTestFader>();
+    fadertest::MakeFader(*f, host, RECT{10, 10, 210, 34}, VQF_HORIZONTAL | VQF_SEND_MESSAGES);
+    static_cast<CVQ_FaderListenerAccu*>(f)->AddListener(static_cast<CVQ_FaderListener*>(&killer), 0);
+    static_cast<CVQPropertyChangedListenerAccu*>(f)->AddListener(static_cast<CVQPropertyChangedListener*>(&killer), 0);
+    return f;
+}
+
+CVQ_Fader* AsFader(CWnd* w) {
+    return static_cast<CVQ_Fader*>(w);
+}
+
 CVQ_Static* AsStatic(CWnd* w) {
     return static_cast<CVQ_Static*>(w);
 }
@@ -142,6 +158,22 @@ TEST(DeleteInSetter, AButtonDeletedByAListenerOfItsSetterIsNotTouchedAgain) {
     for (bool windowless : {false, true})
         for (const Step& step : steps)
             EveryEventOfTheStepMayDelete(step, windowless, MakeUniButton);
+}
+
+TEST(DeleteInSetter, AFaderDeletedByAListenerOfItsSetterIsNotTouchedAgain) {
+    const Step steps[] = {
+        {"SetPos with notification", [](CWnd* w) { AsFader(w)->SetPos(30, true, true); }},
+        {"SetPosEx with notification", [](CWnd* w) { AsFader(w)->SetPosEx(70, false, true); }},
+        {"SetValue", [](CWnd* w) { AsFader(w)->SetValue(20); }},
+        {"SetRange", [](CWnd* w) { AsFader(w)->SetRange(0, 20, 5); }},
+        {"SetPageSize", [](CWnd* w) { AsFader(w)->SetPageSize(10); }},
+        {"SetAlpha", [](CWnd* w) { AsFader(w)->SetAlpha(90); }},
+        {"EnableWindow", [](CWnd* w) { ::EnableWindow(w->GetSafeHwnd(), FALSE); }},
+        {"DestroyWindow", [](CWnd* w) { ::DestroyWindow(w->GetSafeHwnd()); }},
+    };
+    for (bool windowless : {false, true})
+        for (const Step& step : steps)
+            EveryEventOfTheStepMayDelete(step, windowless, MakeFader);
 }
 
 } // namespace
