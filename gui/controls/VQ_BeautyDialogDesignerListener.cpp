@@ -43,7 +43,8 @@ void Listener::OnDesignerMouseWheel(CVQ_Sender*, short, POINT*) {}
 typedef CVQ_BeautyDialogDesignerListenerAccu Accu;
 
 CStillAlive Accu::FireReservedA(CVQ_Sender* sender, INT_PTR value) {
-    return Fire<Listener>(&m_reentrancy, kReservedABit, [&](Listener* l) { l->OnDesignerReservedA(sender, value); });
+    return Fire<Listener>(&m_reentrancy, kReservedABit,
+                          [&](Listener* l) { l->OnDesignerReservedA(sender, value); });
 }
 
 CStillAlive Accu::FireReservedB(CVQ_Sender* sender) {
@@ -52,12 +53,12 @@ CStillAlive Accu::FireReservedB(CVQ_Sender* sender) {
 
 CStillAlive Accu::FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info, CVQIniFileReader* reader) {
     return Fire<Listener>(&m_reentrancy, kDialogInfoReadBit,
-                   [&](Listener* l) { l->OnDesignerDialogInfoRead(sender, info, reader); });
+                          [&](Listener* l) { l->OnDesignerDialogInfoRead(sender, info, reader); });
 }
 
 CStillAlive Accu::FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
-                                   CVQControlTemplatePtr controlTemplates,
-                                   CVQControlTemplatePtr dialogControlTemplates) {
+                                          CVQControlTemplatePtr controlTemplates,
+                                          CVQControlTemplatePtr dialogControlTemplates) {
     return Fire<Listener>(&m_reentrancy, kTemplateFilesLoadedBit, [&](Listener* l) {
         l->OnDesignerTemplateFilesLoaded(sender, reader, controlTemplates, dialogControlTemplates);
     });
@@ -65,19 +66,19 @@ CStillAlive Accu::FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* 
 
 CStillAlive Accu::FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* info) {
     return Fire<Listener>(&m_reentrancy, kDialogTemplateAppliedBit,
-                   [&](Listener* l) { l->OnDesignerDialogTemplateApplied(sender, info); });
+                          [&](Listener* l) { l->OnDesignerDialogTemplateApplied(sender, info); });
 }
 
 CStillAlive Accu::FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
-                                    CWnd** control) {
+                                           CWnd** control) {
     return Fire<Listener>(&m_reentrancy, kCreateUnknownControlBit, [&](Listener* l) {
         l->OnDesignerCreateUnknownControl(sender, name, position, create, control);
     });
 }
 
 CStillAlive Accu::FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
-                                          RECT position, bool create, HWND* window, int* id,
-                                          CVQControlTemplatePtr templates) {
+                                                 RECT position, bool create, HWND* window, int* id,
+                                                 CVQControlTemplatePtr templates) {
     return Fire<Listener>(&m_reentrancy, kCreateUnknownControlWindowBit, [&](Listener* l) {
         l->OnDesignerCreateUnknownControlWindow(sender, name, templateName, position, create, window, id,
                                                 templates);
@@ -85,8 +86,9 @@ CStillAlive Accu::FireCreateUnknownControlWindow(CVQ_Sender* sender, CString nam
 }
 
 CStillAlive Accu::FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create) {
-    return Fire<Listener>(&m_reentrancy, kDestroyUnknownControlBit,
-                   [&](Listener* l) { l->OnDesignerDestroyUnknownControl(sender, name, position, create); });
+    return Fire<Listener>(&m_reentrancy, kDestroyUnknownControlBit, [&](Listener* l) {
+        l->OnDesignerDestroyUnknownControl(sender, name, position, create);
+    });
 }
 
 bool Accu::FireQueryReadControl(CVQ_Sender* sender, CString typeName) {
@@ -95,43 +97,47 @@ bool Accu::FireQueryReadControl(CVQ_Sender* sender, CString typeName) {
     });
 }
 
-CStillAlive Accu::FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record, CVQIniFileReader* reader) {
+CStillAlive Accu::FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record,
+                                  CVQIniFileReader* reader) {
     return Fire<Listener>(&m_reentrancy, kControlReadBit,
-                   [&](Listener* l) { l->OnDesignerControlRead(sender, record, reader); });
+                          [&](Listener* l) { l->OnDesignerControlRead(sender, record, reader); });
 }
 
-CStillAlive Accu::FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id, CString name) {
+CStillAlive Accu::FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id,
+                                         CString name) {
     return Fire<Listener>(&m_reentrancy, kBeforeCreateButtonBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateButton(sender, options, id, name); });
+                          [&](Listener* l) { l->OnDesignerBeforeCreateButton(sender, options, id, name); });
 }
 
 CStillAlive Accu::FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id, CString name) {
     return Fire<Listener>(&m_reentrancy, kBeforeCreateStaticBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateStatic(sender, options, id, name); });
+                          [&](Listener* l) { l->OnDesignerBeforeCreateStatic(sender, options, id, name); });
 }
 
 CStillAlive Accu::FireBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name) {
     return Fire<Listener>(&m_reentrancy, kBeforeCreateEditBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateEdit(sender, options, id, name); });
+                          [&](Listener* l) { l->OnDesignerBeforeCreateEdit(sender, options, id, name); });
 }
 
 CStillAlive Accu::FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id, CString name) {
     return Fire<Listener>(&m_reentrancy, kBeforeCreateFaderBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateFader(sender, options, id, name); });
+                          [&](Listener* l) { l->OnDesignerBeforeCreateFader(sender, options, id, name); });
 }
 
 CStillAlive Accu::FireReservedC(CVQ_Sender* sender, INT_PTR value) {
-    return Fire<Listener>(&m_reentrancy, kReservedCBit, [&](Listener* l) { l->OnDesignerReservedC(sender, value); });
+    return Fire<Listener>(&m_reentrancy, kReservedCBit,
+                          [&](Listener* l) { l->OnDesignerReservedC(sender, value); });
 }
 
 CStillAlive Accu::FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog) {
     return Fire<Listener>(&m_reentrancy, kDialogTextChangedBit,
-                   [&](Listener* l) { l->OnDesignerDialogTextChanged(sender, dialog); });
+                          [&](Listener* l) { l->OnDesignerDialogTextChanged(sender, dialog); });
 }
 
 CStillAlive Accu::FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised) {
-    return Fire<Listener>(&m_reentrancy, kActivateBit,
-                   [&](Listener* l) { l->OnDesignerActivate(sender, dialog, state, other, minimised); });
+    return Fire<Listener>(&m_reentrancy, kActivateBit, [&](Listener* l) {
+        l->OnDesignerActivate(sender, dialog, state, other, minimised);
+    });
 }
 
 bool Accu::FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -155,10 +161,10 @@ bool Accu::FireToolTipNeedText(CVQ_Sender* sender, UINT id, NMHDR* header, LRESU
 
 CStillAlive Accu::FireWindowPosChanging(CVQ_Sender* sender, WINDOWPOS* position) {
     return Fire<Listener>(&m_reentrancy, kWindowPosChangingBit,
-                   [&](Listener* l) { l->OnDesignerWindowPosChanging(sender, position); });
+                          [&](Listener* l) { l->OnDesignerWindowPosChanging(sender, position); });
 }
 
 CStillAlive Accu::FireMouseWheel(CVQ_Sender* sender, short delta, POINT* cursor) {
     return Fire<Listener>(&m_reentrancy, kMouseWheelBit,
-                   [&](Listener* l) { l->OnDesignerMouseWheel(sender, delta, cursor); });
+                          [&](Listener* l) { l->OnDesignerMouseWheel(sender, delta, cursor); });
 }

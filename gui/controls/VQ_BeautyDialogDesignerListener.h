@@ -89,27 +89,34 @@ public:
 
     virtual CStillAlive FireReservedA(CVQ_Sender* sender, INT_PTR value);
     virtual CStillAlive FireReservedB(CVQ_Sender* sender);
-    virtual CStillAlive FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info, CVQIniFileReader* reader);
+    virtual CStillAlive FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info,
+                                           CVQIniFileReader* reader);
     virtual CStillAlive FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
-                                         CVQControlTemplatePtr controlTemplates,
-                                         CVQControlTemplatePtr dialogControlTemplates);
+                                                CVQControlTemplatePtr controlTemplates,
+                                                CVQControlTemplatePtr dialogControlTemplates);
     virtual CStillAlive FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* info);
     virtual CStillAlive FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
-                                          CWnd** control);
+                                                 CWnd** control);
     virtual CStillAlive FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
-                                                RECT position, bool create, HWND* window, int* id,
-                                                CVQControlTemplatePtr templates);
-    virtual CStillAlive FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create);
+                                                       RECT position, bool create, HWND* window, int* id,
+                                                       CVQControlTemplatePtr templates);
+    virtual CStillAlive FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position,
+                                                  bool create);
     // True only when every listener answered true (true without listeners); asks no further after a false.
     virtual bool FireQueryReadControl(CVQ_Sender* sender, CString typeName);
-    virtual CStillAlive FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record, CVQIniFileReader* reader);
-    virtual CStillAlive FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id, CString name);
-    virtual CStillAlive FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id, CString name);
+    virtual CStillAlive FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record,
+                                        CVQIniFileReader* reader);
+    virtual CStillAlive FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id,
+                                               CString name);
+    virtual CStillAlive FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id,
+                                               CString name);
     virtual CStillAlive FireBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name);
-    virtual CStillAlive FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id, CString name);
+    virtual CStillAlive FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id,
+                                              CString name);
     virtual CStillAlive FireReservedC(CVQ_Sender* sender, INT_PTR value);
     virtual CStillAlive FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog);
-    virtual CStillAlive FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised);
+    virtual CStillAlive FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other,
+                                     BOOL minimised);
     // The first true ends the raise.
     virtual bool FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam,
                                 LPARAM lParam);

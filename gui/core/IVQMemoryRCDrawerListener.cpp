@@ -8,15 +8,15 @@ bool CVQMemoryRCDrawerListenerAccu::FireQueryManaged(IVQMemoryRCDrawer* drawer,
 }
 
 CStillAlive CVQMemoryRCDrawerListenerAccu::FireRectChanged(IVQMemoryRCDrawer* drawer, const RECT* rect) {
-    return Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kRectChangedBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnRectChanged(drawer, rect);
-    });
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kRectChangedBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnRectChanged(drawer, rect); });
 }
 
 CStillAlive CVQMemoryRCDrawerListenerAccu::FireInvalidate(IVQMemoryRCDrawer* drawer, const RECT* rect) {
-    return Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kInvalidateBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnInvalidate(drawer, rect);
-    });
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kInvalidateBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnInvalidate(drawer, rect); });
 }
 
 CStillAlive CVQMemoryRCDrawerListenerAccu::FireShow(IVQMemoryRCDrawer* drawer, bool shown) {
@@ -26,20 +26,21 @@ CStillAlive CVQMemoryRCDrawerListenerAccu::FireShow(IVQMemoryRCDrawer* drawer, b
 }
 
 CStillAlive CVQMemoryRCDrawerListenerAccu::FireDestroyed(IVQMemoryRCDrawer* drawer) {
-    return Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kDestroyedBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnDestroyed(drawer);
-    });
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kDestroyedBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnDestroyed(drawer); });
 }
 
-CStillAlive CVQMemoryRCDrawerListenerAccu::FireDrawBackground(IVQMemoryRCDrawer* drawer, CDC* dc, const RECT* rect) {
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireDrawBackground(IVQMemoryRCDrawer* drawer, CDC* dc,
+                                                              const RECT* rect) {
     return Fire<IVQMemoryRCDrawerListener>(
         &m_reentrancy, kDrawBackgroundBit,
         [&](IVQMemoryRCDrawerListener* listener) { listener->OnDrawBackground(drawer, dc, rect); });
 }
 
 CStillAlive CVQMemoryRCDrawerListenerAccu::FireMouseEvent(IVQMemoryRCDrawer* drawer,
-                                                   tagsVQMemoryRCMouseEvent* event) {
-    return Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kMouseEventBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnMouseEvent(drawer, event);
-    });
+                                                          tagsVQMemoryRCMouseEvent* event) {
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kMouseEventBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnMouseEvent(drawer, event); });
 }

@@ -7,7 +7,7 @@ CStillAlive CVQMemoryRCDrawingManagerListenerAccu::FireInvalidateRect(CVQ_Sender
 }
 
 CStillAlive CVQMemoryRCDrawingManagerListenerAccu::FireDrawBackground(CVQ_Sender* sender, CDC* dc,
-                                                               const RECT* rect) {
+                                                                      const RECT* rect) {
     return Fire<IVQMemoryRCDrawingManagerListener>(
         &m_reentrancy, kDrawBackgroundBit,
         [&](IVQMemoryRCDrawingManagerListener* listener) { listener->OnDrawBackground(sender, dc, rect); });

@@ -102,8 +102,9 @@ bool CVQ_BeautyDialogDesigner::CreateControl(int index) {
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
         const CString templateName = record->templateName;
-        if (!FireCreateUnknownControlWindow(&sender, name, templateName, record->position, record->create, &window, &id,
-                                       FindTemplateEntryFor(templateName))) return false;
+        if (!FireCreateUnknownControlWindow(&sender, name, templateName, record->position, record->create,
+                                            &window, &id, FindTemplateEntryFor(templateName)))
+            return false;
         record = GetRecord(index);
         if (!record) return false;
         record->window = window;

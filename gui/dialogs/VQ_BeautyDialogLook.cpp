@@ -367,7 +367,8 @@ void CVQ_BeautyDialog::DrawWindowlessBackground(CDC* dc, const RECT* rect) {
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != NULL; child = next) {
         next = ::GetWindow(child, GW_HWNDNEXT);
         CWnd* object = CWnd::FromHandlePermanent(child);
-        if (object != nullptr && ::IsWindowVisible(child) && dynamic_cast<IVQMemoryRCDrawer*>(object) != nullptr)
+        if (object != nullptr && ::IsWindowVisible(child) &&
+            dynamic_cast<IVQMemoryRCDrawer*>(object) != nullptr)
             ::RedrawWindow(child, NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     }
 }

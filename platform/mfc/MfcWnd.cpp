@@ -34,7 +34,8 @@ bool IsSpecialHandle(HWND h) {
 bool IsSystemControl(HWND h) {
     char name[32] = {};
     if (::GetClassNameA(h, name, sizeof name) == 0) return false;
-    return lstrcmpiA(name, "#32770") != 0 && lstrcmpiA(name, "Button") != 0 && lstrcmpiA(name, "Static") != 0 &&
+    return lstrcmpiA(name, "#32770") != 0 && lstrcmpiA(name, "Button") != 0 &&
+           lstrcmpiA(name, "Static") != 0 &&
            reinterpret_cast<WNDPROC>(::GetClassLongPtrA(h, GCLP_WNDPROC)) != ::DefWindowProcA;
 }
 

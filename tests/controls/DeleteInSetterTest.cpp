@@ -1,5 +1,5 @@
-// Setters and window destruction of buttons and statics whose listener deletes the control in the n-th event the
-// call raises (property, drawing): nothing of the deleted control is touched afterwards.
+// Setters and window destruction of buttons and statics whose listener deletes the control in the n-th event
+// the call raises (property, drawing): nothing of the deleted control is touched afterwards.
 #include "button/ButtonTestSupport.h"
 #include "fader/FaderTestSupport.h"
 #include "static/StaticTestStatic.h"
@@ -47,8 +47,7 @@ struct Step {
 };
 
 // Runs the step on a fresh control for n = 1, 2, ... until the step raises fewer than n events.
-template <class Make>
-void EveryEventOfTheStepMayDelete(const Step& step, bool windowless, Make make) {
+template <class Make> void EveryEventOfTheStepMayDelete(const Step& step, bool windowless, Make make) {
     for (int n = 1; n < 40; ++n) {
         SCOPED_TRACE(testing::Message() << step.name << (windowless ? ", windowless host" : ", window host")
                                         << ", deleted in event " << n);
@@ -81,7 +80,8 @@ CWnd* MakeStatic(CWnd& host, CNthEventKiller& killer) {
     s->Init(1410, "static", 16, RGB(0, 0, 0), VQS_UPDATE_WINDOW | VQS_FLG_MARKUPTEXTFORMAT, nullptr, nullptr,
             true);
     static_cast<CVQ_StaticListenerAccu*>(s)->AddListener(static_cast<CVQ_StaticListener*>(&killer), 0);
-    static_cast<CVQPropertyChangedListenerAccu*>(s)->AddListener(static_cast<CVQPropertyChangedListener*>(&killer), 0);
+    static_cast<CVQPropertyChangedListenerAccu*>(s)->AddListener(
+        static_cast<CVQPropertyChangedListener*>(&killer), 0);
     return s;
 }
 
@@ -90,7 +90,8 @@ CWnd* MakeUniButton(CWnd& host, CNthEventKiller& killer) {
     MakeButton(*b, host, VQB_PRESS_BUTTON,
                VQB_XFLG_UPDATEWINDOW | VQB_XFLG_MARKUPTEXTFORMAT | VQB_XFLG_DYNAMICHRESIZE, "OK");
     Listeners(*b).AddListener(static_cast<CVQ_UniButtonListener*>(&killer), 0);
-    static_cast<CVQPropertyChangedListenerAccu*>(b)->AddListener(static_cast<CVQPropertyChangedListener*>(&killer), 0);
+    static_cast<CVQPropertyChangedListenerAccu*>(b)->AddListener(
+        static_cast<CVQPropertyChangedListener*>(&killer), 0);
     return b;
 }
 
@@ -98,7 +99,8 @@ CWnd* MakeFader(CWnd& host, CNthEventKiller& killer) {
     auto* f = new Parked<fadertest::CTestFader>();
     fadertest::MakeFader(*f, host, RECT{10, 10, 210, 34}, VQF_HORIZONTAL | VQF_SEND_MESSAGES);
     static_cast<CVQ_FaderListenerAccu*>(f)->AddListener(static_cast<CVQ_FaderListener*>(&killer), 0);
-    static_cast<CVQPropertyChangedListenerAccu*>(f)->AddListener(static_cast<CVQPropertyChangedListener*>(&killer), 0);
+    static_cast<CVQPropertyChangedListenerAccu*>(f)->AddListener(
+        static_cast<CVQPropertyChangedListener*>(&killer), 0);
     return f;
 }
 
@@ -124,7 +126,10 @@ TEST(DeleteInSetter, AStaticDeletedByAListenerOfItsSetterIsNotTouchedAgain) {
         {"WM_SETTEXT with markup",
          [](CWnd* w) { ::SendMessageA(w->GetSafeHwnd(), WM_SETTEXT, 0, LPARAM("<bold>marked</bold>")); }},
         {"FitToMinExtent", [](CWnd* w) { AsStatic(w)->FitToMinExtent(true); }},
-        {"SetBackgroundDIB", [&picture](CWnd* w) { AsStatic(w)->SetBackgroundDIB(picture.Get(), RECT{0, 0, 40, 20}); },
+        {"SetBackgroundDIB",
+         [&picture](CWnd* w) {
+             AsStatic(w)->SetBackgroundDIB(picture.Get(), RECT{0, 0, 40, 20});
+         },
          [](CWnd* w) {
              AsStatic(w)->SetOptions(AsStatic(w)->GetOptions() | VQS_BITMAP_SIZE | VQS_BITMAP_SIZE_CENTERED);
          }},

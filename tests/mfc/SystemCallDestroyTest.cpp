@@ -49,7 +49,8 @@ private:
 class CKillingParent : public CWnd {
 public:
     CKillingParent() {
-        CreateEx(0, AfxRegisterWndClass(0), "killing parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL);
+        CreateEx(0, AfxRegisterWndClass(0), "killing parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL,
+                 NULL);
     }
     ~CKillingParent() override { DestroyWindow(); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -65,7 +66,8 @@ public:
     CWnd* victim = nullptr;
 };
 
-template <class T> void RunCase(const char* name, DWORD style, UINT killOn, const std::function<void(T*)>& call) {
+template <class T>
+void RunCase(const char* name, DWORD style, UINT killOn, const std::function<void(T*)>& call) {
     SCOPED_TRACE(name);
     CKillingParent parent;
     auto* control = new Parked<CWatched<T>>();

@@ -409,7 +409,8 @@ CStillAlive CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT property
     if (propertyId != VQPROP_CONTROL_TEXT) return true;
     SetState(GetState() | VQB_STATE_CAPTION);
     if (life.Destroyed()) return false;
-    if ((GetExtendedFlags() & (VQB_XFLG_DYNAMICHRESIZE | VQB_XFLG_DYNAMICVRESIZE)) && !SizeToText()) return false;
+    if ((GetExtendedFlags() & (VQB_XFLG_DYNAMICHRESIZE | VQB_XFLG_DYNAMICVRESIZE)) && !SizeToText())
+        return false;
     if (m_pLook) m_pLook->SetDirty();
     return true;
 }

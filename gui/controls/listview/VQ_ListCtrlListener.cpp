@@ -2,5 +2,5 @@
 
 CStillAlive CVQ_ListCtrlListenerAccu::FireListCtrlPainted(CVQ_Sender* sender, CVQDCLayer* layer) {
     return Fire<CVQ_ListCtrlListener>(nullptr, CVQ_ListCtrlListener::kPainted,
-                               [&](CVQ_ListCtrlListener* l) { l->OnListCtrlPainted(sender, layer); });
+                                      [&](CVQ_ListCtrlListener* l) { l->OnListCtrlPainted(sender, layer); });
 }

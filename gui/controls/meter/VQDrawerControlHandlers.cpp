@@ -28,7 +28,8 @@ bool IsDrawerManaged(CVQSimpleDrawerControl* control) {
 void ReportDrawerShown(CVQSimpleDrawerControl* control, BOOL shown) {
     if (control == nullptr) return;
     CVQ_ListenerAccu::CLifeGuard life(LifeList(control));
-    if (IsDrawerManaged(control) && !life.Destroyed()) static_cast<void>(control->FireShow(control, shown != FALSE));
+    if (IsDrawerManaged(control) && !life.Destroyed())
+        static_cast<void>(control->FireShow(control, shown != FALSE));
 }
 
 void ReportDrawerPosition(CVQSimpleDrawerControl* control, const WINDOWPOS* position) {

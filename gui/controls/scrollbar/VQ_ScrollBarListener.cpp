@@ -15,11 +15,11 @@ template <class Call> CStillAlive CVQ_ScrollBarListenerAccu::Notify(UINT bit, Ca
     return true;
 }
 
-
 CStillAlive CVQ_ScrollBarListenerAccu::FirePositionChanged(CVQ_Sender* sender, SCROLLINFO* info) {
     return Notify(L::kPositionChanged, [&](L* l) { l->OnScrollBarPositionChanged(sender, info); });
 }
 
-CStillAlive CVQ_ScrollBarListenerAccu::FireArrowClicked(CVQ_Sender* sender, SCROLLINFO* info, bool lessButton) {
+CStillAlive CVQ_ScrollBarListenerAccu::FireArrowClicked(CVQ_Sender* sender, SCROLLINFO* info,
+                                                        bool lessButton) {
     return Notify(L::kArrowClicked, [&](L* l) { l->OnScrollBarArrowClicked(sender, info, lessButton); });
 }

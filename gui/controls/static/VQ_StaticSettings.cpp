@@ -124,8 +124,8 @@ void CVQ_Static::FitToMinExtent(bool centre) {
     if (centre) {
         const CVQSize<int> size = GetSize();
         const CVQPoint<int> position = GetPosition();
-        if (!Position.Assign(
-                CVQPoint<int>(position.x + (size.cx - extent.cx) / 2, position.y + (size.cy - extent.cy) / 2)))
+        if (!Position.Assign(CVQPoint<int>(position.x + (size.cx - extent.cx) / 2,
+                                           position.y + (size.cy - extent.cy) / 2)))
             return;
     }
     SetSize(extent);

@@ -404,8 +404,8 @@ TEST(ListCtrl, ListDeletedByItsListenerInsideTheSystemsClearOrDestroyIsNotTouche
         CPaintKiller killer;
         auto* list = new Parked<CWatchedList>();
         killer.list = list;
-        ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 0, 200, 100),
-                                 host.get(), kListID));
+        ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                                 CRect(0, 0, 200, 100), host.get(), kListID));
         list->Watch();
         list->InsertColumn(0, "Name", LVCFMT_LEFT, 150);
         const int rows = c.how == kDeleteLast ? 1 : 30;
@@ -426,10 +426,18 @@ TEST(ListCtrl, ListDeletedByItsListenerInsideTheSystemsClearOrDestroyIsNotTouche
         const HWND window = list->GetSafeHwnd();
         killer.armed = true;
         switch (c.how) {
-        case kClear: list->DeleteAllItems(); break;
-        case kDeleteLast: list->DeleteItem(0); break;
-        case kDestroyWindow: ::DestroyWindow(window); break;
-        case kDestroyParent: host.reset(); break;
+        case kClear:
+            list->DeleteAllItems();
+            break;
+        case kDeleteLast:
+            list->DeleteItem(0);
+            break;
+        case kDestroyWindow:
+            ::DestroyWindow(window);
+            break;
+        case kDestroyParent:
+            host.reset();
+            break;
         }
         ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         MSG msg;
