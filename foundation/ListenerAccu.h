@@ -66,6 +66,17 @@ inline CListenerAccuBase::CLifeGuard::~CLifeGuard() {
     }
 }
 
+// What a call that may destroy its object answers: true while the object still lives. No caller can drop
+// it unseen (unlike a bare bool, this also holds for virtual calls).
+class [[nodiscard]] CStillAlive {
+public:
+    CStillAlive(bool alive) : m_alive(alive) {}
+    operator bool() const { return m_alive; }
+
+private:
+    bool m_alive;
+};
+
 template <class T> class CListenerAccu : public CListenerAccuBase {
 public:
     typedef std::list<T*> ListenerList;

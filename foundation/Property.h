@@ -87,10 +87,19 @@ public:
 
     // Calls the setter with a copy of the value; returns the value passed, not read back.
     T Set(const T& value) {
+        static_cast<void>(Assign(value));
+        return value;
+    }
+
+    // Calls the setter with a copy of the value; false when the setter's events destroyed the owner (and
+    // with it this property): then nothing of either may be used.
+    [[nodiscard]] bool Assign(const T& value) {
         static_assert(Access & 2, "a read-only property cannot be set");
         Owner* owner = m_ownerPlace ? *m_ownerPlace : nullptr;
-        if (owner && m_setThunk) m_setThunk(owner, m_setter, value);
-        return value;
+        if (!owner || !m_setThunk) return true;
+        typename Listeners::CLifeGuard life(*this);
+        m_setThunk(owner, m_setter, value);
+        return !life.Destroyed();
     }
 
     // The getter's result; an unbound property reads as T().

@@ -42,51 +42,53 @@ void Listener::OnDesignerMouseWheel(CVQ_Sender*, short, POINT*) {}
 // parameters go when it returns, whatever the listeners kept or dropped.
 typedef CVQ_BeautyDialogDesignerListenerAccu Accu;
 
-void Accu::FireReservedA(CVQ_Sender* sender, INT_PTR value) {
-    Fire<Listener>(&m_reentrancy, kReservedABit, [&](Listener* l) { l->OnDesignerReservedA(sender, value); });
+CStillAlive Accu::FireReservedA(CVQ_Sender* sender, INT_PTR value) {
+    return Fire<Listener>(&m_reentrancy, kReservedABit,
+                          [&](Listener* l) { l->OnDesignerReservedA(sender, value); });
 }
 
-void Accu::FireReservedB(CVQ_Sender* sender) {
-    Fire<Listener>(&m_reentrancy, kReservedBBit, [&](Listener* l) { l->OnDesignerReservedB(sender); });
+CStillAlive Accu::FireReservedB(CVQ_Sender* sender) {
+    return Fire<Listener>(&m_reentrancy, kReservedBBit, [&](Listener* l) { l->OnDesignerReservedB(sender); });
 }
 
-void Accu::FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info, CVQIniFileReader* reader) {
-    Fire<Listener>(&m_reentrancy, kDialogInfoReadBit,
-                   [&](Listener* l) { l->OnDesignerDialogInfoRead(sender, info, reader); });
+CStillAlive Accu::FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info, CVQIniFileReader* reader) {
+    return Fire<Listener>(&m_reentrancy, kDialogInfoReadBit,
+                          [&](Listener* l) { l->OnDesignerDialogInfoRead(sender, info, reader); });
 }
 
-void Accu::FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
-                                   CVQControlTemplatePtr controlTemplates,
-                                   CVQControlTemplatePtr dialogControlTemplates) {
-    Fire<Listener>(&m_reentrancy, kTemplateFilesLoadedBit, [&](Listener* l) {
+CStillAlive Accu::FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
+                                          CVQControlTemplatePtr controlTemplates,
+                                          CVQControlTemplatePtr dialogControlTemplates) {
+    return Fire<Listener>(&m_reentrancy, kTemplateFilesLoadedBit, [&](Listener* l) {
         l->OnDesignerTemplateFilesLoaded(sender, reader, controlTemplates, dialogControlTemplates);
     });
 }
 
-void Accu::FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* info) {
-    Fire<Listener>(&m_reentrancy, kDialogTemplateAppliedBit,
-                   [&](Listener* l) { l->OnDesignerDialogTemplateApplied(sender, info); });
+CStillAlive Accu::FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* info) {
+    return Fire<Listener>(&m_reentrancy, kDialogTemplateAppliedBit,
+                          [&](Listener* l) { l->OnDesignerDialogTemplateApplied(sender, info); });
 }
 
-void Accu::FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
-                                    CWnd** control) {
-    Fire<Listener>(&m_reentrancy, kCreateUnknownControlBit, [&](Listener* l) {
+CStillAlive Accu::FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
+                                           CWnd** control) {
+    return Fire<Listener>(&m_reentrancy, kCreateUnknownControlBit, [&](Listener* l) {
         l->OnDesignerCreateUnknownControl(sender, name, position, create, control);
     });
 }
 
-void Accu::FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
-                                          RECT position, bool create, HWND* window, int* id,
-                                          CVQControlTemplatePtr templates) {
-    Fire<Listener>(&m_reentrancy, kCreateUnknownControlWindowBit, [&](Listener* l) {
+CStillAlive Accu::FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
+                                                 RECT position, bool create, HWND* window, int* id,
+                                                 CVQControlTemplatePtr templates) {
+    return Fire<Listener>(&m_reentrancy, kCreateUnknownControlWindowBit, [&](Listener* l) {
         l->OnDesignerCreateUnknownControlWindow(sender, name, templateName, position, create, window, id,
                                                 templates);
     });
 }
 
-void Accu::FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create) {
-    Fire<Listener>(&m_reentrancy, kDestroyUnknownControlBit,
-                   [&](Listener* l) { l->OnDesignerDestroyUnknownControl(sender, name, position, create); });
+CStillAlive Accu::FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create) {
+    return Fire<Listener>(&m_reentrancy, kDestroyUnknownControlBit, [&](Listener* l) {
+        l->OnDesignerDestroyUnknownControl(sender, name, position, create);
+    });
 }
 
 bool Accu::FireQueryReadControl(CVQ_Sender* sender, CString typeName) {
@@ -95,43 +97,47 @@ bool Accu::FireQueryReadControl(CVQ_Sender* sender, CString typeName) {
     });
 }
 
-void Accu::FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record, CVQIniFileReader* reader) {
-    Fire<Listener>(&m_reentrancy, kControlReadBit,
-                   [&](Listener* l) { l->OnDesignerControlRead(sender, record, reader); });
+CStillAlive Accu::FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record,
+                                  CVQIniFileReader* reader) {
+    return Fire<Listener>(&m_reentrancy, kControlReadBit,
+                          [&](Listener* l) { l->OnDesignerControlRead(sender, record, reader); });
 }
 
-void Accu::FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id, CString name) {
-    Fire<Listener>(&m_reentrancy, kBeforeCreateButtonBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateButton(sender, options, id, name); });
+CStillAlive Accu::FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id,
+                                         CString name) {
+    return Fire<Listener>(&m_reentrancy, kBeforeCreateButtonBit,
+                          [&](Listener* l) { l->OnDesignerBeforeCreateButton(sender, options, id, name); });
 }
 
-void Accu::FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id, CString name) {
-    Fire<Listener>(&m_reentrancy, kBeforeCreateStaticBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateStatic(sender, options, id, name); });
+CStillAlive Accu::FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id, CString name) {
+    return Fire<Listener>(&m_reentrancy, kBeforeCreateStaticBit,
+                          [&](Listener* l) { l->OnDesignerBeforeCreateStatic(sender, options, id, name); });
 }
 
-void Accu::FireBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name) {
-    Fire<Listener>(&m_reentrancy, kBeforeCreateEditBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateEdit(sender, options, id, name); });
+CStillAlive Accu::FireBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name) {
+    return Fire<Listener>(&m_reentrancy, kBeforeCreateEditBit,
+                          [&](Listener* l) { l->OnDesignerBeforeCreateEdit(sender, options, id, name); });
 }
 
-void Accu::FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id, CString name) {
-    Fire<Listener>(&m_reentrancy, kBeforeCreateFaderBit,
-                   [&](Listener* l) { l->OnDesignerBeforeCreateFader(sender, options, id, name); });
+CStillAlive Accu::FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id, CString name) {
+    return Fire<Listener>(&m_reentrancy, kBeforeCreateFaderBit,
+                          [&](Listener* l) { l->OnDesignerBeforeCreateFader(sender, options, id, name); });
 }
 
-void Accu::FireReservedC(CVQ_Sender* sender, INT_PTR value) {
-    Fire<Listener>(&m_reentrancy, kReservedCBit, [&](Listener* l) { l->OnDesignerReservedC(sender, value); });
+CStillAlive Accu::FireReservedC(CVQ_Sender* sender, INT_PTR value) {
+    return Fire<Listener>(&m_reentrancy, kReservedCBit,
+                          [&](Listener* l) { l->OnDesignerReservedC(sender, value); });
 }
 
-void Accu::FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog) {
-    Fire<Listener>(&m_reentrancy, kDialogTextChangedBit,
-                   [&](Listener* l) { l->OnDesignerDialogTextChanged(sender, dialog); });
+CStillAlive Accu::FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog) {
+    return Fire<Listener>(&m_reentrancy, kDialogTextChangedBit,
+                          [&](Listener* l) { l->OnDesignerDialogTextChanged(sender, dialog); });
 }
 
-void Accu::FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised) {
-    Fire<Listener>(&m_reentrancy, kActivateBit,
-                   [&](Listener* l) { l->OnDesignerActivate(sender, dialog, state, other, minimised); });
+CStillAlive Accu::FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised) {
+    return Fire<Listener>(&m_reentrancy, kActivateBit, [&](Listener* l) {
+        l->OnDesignerActivate(sender, dialog, state, other, minimised);
+    });
 }
 
 bool Accu::FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -153,12 +159,12 @@ bool Accu::FireToolTipNeedText(CVQ_Sender* sender, UINT id, NMHDR* header, LRESU
     });
 }
 
-void Accu::FireWindowPosChanging(CVQ_Sender* sender, WINDOWPOS* position) {
-    Fire<Listener>(&m_reentrancy, kWindowPosChangingBit,
-                   [&](Listener* l) { l->OnDesignerWindowPosChanging(sender, position); });
+CStillAlive Accu::FireWindowPosChanging(CVQ_Sender* sender, WINDOWPOS* position) {
+    return Fire<Listener>(&m_reentrancy, kWindowPosChangingBit,
+                          [&](Listener* l) { l->OnDesignerWindowPosChanging(sender, position); });
 }
 
-void Accu::FireMouseWheel(CVQ_Sender* sender, short delta, POINT* cursor) {
-    Fire<Listener>(&m_reentrancy, kMouseWheelBit,
-                   [&](Listener* l) { l->OnDesignerMouseWheel(sender, delta, cursor); });
+CStillAlive Accu::FireMouseWheel(CVQ_Sender* sender, short delta, POINT* cursor) {
+    return Fire<Listener>(&m_reentrancy, kMouseWheelBit,
+                          [&](Listener* l) { l->OnDesignerMouseWheel(sender, delta, cursor); });
 }

@@ -87,29 +87,36 @@ public:
     static const UINT kWindowPosChangingBit = 0x80000;
     static const UINT kMouseWheelBit = 0x200000;
 
-    virtual void FireReservedA(CVQ_Sender* sender, INT_PTR value);
-    virtual void FireReservedB(CVQ_Sender* sender);
-    virtual void FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info, CVQIniFileReader* reader);
-    virtual void FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
-                                         CVQControlTemplatePtr controlTemplates,
-                                         CVQControlTemplatePtr dialogControlTemplates);
-    virtual void FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* info);
-    virtual void FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
-                                          CWnd** control);
-    virtual void FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
-                                                RECT position, bool create, HWND* window, int* id,
-                                                CVQControlTemplatePtr templates);
-    virtual void FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create);
+    virtual CStillAlive FireReservedA(CVQ_Sender* sender, INT_PTR value);
+    virtual CStillAlive FireReservedB(CVQ_Sender* sender);
+    virtual CStillAlive FireDialogInfoRead(CVQ_Sender* sender, DesignerDialogInfo* info,
+                                           CVQIniFileReader* reader);
+    virtual CStillAlive FireTemplateFilesLoaded(CVQ_Sender* sender, CVQIniFileReader* reader,
+                                                CVQControlTemplatePtr controlTemplates,
+                                                CVQControlTemplatePtr dialogControlTemplates);
+    virtual CStillAlive FireDialogTemplateApplied(CVQ_Sender* sender, DesignerDialogInfo* info);
+    virtual CStillAlive FireCreateUnknownControl(CVQ_Sender* sender, CString name, RECT position, bool create,
+                                                 CWnd** control);
+    virtual CStillAlive FireCreateUnknownControlWindow(CVQ_Sender* sender, CString name, CString templateName,
+                                                       RECT position, bool create, HWND* window, int* id,
+                                                       CVQControlTemplatePtr templates);
+    virtual CStillAlive FireDestroyUnknownControl(CVQ_Sender* sender, CString name, RECT position,
+                                                  bool create);
     // True only when every listener answered true (true without listeners); asks no further after a false.
     virtual bool FireQueryReadControl(CVQ_Sender* sender, CString typeName);
-    virtual void FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record, CVQIniFileReader* reader);
-    virtual void FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id, CString name);
-    virtual void FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id, CString name);
-    virtual void FireBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name);
-    virtual void FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id, CString name);
-    virtual void FireReservedC(CVQ_Sender* sender, INT_PTR value);
-    virtual void FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog);
-    virtual void FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other, BOOL minimised);
+    virtual CStillAlive FireControlRead(CVQ_Sender* sender, DesignerControlRecord* record,
+                                        CVQIniFileReader* reader);
+    virtual CStillAlive FireBeforeCreateButton(CVQ_Sender* sender, UniButtonOptions* options, int* id,
+                                               CString name);
+    virtual CStillAlive FireBeforeCreateStatic(CVQ_Sender* sender, StaticOptions* options, int* id,
+                                               CString name);
+    virtual CStillAlive FireBeforeCreateEdit(CVQ_Sender* sender, EditOptions* options, int* id, CString name);
+    virtual CStillAlive FireBeforeCreateFader(CVQ_Sender* sender, FaderOptions* options, int* id,
+                                              CString name);
+    virtual CStillAlive FireReservedC(CVQ_Sender* sender, INT_PTR value);
+    virtual CStillAlive FireDialogTextChanged(CVQ_Sender* sender, CWnd* dialog);
+    virtual CStillAlive FireActivate(CVQ_Sender* sender, CWnd* dialog, UINT state, CWnd* other,
+                                     BOOL minimised);
     // The first true ends the raise.
     virtual bool FireWindowProc(CVQ_Sender* sender, LRESULT* result, UINT message, WPARAM wParam,
                                 LPARAM lParam);
@@ -118,8 +125,8 @@ public:
                                           void* pointer);
     // Every listener is asked; true when any answered true.
     virtual bool FireToolTipNeedText(CVQ_Sender* sender, UINT id, NMHDR* header, LRESULT* result);
-    virtual void FireWindowPosChanging(CVQ_Sender* sender, WINDOWPOS* position);
-    virtual void FireMouseWheel(CVQ_Sender* sender, short delta, POINT* cursor);
+    virtual CStillAlive FireWindowPosChanging(CVQ_Sender* sender, WINDOWPOS* position);
+    virtual CStillAlive FireMouseWheel(CVQ_Sender* sender, short delta, POINT* cursor);
 
 private:
     UINT m_reentrancy = 0;

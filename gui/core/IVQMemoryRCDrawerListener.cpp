@@ -7,39 +7,40 @@ bool CVQMemoryRCDrawerListenerAccu::FireQueryManaged(IVQMemoryRCDrawer* drawer,
         [&](IVQMemoryRCDrawerListener* listener) { return listener->OnQueryManaged(drawer, info); });
 }
 
-void CVQMemoryRCDrawerListenerAccu::FireRectChanged(IVQMemoryRCDrawer* drawer, const RECT* rect) {
-    Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kRectChangedBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnRectChanged(drawer, rect);
-    });
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireRectChanged(IVQMemoryRCDrawer* drawer, const RECT* rect) {
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kRectChangedBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnRectChanged(drawer, rect); });
 }
 
-void CVQMemoryRCDrawerListenerAccu::FireInvalidate(IVQMemoryRCDrawer* drawer, const RECT* rect) {
-    Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kInvalidateBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnInvalidate(drawer, rect);
-    });
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireInvalidate(IVQMemoryRCDrawer* drawer, const RECT* rect) {
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kInvalidateBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnInvalidate(drawer, rect); });
 }
 
-void CVQMemoryRCDrawerListenerAccu::FireShow(IVQMemoryRCDrawer* drawer, bool shown) {
-    Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kShowBit, [&](IVQMemoryRCDrawerListener* listener) {
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireShow(IVQMemoryRCDrawer* drawer, bool shown) {
+    return Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kShowBit, [&](IVQMemoryRCDrawerListener* listener) {
         listener->OnShow(drawer, shown);
     });
 }
 
-void CVQMemoryRCDrawerListenerAccu::FireDestroyed(IVQMemoryRCDrawer* drawer) {
-    Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kDestroyedBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnDestroyed(drawer);
-    });
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireDestroyed(IVQMemoryRCDrawer* drawer) {
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kDestroyedBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnDestroyed(drawer); });
 }
 
-void CVQMemoryRCDrawerListenerAccu::FireDrawBackground(IVQMemoryRCDrawer* drawer, CDC* dc, const RECT* rect) {
-    Fire<IVQMemoryRCDrawerListener>(
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireDrawBackground(IVQMemoryRCDrawer* drawer, CDC* dc,
+                                                              const RECT* rect) {
+    return Fire<IVQMemoryRCDrawerListener>(
         &m_reentrancy, kDrawBackgroundBit,
         [&](IVQMemoryRCDrawerListener* listener) { listener->OnDrawBackground(drawer, dc, rect); });
 }
 
-void CVQMemoryRCDrawerListenerAccu::FireMouseEvent(IVQMemoryRCDrawer* drawer,
-                                                   tagsVQMemoryRCMouseEvent* event) {
-    Fire<IVQMemoryRCDrawerListener>(&m_reentrancy, kMouseEventBit, [&](IVQMemoryRCDrawerListener* listener) {
-        listener->OnMouseEvent(drawer, event);
-    });
+CStillAlive CVQMemoryRCDrawerListenerAccu::FireMouseEvent(IVQMemoryRCDrawer* drawer,
+                                                          tagsVQMemoryRCMouseEvent* event) {
+    return Fire<IVQMemoryRCDrawerListener>(
+        &m_reentrancy, kMouseEventBit,
+        [&](IVQMemoryRCDrawerListener* listener) { listener->OnMouseEvent(drawer, event); });
 }

@@ -30,12 +30,12 @@ public:
 
     // True at the first listener that answers true.
     bool FireQueryManaged(IVQMemoryRCDrawer* drawer, tagsVQMemoryRCDrawingInfo* info);
-    void FireRectChanged(IVQMemoryRCDrawer* drawer, const RECT* rect);
-    void FireInvalidate(IVQMemoryRCDrawer* drawer, const RECT* rect);
-    void FireShow(IVQMemoryRCDrawer* drawer, bool shown);
-    void FireDestroyed(IVQMemoryRCDrawer* drawer);
-    void FireDrawBackground(IVQMemoryRCDrawer* drawer, CDC* dc, const RECT* rect);
-    void FireMouseEvent(IVQMemoryRCDrawer* drawer, tagsVQMemoryRCMouseEvent* event);
+    CStillAlive FireRectChanged(IVQMemoryRCDrawer* drawer, const RECT* rect);
+    CStillAlive FireInvalidate(IVQMemoryRCDrawer* drawer, const RECT* rect);
+    CStillAlive FireShow(IVQMemoryRCDrawer* drawer, bool shown);
+    CStillAlive FireDestroyed(IVQMemoryRCDrawer* drawer);
+    CStillAlive FireDrawBackground(IVQMemoryRCDrawer* drawer, CDC* dc, const RECT* rect);
+    CStillAlive FireMouseEvent(IVQMemoryRCDrawer* drawer, tagsVQMemoryRCMouseEvent* event);
 
 private:
     UINT m_reentrancy = 0;

@@ -1,14 +1,14 @@
 #include "gui/core/IVQMemoryRCDrawingManagerListener.h"
 
-void CVQMemoryRCDrawingManagerListenerAccu::FireInvalidateRect(CVQ_Sender* sender, const RECT* rect) {
-    Fire<IVQMemoryRCDrawingManagerListener>(
+CStillAlive CVQMemoryRCDrawingManagerListenerAccu::FireInvalidateRect(CVQ_Sender* sender, const RECT* rect) {
+    return Fire<IVQMemoryRCDrawingManagerListener>(
         &m_reentrancy, kInvalidateRectBit,
         [&](IVQMemoryRCDrawingManagerListener* listener) { listener->OnInvalidateRect(sender, rect); });
 }
 
-void CVQMemoryRCDrawingManagerListenerAccu::FireDrawBackground(CVQ_Sender* sender, CDC* dc,
-                                                               const RECT* rect) {
-    Fire<IVQMemoryRCDrawingManagerListener>(
+CStillAlive CVQMemoryRCDrawingManagerListenerAccu::FireDrawBackground(CVQ_Sender* sender, CDC* dc,
+                                                                      const RECT* rect) {
+    return Fire<IVQMemoryRCDrawingManagerListener>(
         &m_reentrancy, kDrawBackgroundBit,
         [&](IVQMemoryRCDrawingManagerListener* listener) { listener->OnDrawBackground(sender, dc, rect); });
 }

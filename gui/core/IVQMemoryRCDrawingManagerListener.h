@@ -22,8 +22,8 @@ public:
     static const UINT kQueryMemoryRCDrawingBit = 0x2;
     static const UINT kDrawBackgroundBit = 0x4;
 
-    void FireInvalidateRect(CVQ_Sender* sender, const RECT* rect);
-    void FireDrawBackground(CVQ_Sender* sender, CDC* dc, const RECT* rect);
+    CStillAlive FireInvalidateRect(CVQ_Sender* sender, const RECT* rect);
+    CStillAlive FireDrawBackground(CVQ_Sender* sender, CDC* dc, const RECT* rect);
     // True at the first listener that answers true.
     bool FireQueryMemoryRCDrawing(CVQ_Sender* sender, tagsVQMemoryRCDrawingInfo* info);
 

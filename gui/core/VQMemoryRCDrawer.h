@@ -29,7 +29,7 @@ public:
     CVQMemoryRCDrawer() = default;
     // The manager hears of the end first and lets the drawer go; then nobody hears any more.
     ~CVQMemoryRCDrawer() override {
-        FireDestroyed(this);
+        static_cast<void>(FireDestroyed(this));
         CVQMemoryRCDrawerListenerAccu::Clear();
     }
     CVQMemoryRCDrawer(const CVQMemoryRCDrawer&) = delete;
@@ -46,8 +46,7 @@ public:
         const RECT rect = GetDrawerRect();
         // The manager renders the drawer here: a listener may destroy it meanwhile.
         CLifeGuard life(static_cast<const CVQMemoryRCDrawerListenerAccu&>(*this));
-        FireInvalidate(this, &rect);
-        if (life.Destroyed()) return;
+        if (!FireInvalidate(this, &rect)) return;
         m_nInvalidating = 0;
     }
 
@@ -69,12 +68,12 @@ public:
         if (event == nullptr) return;
         const CVQPoint<int> position = this->GetPosition();
         event->parentPoint = CVQPoint<int>(position.x + event->x, position.y + event->y);
-        FireMouseEvent(this, event);
+        static_cast<void>(FireMouseEvent(this, event));
     }
 
     void DrawParentBackground(CDC* dc) override {
         const RECT rect = GetDrawerRect();
-        FireDrawBackground(this, dc, &rect);
+        static_cast<void>(FireDrawBackground(this, dc, &rect));
     }
 
     // Managed: the values stored in the control data; otherwise the window's.

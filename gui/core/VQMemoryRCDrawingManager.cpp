@@ -49,7 +49,7 @@ template <class Visit> void CVQMemoryRCDrawingManager::ForEachDrawer(Visit visit
 
 void CVQMemoryRCDrawingManager::FireOwnInvalidateRect(const RECT& rect) {
     CVQ_Sender sender(static_cast<IVQMemoryRCDrawingManager*>(this), 0);
-    FireInvalidateRect(&sender, &rect);
+    static_cast<void>(FireInvalidateRect(&sender, &rect));
 }
 
 bool CVQMemoryRCDrawingManager::OnQueryManaged(IVQMemoryRCDrawer*, tagsVQMemoryRCDrawingInfo* info) {
@@ -103,7 +103,7 @@ void CVQMemoryRCDrawingManager::OnDestroyed(IVQMemoryRCDrawer* drawer) {
 
 void CVQMemoryRCDrawingManager::OnDrawBackground(IVQMemoryRCDrawer*, CDC* dc, const RECT* rect) {
     CVQ_Sender sender(static_cast<IVQMemoryRCDrawingManager*>(this), 0);
-    FireDrawBackground(&sender, dc, rect);
+    static_cast<void>(FireDrawBackground(&sender, dc, rect));
 }
 
 void CVQMemoryRCDrawingManager::OnMouseEvent(IVQMemoryRCDrawer*, tagsVQMemoryRCMouseEvent* event) {

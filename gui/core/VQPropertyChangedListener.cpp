@@ -1,7 +1,7 @@
 #include "gui/core/VQPropertyChangedListener.h"
 
-void CVQPropertyChangedListenerAccu::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
-    Fire<CVQPropertyChangedListener>(
+CStillAlive CVQPropertyChangedListenerAccu::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+    return Fire<CVQPropertyChangedListener>(
         &m_reentrancy, kPropertyChangedBit,
         [&](CVQPropertyChangedListener* listener) { listener->OnPropertyChanged(sender, propertyId); });
 }

@@ -28,8 +28,9 @@ class CVQPropertyChangedListenerAccu : public CVQ_ListenerAccu {
 public:
     static const UINT kPropertyChangedBit = 0x1;
 
-    // A change reported from inside a listener of this list is dropped.
-    virtual void FirePropertyChanged(CVQ_Sender* sender, UINT propertyId);
+    // A change reported from inside a listener of this list is dropped. False when a listener destroyed
+    // the list's owner.
+    virtual CStillAlive FirePropertyChanged(CVQ_Sender* sender, UINT propertyId);
 
 private:
     UINT m_reentrancy = 0;

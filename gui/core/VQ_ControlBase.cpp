@@ -34,9 +34,9 @@ CVQ_ControlBase::~CVQ_ControlBase() {
     m_pData.reset();
 }
 
-void CVQ_ControlBase::FireOwnPropertyChanged(UINT propertyId) {
+bool CVQ_ControlBase::FireOwnPropertyChanged(UINT propertyId) {
     CVQ_Sender sender(this, 0);
-    FirePropertyChanged(&sender, propertyId);
+    return FirePropertyChanged(&sender, propertyId);
 }
 
 void CVQ_ControlBase::RedrawNow() {
@@ -52,7 +52,7 @@ EVisibility CVQ_ControlBase::GetVisibility() const {
 void CVQ_ControlBase::SetVisibility(EVisibility visibility) {
     if (!m_pData) return;
     m_pData->m_visibility = visibility;
-    FireOwnPropertyChanged(VQPROP_VISIBILITY);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_VISIBILITY));
 }
 
 int CVQ_ControlBase::GetEnabled() const {
@@ -98,7 +98,7 @@ CString CVQ_ControlBase::GetText() const {
 void CVQ_ControlBase::SetText(CString text) {
     if (!m_pData) return;
     m_pData->m_strText = text;
-    FireOwnPropertyChanged(VQPROP_TEXT);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_TEXT));
 }
 
 UINT CVQ_ControlBase::GetOptions() const {
@@ -108,7 +108,7 @@ UINT CVQ_ControlBase::GetOptions() const {
 void CVQ_ControlBase::SetOptions(UINT options) {
     if (!m_pData) return;
     m_pData->m_nOptions = options;
-    FireOwnPropertyChanged(VQPROP_OPTIONS);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_OPTIONS));
 }
 
 UINT CVQ_ControlBase::GetExtendedFlags() const {
@@ -118,7 +118,7 @@ UINT CVQ_ControlBase::GetExtendedFlags() const {
 void CVQ_ControlBase::SetExtendedFlags(UINT flags) {
     if (!m_pData) return;
     m_pData->m_nExtendedFlags = flags;
-    FireOwnPropertyChanged(VQPROP_EXTENDED_FLAGS);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_EXTENDED_FLAGS));
 }
 
 UINT CVQ_ControlBase::GetControlStyle() const {
@@ -128,7 +128,7 @@ UINT CVQ_ControlBase::GetControlStyle() const {
 void CVQ_ControlBase::SetControlStyle(UINT style) {
     if (!m_pData) return;
     m_pData->m_nStyle = style;
-    FireOwnPropertyChanged(VQPROP_STYLE);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_STYLE));
 }
 
 UINT CVQ_ControlBase::GetState() const {
@@ -138,7 +138,7 @@ UINT CVQ_ControlBase::GetState() const {
 void CVQ_ControlBase::SetState(UINT state) {
     if (!m_pData || m_pData->m_nState == state) return;
     m_pData->m_nState = state;
-    FireOwnPropertyChanged(VQPROP_STATE);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_STATE));
 }
 
 CVQPoint<int> CVQ_ControlBase::GetPosition() const {
@@ -148,7 +148,7 @@ CVQPoint<int> CVQ_ControlBase::GetPosition() const {
 void CVQ_ControlBase::SetPosition(CVQPoint<int> position) {
     if (!m_pData) return;
     m_pData->m_position = position;
-    FireOwnPropertyChanged(VQPROP_POSITION);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_POSITION));
 }
 
 CVQSize<int> CVQ_ControlBase::GetSize() const {
@@ -158,7 +158,7 @@ CVQSize<int> CVQ_ControlBase::GetSize() const {
 void CVQ_ControlBase::SetSize(CVQSize<int> size) {
     if (!m_pData) return;
     m_pData->m_size = size;
-    FireOwnPropertyChanged(VQPROP_SIZE);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_SIZE));
 }
 
 CVQRect<int> CVQ_ControlBase::GetRect() const {
@@ -168,7 +168,7 @@ CVQRect<int> CVQ_ControlBase::GetRect() const {
 void CVQ_ControlBase::SetRect(CVQRect<int> rect) {
     if (!m_pData) return;
     m_pData->m_rect = rect;
-    FireOwnPropertyChanged(VQPROP_RECT);
+    static_cast<void>(FireOwnPropertyChanged(VQPROP_RECT));
 }
 
 bool CVQ_ControlBase::IsDrawingValid() const {

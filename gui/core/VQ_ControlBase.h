@@ -96,7 +96,7 @@ public:
 
 protected:
     // Fires id with the control-base sender (this control, id 0).
-    void FireOwnPropertyChanged(UINT propertyId);
+    [[nodiscard]] bool FireOwnPropertyChanged(UINT propertyId);
 
 private:
     std::unique_ptr<CVQControlData> m_pData;

@@ -124,10 +124,13 @@ protected:
     template <class Iface, class Rule, class Call>
     typename Rule::Result Fire(UINT* guardWord, UINT eventBit, const typename Rule::Result& noAnswer,
                                Call call);
-    template <class Iface, class Call> void Fire(UINT* guardWord, UINT eventBit, Call call);
+    // The notification without answers: false when a listener destroyed the list (and with it the object
+    // the list belongs to), which must not be touched then.
+    template <class Iface, class Call> bool Fire(UINT* guardWord, UINT eventBit, Call call);
 
 private:
-    template <class Step> void Walk(UINT* guardWord, UINT eventBit, Step step);
+    // False when a listener destroyed the list.
+    template <class Step> bool Walk(UINT* guardWord, UINT eventBit, Step step);
     // The first entry in list order that is not in done; null when there is none.
     CVQ_Listener* NextToCall(const std::vector<CVQ_Listener*>& done) const;
     bool GuardSet(const UINT* guardWord, UINT eventBit) const;
@@ -137,7 +140,7 @@ private:
     std::vector<std::pair<CVQ_Listener*, UINT>> m_masks;
 };
 
-template <class Step> void CVQ_ListenerAccu::Walk(UINT* guardWord, UINT eventBit, Step step) {
+template <class Step> bool CVQ_ListenerAccu::Walk(UINT* guardWord, UINT eventBit, Step step) {
     SetGuard(guardWord, eventBit, true);
     CLifeGuard life(*this);
     // Clears the guard however the walk ends (a listener may throw), unless the list is gone.
@@ -156,9 +159,10 @@ template <class Step> void CVQ_ListenerAccu::Walk(UINT* guardWord, UINT eventBit
         const UINT mask = GetListenerMask(entry);
         if (mask != 0 && (mask & eventBit) == 0) continue;
         const bool goOn = step(entry);
-        if (life.Destroyed()) return;
+        if (life.Destroyed()) return false;
         if (!goOn) break;
     }
+    return true;
 }
 
 template <class Iface, class Rule, class Call>
@@ -166,16 +170,16 @@ typename Rule::Result CVQ_ListenerAccu::Fire(UINT* guardWord, UINT eventBit,
                                              const typename Rule::Result& noAnswer, Call call) {
     if (GuardSet(guardWord, eventBit) || IsEmpty()) return noAnswer;
     Rule rule(noAnswer);
-    Walk(guardWord, eventBit, [&](CVQ_Listener* entry) {
+    static_cast<void>(Walk(guardWord, eventBit, [&](CVQ_Listener* entry) {
         Iface* target = dynamic_cast<Iface*>(entry);
         return target == nullptr || !rule.Take(call(target));
-    });
+    }));
     return rule.Get();
 }
 
-template <class Iface, class Call> void CVQ_ListenerAccu::Fire(UINT* guardWord, UINT eventBit, Call call) {
-    if (GuardSet(guardWord, eventBit) || IsEmpty()) return;
-    Walk(guardWord, eventBit, [&](CVQ_Listener* entry) {
+template <class Iface, class Call> bool CVQ_ListenerAccu::Fire(UINT* guardWord, UINT eventBit, Call call) {
+    if (GuardSet(guardWord, eventBit) || IsEmpty()) return true;
+    return Walk(guardWord, eventBit, [&](CVQ_Listener* entry) {
         if (Iface* target = dynamic_cast<Iface*>(entry)) call(target);
         return true;
     });

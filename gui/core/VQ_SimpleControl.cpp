@@ -98,7 +98,7 @@ CString CVQ_SimpleControl::GetControlText() const {
 
 void CVQ_SimpleControl::SetControlText(CString text) {
     m_strText = text;
-    FireWindowPropertyChanged(VQPROP_CONTROL_TEXT);
+    static_cast<void>(FireWindowPropertyChanged(VQPROP_CONTROL_TEXT));
 }
 
 LRESULT CVQ_SimpleControl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -241,21 +241,21 @@ void CVQ_SimpleControl::OnEnable(BOOL bEnable) {
     State = bEnable ? (GetState() | 0x1) : (GetState() & ~0x1u);
     if (life.Destroyed()) return;
     CVQ_ControlBase::SetEnabled(bEnable);
-    FireWindowPropertyChanged(VQPROP_WINDOW_ENABLED);
+    static_cast<void>(FireWindowPropertyChanged(VQPROP_WINDOW_ENABLED));
 }
 
 void CVQ_SimpleControl::OnSize(UINT, int, int) {
     Default();
     const RECT window = WindowRectInParent();
     m_rcClient = RECT{0, 0, window.right - window.left, window.bottom - window.top};
-    FireWindowPropertyChanged(VQPROP_SIZE);
+    static_cast<void>(FireWindowPropertyChanged(VQPROP_SIZE));
 }
 
 void CVQ_SimpleControl::OnMove(int, int) {
     Default();
     const RECT window = WindowRectInParent();
     m_position = CVQPoint<int>(window.left, window.top);
-    FireWindowPropertyChanged(VQPROP_POSITION);
+    static_cast<void>(FireWindowPropertyChanged(VQPROP_POSITION));
 }
 
 void CVQ_SimpleControl::OnShowWindow(BOOL bShow, UINT) {
@@ -264,7 +264,7 @@ void CVQ_SimpleControl::OnShowWindow(BOOL bShow, UINT) {
     if (life.Destroyed()) return;
     CVQ_ControlBase::SetVisibility(bShow ? VQ_VISIBLE : VQ_HIDDEN);
     if (life.Destroyed()) return;
-    FireWindowPropertyChanged(VQPROP_VISIBILITY);
+    static_cast<void>(FireWindowPropertyChanged(VQPROP_VISIBILITY));
 }
 
 CWnd* CVQ_SimpleControl::GetNotifyWindow() const {
@@ -302,11 +302,7 @@ LRESULT CVQ_SimpleControl::OnGetText(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CVQ_SimpleControl::OnSetText(WPARAM, LPARAM lParam) {
     LPCSTR text = reinterpret_cast<LPCSTR>(lParam);
-    if (text != NULL) {
-        CLifeGuard life(*this);
-        ControlText = CString(text);
-        if (life.Destroyed()) return TRUE;
-    }
+    if (text != NULL && !ControlText.Assign(CString(text))) return TRUE;
     if (IsCreated() != 0) RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     return TRUE;
 }
@@ -340,9 +336,9 @@ UINT CVQ_SimpleControl::OnGetDlgCode() {
     return DLGC_WANTALLKEYS;
 }
 
-void CVQ_SimpleControl::FireWindowPropertyChanged(UINT propertyId) {
+bool CVQ_SimpleControl::FireWindowPropertyChanged(UINT propertyId) {
     CVQ_Sender sender(static_cast<CWnd*>(this), GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
-    FirePropertyChanged(&sender, propertyId);
+    return FirePropertyChanged(&sender, propertyId);
 }
 
 void CVQ_SimpleControl::InitFromWindow(bool takeText) {

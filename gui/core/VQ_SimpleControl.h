@@ -81,7 +81,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // Fires id with the window sender (this window, its dialog control id).
-    void FireWindowPropertyChanged(UINT propertyId);
+    [[nodiscard]] bool FireWindowPropertyChanged(UINT propertyId);
 
 private:
     void InitFromWindow(bool takeText);

@@ -109,7 +109,7 @@ struct ButtonTraits {
     static void Text(Options& o, const char* text) { CopyCut(o.text, text); }
     static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
         CVQ_Sender sender(r.designer, 0);
-        r.designer->FireBeforeCreateButton(&sender, o, &r.id, r.name);
+        static_cast<void>(r.designer->FireBeforeCreateButton(&sender, o, &r.id, r.name));
     }
     static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
         return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != FALSE;
@@ -125,7 +125,7 @@ struct StaticTraits {
     static void Text(Options& o, const char* text) { CopyCut(o.text, text); }
     static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
         CVQ_Sender sender(r.designer, 0);
-        r.designer->FireBeforeCreateStatic(&sender, o, &r.id, r.name);
+        static_cast<void>(r.designer->FireBeforeCreateStatic(&sender, o, &r.id, r.name));
     }
     static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
         return c.CreateFromTemplate(r.parent, r.id, o);
@@ -142,7 +142,7 @@ struct FaderTraits : NoText {
         o->maximum = 100;
         o->value = 50;
         CVQ_Sender sender(r.designer, 0);
-        r.designer->FireBeforeCreateFader(&sender, o, &r.id, r.name);
+        static_cast<void>(r.designer->FireBeforeCreateFader(&sender, o, &r.id, r.name));
     }
     static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
         return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != FALSE;
@@ -195,7 +195,7 @@ struct EditTraits : NoText {
     static RECT& Rect(Options& o) { return o.creation.rect; }
     static void BeforeCreate(DesignerCreateRequest& r, Options* o) {
         CVQ_Sender sender(r.designer, 0);
-        r.designer->FireBeforeCreateEdit(&sender, o, &r.id, r.name);
+        static_cast<void>(r.designer->FireBeforeCreateEdit(&sender, o, &r.id, r.name));
     }
     static bool Create(Control& c, DesignerCreateRequest& r, Options* o) {
         return c.CreateFromTemplate(r.parent, static_cast<UINT>(r.id), o) != 0;

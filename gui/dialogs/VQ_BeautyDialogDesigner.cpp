@@ -114,7 +114,11 @@ void CVQ_BeautyDialogDesigner::RebuildRecordIndex() {
 void CVQ_BeautyDialogDesigner::DestroyAllControls(bool unsubclass) {
     // The rules name the controls about to go: a fresh manager holds none.
     if (m_pLayout && m_pLayout->GetSetCount() > 0) m_pLayout.reset(new CVQLayoutManager);
-    for (int i = 0; i < GetRecordCount(); ++i) DestroyControl(i, unsubclass);
+    CVQ_ListenerAccu::CLifeGuard life(*this);
+    for (int i = 0; i < GetRecordCount(); ++i) {
+        DestroyControl(i, unsubclass);
+        if (life.Destroyed()) return;
+    }
     m_records.clear();
     m_firstRecordOfName.clear();
 }

@@ -64,8 +64,7 @@ bool CVQ_BeautyDialogDesigner::AllocateControl(int index) {
         LifeGuard life(*this);
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
-        FireCreateUnknownControl(&sender, name, record->position, record->create, &made);
-        if (life.Destroyed()) return false;
+        if (!FireCreateUnknownControl(&sender, name, record->position, record->create, &made)) return false;
         record = GetRecord(index);
         if (!record) return false;
         record->object = made;
@@ -103,9 +102,9 @@ bool CVQ_BeautyDialogDesigner::CreateControl(int index) {
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
         const CString templateName = record->templateName;
-        FireCreateUnknownControlWindow(&sender, name, templateName, record->position, record->create, &window, &id,
-                                       FindTemplateEntryFor(templateName));
-        if (life.Destroyed()) return false;
+        if (!FireCreateUnknownControlWindow(&sender, name, templateName, record->position, record->create,
+                                            &window, &id, FindTemplateEntryFor(templateName)))
+            return false;
         record = GetRecord(index);
         if (!record) return false;
         record->window = window;
@@ -171,8 +170,7 @@ bool CVQ_BeautyDialogDesigner::DestroyControl(int index, bool unsubclass) {
         LifeGuard life(*this);
         CVQ_Sender sender(this, 0);
         const CString name = record->name;
-        FireDestroyUnknownControl(&sender, name, record->position, record->create);
-        if (life.Destroyed()) return false;
+        if (!FireDestroyUnknownControl(&sender, name, record->position, record->create)) return false;
         record = GetRecord(index);
         if (!record) return false;
     } else {
@@ -180,8 +178,15 @@ bool CVQ_BeautyDialogDesigner::DestroyControl(int index, bool unsubclass) {
         const DesignerClassRow* row = FindDesignerClass(record->type);
         if (!row) return true;
         if (record->ownsObject && record->object) {
-            if (unsubclass && !record->create && record->object->GetSafeHwnd()) record->object->UnsubclassWindow();
-            DeleteDesignerObject(record->object);
+            // Out of the record first: the control's destroy events may ask for it again.
+            CWnd* object = record->object;
+            const bool subclassed = !record->create;
+            record->object = nullptr;
+            record->window = NULL;
+            LifeGuard life(*this);
+            if (unsubclass && subclassed && object->GetSafeHwnd()) object->UnsubclassWindow();
+            DeleteDesignerObject(object);
+            return !life.Destroyed();
         }
     }
     record->object = nullptr;

@@ -111,8 +111,7 @@ bool CVQ_BeautyDialogDesigner::LoadDialogIni(CVQIniFileReader* reader) {
         *targets[i] = loaded;
     }
     CVQ_Sender sender(this, 0);
-    FireTemplateFilesLoaded(&sender, reader, m_controlTemplates, m_dialogControlTemplates);
-    if (life.Destroyed()) return false;
+    if (!FireTemplateFilesLoaded(&sender, reader, m_controlTemplates, m_dialogControlTemplates)) return false;
     if (m_controlTemplates) ApplyDialogTemplate();
     if (life.Destroyed()) return false;
 
@@ -170,7 +169,7 @@ void CVQ_BeautyDialogDesigner::ReadDialogSection(CVQIniFileReader* reader) {
         if (!known) m_info.otherEntries.push_back(entry);
     }
     CVQ_Sender sender(this, 0);
-    FireDialogInfoRead(&sender, &m_info, reader);
+    static_cast<void>(FireDialogInfoRead(&sender, &m_info, reader));
 }
 
 bool CVQ_BeautyDialogDesigner::ReadControlSections(CVQIniFileReader* reader,
@@ -228,8 +227,7 @@ bool CVQ_BeautyDialogDesigner::ReadControlSection(CVQIniFileReader* reader, cons
     const bool take = FireQueryReadControl(&sender, record.type);
     if (life.Destroyed() || !take) return false;
     const int index = AddRecord(std::move(record));
-    FireControlRead(&sender, &m_records[index], reader);
-    return true;
+    return FireControlRead(&sender, &m_records[index], reader);
 }
 
 // ---- The dialog's own template ---------------------------------------------------------------------
@@ -296,7 +294,7 @@ void CVQ_BeautyDialogDesigner::ApplyDialogTemplate() {
         }
     }
     CVQ_Sender sender(this, 0);
-    FireDialogTemplateApplied(&sender, &m_info);
+    static_cast<void>(FireDialogTemplateApplied(&sender, &m_info));
 }
 
 // ---- Alignment -------------------------------------------------------------------------------------

@@ -362,9 +362,14 @@ void CVQ_BeautyDialog::DrawWindowlessBackground(CDC* dc, const RECT* rect) {
     m_backBuffer.BlitMode(dc, rect, 0, 255);
     DrawCaptionText(dc);
     if ((GetStyle() & WS_CLIPCHILDREN) == 0) return;
-    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-        if (child->IsWindowVisible() && dynamic_cast<IVQMemoryRCDrawer*>(child) != nullptr)
-            child->RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    // A child may delete itself while it paints: the next one is taken before.
+    HWND next = NULL;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != NULL; child = next) {
+        next = ::GetWindow(child, GW_HWNDNEXT);
+        CWnd* object = CWnd::FromHandlePermanent(child);
+        if (object != nullptr && ::IsWindowVisible(child) &&
+            dynamic_cast<IVQMemoryRCDrawer*>(object) != nullptr)
+            ::RedrawWindow(child, NULL, NULL, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     }
 }
 

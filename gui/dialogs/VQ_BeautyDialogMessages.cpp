@@ -60,8 +60,7 @@ BOOL CVQ_BeautyDialog::OnMouseWheel(UINT flags, short delta, CPoint point) {
     LifeGuard life(static_cast<CVQ_BeautyDialogDesignerListenerAccu&>(*this));
     CVQ_Sender sender = Sender();
     POINT cursor = point;
-    FireMouseWheel(&sender, delta, &cursor);
-    if (life.Destroyed()) return TRUE;
+    if (!FireMouseWheel(&sender, delta, &cursor)) return TRUE;
     if ((m_nFlags & VQBDLG_FLG_MOUSE_REFLECT) == 0) return static_cast<BOOL>(Default());
     // Only to the dialog or a window inside it: a send to a window of another program would block on
     // it and mean something else there.
@@ -134,7 +133,7 @@ void CVQ_BeautyDialog::OnSize(UINT type, int cx, int cy) {
     const bool placed = ApplyLayout(type, cx, cy);
     if (life.Destroyed()) return;
     if (placed || (m_nFlags & VQBDLG_FLG_GENERICDRAWING)) Invalidate(TRUE);
-    FireOwnPropertyChanged(8);
+    static_cast<void>(FireOwnPropertyChanged(8));
 }
 
 void CVQ_BeautyDialog::OnMove(int, int) {
@@ -144,7 +143,7 @@ void CVQ_BeautyDialog::OnMove(int, int) {
         GetWindowRect(&window);
         MoveDarkenWindow(CVQPoint<int>(window.left, window.top));
     }
-    FireOwnPropertyChanged(7);
+    static_cast<void>(FireOwnPropertyChanged(7));
 }
 
 void CVQ_BeautyDialog::ApplyCaptionColors(bool active) {
@@ -163,7 +162,7 @@ void CVQ_BeautyDialog::OnActivate(UINT state, CWnd* other, BOOL minimised) {
         (m_nFlags & VQBDLG_FLG_NO_DLGFRAME) && m_bStyleSaved && (m_nSavedStyle & WS_SYSMENU))
         ModifyStyle(0, WS_SYSMENU);
     CVQ_Sender sender = Sender();
-    FireActivate(&sender, this, state, other, minimised);
+    static_cast<void>(FireActivate(&sender, this, state, other, minimised));
 }
 
 void CVQ_BeautyDialog::OnGetMinMaxInfo(MINMAXINFO* info) {
@@ -187,7 +186,7 @@ LRESULT CVQ_BeautyDialog::OnSetText(WPARAM, LPARAM) {
     LifeGuard life(static_cast<CVQ_BeautyDialogDesignerListenerAccu&>(*this));
     DrawCaptionText(nullptr);
     CVQ_Sender sender = Sender();
-    FireDialogTextChanged(&sender, this);
+    static_cast<void>(FireDialogTextChanged(&sender, this));
     return result;
 }
 
@@ -231,5 +230,5 @@ void CVQ_BeautyDialog::OnWindowPosChanging(WINDOWPOS* position) {
         }
     }
     CVQ_Sender sender = Sender();
-    FireWindowPosChanging(&sender, position);
+    static_cast<void>(FireWindowPosChanging(&sender, position));
 }

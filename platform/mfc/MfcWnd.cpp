@@ -2,6 +2,7 @@
 #include "platform/mfc/MfcWnd.h"
 
 #include "platform/mfc/MfcDialog.h"
+#include "platform/mfc/MfcSystemCall.h"
 #include "platform/mfc/MfcThreadState.h"
 #include "platform/WinModule.h"
 
@@ -26,6 +27,17 @@ CHandleMap* WndMap(bool create) {
 // NULL, so this is asked only where a handle is about to be used.
 bool IsSpecialHandle(HWND h) {
     return h == HWND_TOP || h == HWND_BOTTOM || h == HWND_TOPMOST || h == HWND_NOTOPMOST;
+}
+
+// A window of a system control class whose own code keeps state that its destruction frees. Dialogs, the
+// default procedure and the button and static classes (whose skinned objects draw themselves and keep
+// their end in their destroy handlers) are not.
+bool IsSystemControl(HWND h) {
+    char name[32] = {};
+    if (::GetClassNameA(h, name, sizeof name) == 0) return false;
+    return lstrcmpiA(name, "#32770") != 0 && lstrcmpiA(name, "Button") != 0 &&
+           lstrcmpiA(name, "Static") != 0 &&
+           reinterpret_cast<WNDPROC>(::GetClassLongPtrA(h, GCLP_WNDPROC)) != ::DefWindowProcA;
 }
 
 // Windows that the system makes on the side during another window's creation.
@@ -398,6 +410,9 @@ BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, co
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == NULL) return FALSE;
     HWND hWnd = m_hWnd;
+    // Inside a system control's own code the window goes once that code returns (the object may be gone
+    // then).
+    if (IsSystemControl(hWnd) && AfxDeferDestroyInSystemCall(hWnd)) return TRUE;
     BOOL result = ::DestroyWindow(hWnd);
     // A subclassed object was detached (and may be gone) by OnNcDestroy. One still mapped never saw
     // the window's last message: attached only, or a temporary.
@@ -487,10 +502,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_pfnSuper != NULL) return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
-    WNDPROC super = *GetSuperWndProcAddr();
-    if (super != NULL) return ::CallWindowProcA(super, m_hWnd, message, wParam, lParam);
-    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+    WNDPROC super = m_pfnSuper != NULL ? m_pfnSuper : *GetSuperWndProcAddr();
+    if (super == NULL || super == ::DefWindowProcA) return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+    // The object may be deleted while the system's code runs: nothing of it is used after the call.
+    CSystemCallScope scope(m_hWnd, message);
+    return ::CallWindowProcA(super, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {

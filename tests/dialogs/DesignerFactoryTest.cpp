@@ -280,3 +280,45 @@ TEST_F(DesignerFactory, ADesignerEditIsNoTemporaryEditAndSurvivesFocusLoss) {
     EXPECT_TRUE(::IsWindow(window));
     EXPECT_EQ(window, edit->GetSafeHwnd());
 }
+
+namespace {
+
+// Asks the designer to destroy the edit's own record while the edit is destroyed.
+class CDestroyAgain : public CVQ_EditListener {
+public:
+    void OnEditDestroy(CVQ_Sender*) override {
+        ++heard;
+        if (heard == 1) answer = designer->DestroyControl(index, true);
+    }
+    void OnEditChanged(CVQ_Sender* sender) override { OnEditDestroy(sender); }
+    CTestDialog* designer = nullptr;
+    int index = -1;
+    int heard = 0;
+    bool answer = false;
+};
+
+TEST_F(DesignerFactory, ADestroyReenteredFromTheControlsDestroyEventDeletesTheControlOnce) {
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all controls" : "one control");
+        ASSERT_TRUE(Load(CreateSection("Edit", "CVQ_Edit", "Edit", RECT{10, 30, 150, 52})));
+        const int index = dialog.FindRecordByName("Edit");
+        auto* edit = dynamic_cast<CVQ_Edit*>(dialog.GetRecord(index)->object);
+        ASSERT_NE(nullptr, edit);
+        const HWND window = edit->GetSafeHwnd();
+        CDestroyAgain again;
+        again.designer = &dialog;
+        again.index = index;
+        static_cast<CVQ_EditListenerAccu*>(edit)->AddListener(&again, 0);
+        if (all) {
+            dialog.DestroyAllControls(true);
+        } else {
+            EXPECT_TRUE(dialog.DestroyControl(index, true));
+            EXPECT_EQ(nullptr, dialog.GetRecord(index)->object);
+        }
+        EXPECT_GE(again.heard, 1);
+        EXPECT_TRUE(again.answer);
+        EXPECT_FALSE(::IsWindow(window));
+    }
+}
+
+} // namespace

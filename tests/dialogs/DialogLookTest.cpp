@@ -5,6 +5,7 @@
 #include "gui/controls/button/VQ_UniButton.h"
 #include "gui/markup/VQTexFontMapper.h"
 #include "tests/support/DrawingTestSupport.h"
+#include "tests/support/ParkedMemory.h"
 #include "tools/skin/FontGenerator.h"
 
 #include <cstring>
@@ -292,4 +293,65 @@ TEST_F(DialogLook, AWindowlessDialogWithoutBackgroundShowsTheDialogColourNotOldP
     Canvas canvas(client.right, client.bottom, RGB(1, 1, 1));
     EraseInto(canvas);
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), canvas.Pixel(client.right / 2, client.bottom / 2));
+}
+
+namespace {
+
+// A windowless drawer child that counts its paints and may delete itself in one.
+class CSelfDeletingDrawer : public CWnd, public IVQMemoryRCDrawer {
+public:
+    void Render() override {}
+    bool QueryManaged(tagsVQMemoryRCDrawingInfo*) override { return true; }
+    void Invalidate(bool) override {}
+    bool IsInvalidating() override { return false; }
+    void OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent*, bool) override {}
+    bool HitTest(CVQPoint<int>) override { return false; }
+    IVQMemoryRC* GetMemoryRC() override { return nullptr; }
+    void RouteMouseEvent(tagsVQMemoryRCMouseEvent*) override {}
+    void DrawParentBackground(CDC*) override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_PAINT) return CWnd::WindowProc(message, wParam, lParam);
+        PAINTSTRUCT paint;
+        ::BeginPaint(m_hWnd, &paint);
+        ::EndPaint(m_hWnd, &paint);
+        ++*paints;
+        if (deleteInPaint) delete this;
+        return 0;
+    }
+    int* paints = nullptr;
+    bool deleteInPaint = false;
+};
+
+} // namespace
+
+TEST_F(DialogLook, TheWindowlessEraseGoesOnPastADrawerThatDeletesItselfInItsPaint) {
+    dialog.SetDialogFlags(VQBDLG_FLG_USE_VIRTUAL_CONTROL_BLITTING | VQBDLG_FLG_CUSTOMBKGND |
+                              VQBDLG_FLG_SOLIDERASEBKGND,
+                          RGB(10, 20, 30), nullptr, nullptr);
+    dialog.ModifyStyle(0, WS_CLIPCHILDREN);
+    int paints[3] = {};
+    CSelfDeletingDrawer* drawers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        drawers[i] = new Parked<CSelfDeletingDrawer>();
+        drawers[i]->paints = &paints[i];
+        ASSERT_TRUE(drawers[i]->CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE,
+                                         CRect(10 + 40 * i, 10, 40 + 40 * i, 30), &dialog, 4300 + i));
+    }
+    // The first of them in the walk deletes itself.
+    CSelfDeletingDrawer* victim = nullptr;
+    for (HWND child = ::GetWindow(dialog.GetSafeHwnd(), GW_CHILD); child != NULL && victim == nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        for (CSelfDeletingDrawer* d : drawers)
+            if (d->GetSafeHwnd() == child) victim = d;
+    ASSERT_NE(nullptr, victim);
+    victim->deleteInPaint = true;
+    for (int& p : paints)
+        p = 0;
+    Canvas canvas(client.right, client.bottom);
+    EraseInto(canvas);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LE(1, paints[i]) << "drawer " << i;
+    EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
+    for (CSelfDeletingDrawer* d : drawers)
+        if (d != victim) delete d;
 }

@@ -4,12 +4,12 @@ namespace {
 typedef IVQ_DropDownContainerOpenerListener L;
 }
 
-void CVQ_DropDownContainerOpenerListenerAccu::FireOpenerPressed(CVQ_Sender* sender, UINT reserved) {
-    Fire<L>(&m_nReentry, L::kOpenerPressed, [&](L* l) { l->OnOpenerPressed(sender, reserved); });
+CStillAlive CVQ_DropDownContainerOpenerListenerAccu::FireOpenerPressed(CVQ_Sender* sender, UINT reserved) {
+    return Fire<L>(&m_nReentry, L::kOpenerPressed, [&](L* l) { l->OnOpenerPressed(sender, reserved); });
 }
 
-void CVQ_DropDownContainerOpenerListenerAccu::FireOpenerMouseMove(CVQ_Sender* sender, UINT reserved) {
-    Fire<L>(&m_nReentry, L::kOpenerMouseMove, [&](L* l) { l->OnOpenerMouseMove(sender, reserved); });
+CStillAlive CVQ_DropDownContainerOpenerListenerAccu::FireOpenerMouseMove(CVQ_Sender* sender, UINT reserved) {
+    return Fire<L>(&m_nReentry, L::kOpenerMouseMove, [&](L* l) { l->OnOpenerMouseMove(sender, reserved); });
 }
 
 void CVQ_DropDownContainerOpener::GetOpenerWindowRect(RECT* rect) {
@@ -22,12 +22,12 @@ LRESULT CVQ_DropDownContainerOpener::SendOpenerMessage(UINT message, WPARAM wPar
     return ::SendMessageA(m_pOpenerWindow->GetSafeHwnd(), message, wParam, 0);
 }
 
-void CVQ_DropDownContainerOpener::NotifyOpenerPressed(UINT id) {
+CStillAlive CVQ_DropDownContainerOpener::NotifyOpenerPressed(UINT id) {
     CVQ_Sender sender(this, id);
-    FireOpenerPressed(&sender, 0);
+    return FireOpenerPressed(&sender, 0);
 }
 
-void CVQ_DropDownContainerOpener::NotifyOpenerMouseMove(UINT id) {
+CStillAlive CVQ_DropDownContainerOpener::NotifyOpenerMouseMove(UINT id) {
     CVQ_Sender sender(this, id);
-    FireOpenerMouseMove(&sender, 0);
+    return FireOpenerMouseMove(&sender, 0);
 }

@@ -17,8 +17,8 @@ public:
 // Each event has its own re-entry bit, so one may fire while the other is being delivered.
 class CVQ_DropDownContainerOpenerListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireOpenerPressed(CVQ_Sender* sender, UINT reserved);
-    virtual void FireOpenerMouseMove(CVQ_Sender* sender, UINT reserved);
+    virtual CStillAlive FireOpenerPressed(CVQ_Sender* sender, UINT reserved);
+    virtual CStillAlive FireOpenerMouseMove(CVQ_Sender* sender, UINT reserved);
 
 private:
     UINT m_nReentry = 0;
@@ -33,8 +33,8 @@ public:
     // Sends message (lParam 0) to the opener's window.
     virtual LRESULT SendOpenerMessage(UINT message, WPARAM wParam);
 
-    void NotifyOpenerPressed(UINT id);
-    void NotifyOpenerMouseMove(UINT id);
+    CStillAlive NotifyOpenerPressed(UINT id);
+    CStillAlive NotifyOpenerMouseMove(UINT id);
 
 protected:
     void SetOpenerWindow(CWnd* window) { m_pOpenerWindow = window; }

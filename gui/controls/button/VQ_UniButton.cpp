@@ -87,7 +87,7 @@ void CVQ_UniButton::InitControl(UINT id, const char* text, UINT flags, UINT exte
         }
         SetButtonTextFormat(format);
     }
-    if (extendedFlags & VQB_XFLG_MINEXTENDSIZE) SizeToText();
+    if ((extendedFlags & VQB_XFLG_MINEXTENDSIZE) && !SizeToText()) return;
     if ((extendedFlags & VQB_XFLG_OWNERDRAWSTYLE) && GetSafeHwnd() != NULL) ModifyStyle(0, BS_OWNERDRAW);
     if (extendedFlags & VQB_XFLG_CLOSEBUTTON) {
         CWnd* parent = GetSafeHwnd() != NULL ? GetParent() : nullptr;
@@ -381,8 +381,8 @@ SIZE CVQ_UniButton::GetTextExtent() {
     return SIZE{extent.cx, extent.cy};
 }
 
-void CVQ_UniButton::SizeToText() {
-    if (!m_pLook) return;
+bool CVQ_UniButton::SizeToText() {
+    if (!m_pLook) return true;
     const SIZE extent = GetTextExtent();
     const UINT x = GetExtendedFlags();
     const bool keepHeight = (x & VQB_XFLG_DYNAMICHRESIZE) && !(x & VQB_XFLG_DYNAMICVRESIZE);
@@ -396,21 +396,23 @@ void CVQ_UniButton::SizeToText() {
             height = GetSize().cy;
         }
     }
-    Size = CVQSize<int>(extent.cx, height);
+    return Size.Assign(CVQSize<int>(extent.cx, height));
 }
 
 CVQ_DIB* CVQ_UniButton::GetStateDIBByIndex(short index) const {
     return m_pLook ? m_pLook->GetStateDIBByIndex(index) : nullptr;
 }
 
-void CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+CStillAlive CVQ_UniButton::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
-    CVQPropertyChangedListenerAccu::FirePropertyChanged(sender, propertyId);
-    if (life.Destroyed() || propertyId != VQPROP_CONTROL_TEXT) return;
+    if (!CVQPropertyChangedListenerAccu::FirePropertyChanged(sender, propertyId)) return false;
+    if (propertyId != VQPROP_CONTROL_TEXT) return true;
     SetState(GetState() | VQB_STATE_CAPTION);
-    if (life.Destroyed()) return;
-    if (GetExtendedFlags() & (VQB_XFLG_DYNAMICHRESIZE | VQB_XFLG_DYNAMICVRESIZE)) SizeToText();
+    if (life.Destroyed()) return false;
+    if ((GetExtendedFlags() & (VQB_XFLG_DYNAMICHRESIZE | VQB_XFLG_DYNAMICVRESIZE)) && !SizeToText())
+        return false;
     if (m_pLook) m_pLook->SetDirty();
+    return true;
 }
 
 void CVQ_UniButton::OnCreated() {
@@ -516,7 +518,7 @@ bool CVQ_UniButton::HitTest(CVQPoint<int> point) {
 void CVQ_UniButton::OnUniButtonGUIBaseBackgroundDrawn(CVQ_Sender*, CDC* dc) {
     CVQ_Sender sender = WindowSender();
     RECT client = GetStoredClientRect();
-    FireBackgroundDrawn(&sender, dc, &client);
+    static_cast<void>(FireBackgroundDrawn(&sender, dc, &client));
 }
 
 void CVQ_UniButton::OnUniButtonGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC* rc, HICON, RECT*) {

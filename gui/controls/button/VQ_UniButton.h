@@ -79,7 +79,8 @@ public:
     int RedrawRect(const RECT* rect, BOOL erase);
     UINT GetFlags(BOOL extended) const;
     SIZE GetTextExtent();
-    void SizeToText();
+    // False when a listener of the new size destroyed the button.
+    [[nodiscard]] bool SizeToText();
     CVQ_DIB* GetStateDIBByIndex(short index) const;
     CVQ_UniButtonGUIBase* GetLook() const { return m_pLook.get(); }
 
@@ -113,7 +114,7 @@ public:
     virtual SmartPointer<tagsVQGUIGenericOptions> GetGenericOptions() const;
 
     // Control base side.
-    void FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
+    CStillAlive FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
     void OnCreated() override;
     bool IsDrawingValid() const override;
     BYTE GetAlpha() const override;

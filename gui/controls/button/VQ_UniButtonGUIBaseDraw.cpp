@@ -127,15 +127,13 @@ void CVQ_UniButtonGUIBase::DrawAll(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     // A listener of any of the events below may destroy the button and this look with it.
     CLifeGuard life(*this);
     DrawBackground(rc, control);
-    FireBackgroundDrawn(&sender, dc);
-    if (life.Destroyed()) return;
+    if (!FireBackgroundDrawn(&sender, dc)) return;
     const UINT state = control->GetState();
     if (state & VQB_STATE_CAPTION) DrawCaption(rc, control);
     if (life.Destroyed()) return;
     const RECT& marker = m_state->markerRect;
     if (marker.right - marker.left != 0 && marker.bottom - marker.top != 0) DrawMarker(rc);
-    FireDrawIcon(&sender, rc, m_state->icon, &m_state->iconRect);
-    if (life.Destroyed()) return;
+    if (!FireDrawIcon(&sender, rc, m_state->icon, &m_state->iconRect)) return;
     if ((control->GetOptions() & VQB_NO_FOCUSFRAME) == 0 && (state & VQB_STATE_FOCUSED))
         DrawFocusFrame(rc, control);
     m_state->flags |= kUpToDate;
@@ -166,8 +164,7 @@ void CVQ_UniButtonGUIBase::DrawCaption(IVQMemoryRC* rc, CVQ_ControlBase* control
     const CVQSize<int> size = control->GetSize();
     RECT rect = {0, 0, size.cx, size.cy};
     CLifeGuard life(*this);
-    FireDrawTextAndIcon(&sender, rc->GetDC(), &rect);
-    if (life.Destroyed()) return;
+    if (!FireDrawTextAndIcon(&sender, rc->GetDC(), &rect)) return;
     if (control->GetExtendedFlags() & VQB_XFLG_MARKUPTEXTFORMAT)
         DrawMarkupText(rc, control);
     else

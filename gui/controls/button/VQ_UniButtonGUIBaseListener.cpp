@@ -4,17 +4,18 @@ namespace {
 typedef CVQ_UniButtonGUIBaseListener L;
 }
 
-void CVQ_UniButtonGUIBaseListenerAccu::FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc) {
-    Fire<L>(&m_nReentry, L::kBackgroundDrawn,
-            [&](L* l) { l->OnUniButtonGUIBaseBackgroundDrawn(sender, dc); });
+CStillAlive CVQ_UniButtonGUIBaseListenerAccu::FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc) {
+    return Fire<L>(&m_nReentry, L::kBackgroundDrawn,
+                   [&](L* l) { l->OnUniButtonGUIBaseBackgroundDrawn(sender, dc); });
 }
 
-void CVQ_UniButtonGUIBaseListenerAccu::FireDrawTextAndIcon(CVQ_Sender* sender, CDC* dc, RECT* rect) {
-    Fire<L>(&m_nReentry, L::kDrawTextAndIcon,
-            [&](L* l) { l->OnUniButtonGUIBaseDrawTextAndIcon(sender, dc, rect); });
+CStillAlive CVQ_UniButtonGUIBaseListenerAccu::FireDrawTextAndIcon(CVQ_Sender* sender, CDC* dc, RECT* rect) {
+    return Fire<L>(&m_nReentry, L::kDrawTextAndIcon,
+                   [&](L* l) { l->OnUniButtonGUIBaseDrawTextAndIcon(sender, dc, rect); });
 }
 
-void CVQ_UniButtonGUIBaseListenerAccu::FireDrawIcon(CVQ_Sender* sender, IVQMemoryRC* rc, HICON icon,
-                                                    RECT* rect) {
-    Fire<L>(&m_nReentry, L::kDrawIcon, [&](L* l) { l->OnUniButtonGUIBaseDrawIcon(sender, rc, icon, rect); });
+CStillAlive CVQ_UniButtonGUIBaseListenerAccu::FireDrawIcon(CVQ_Sender* sender, IVQMemoryRC* rc, HICON icon,
+                                                           RECT* rect) {
+    return Fire<L>(&m_nReentry, L::kDrawIcon,
+                   [&](L* l) { l->OnUniButtonGUIBaseDrawIcon(sender, rc, icon, rect); });
 }

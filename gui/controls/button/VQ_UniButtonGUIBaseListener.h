@@ -21,9 +21,9 @@ public:
 // One re-entry bit per event.
 class CVQ_UniButtonGUIBaseListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc);
-    virtual void FireDrawTextAndIcon(CVQ_Sender* sender, CDC* dc, RECT* rect);
-    virtual void FireDrawIcon(CVQ_Sender* sender, IVQMemoryRC* rc, HICON icon, RECT* rect);
+    virtual CStillAlive FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc);
+    virtual CStillAlive FireDrawTextAndIcon(CVQ_Sender* sender, CDC* dc, RECT* rect);
+    virtual CStillAlive FireDrawIcon(CVQ_Sender* sender, IVQMemoryRC* rc, HICON icon, RECT* rect);
 
 private:
     UINT m_nReentry = 0;

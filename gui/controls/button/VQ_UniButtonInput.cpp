@@ -120,10 +120,8 @@ void CVQ_UniButton::Press(UINT keyFlags, CPoint point) {
     RedrawRect(&client, FALSE);
     if (life.Destroyed()) return;
     AutoRepeatTimer(kFirstRepeatInterval);
-    FirePressed(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
-    NotifyOpenerPressed(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
-    if (life.Destroyed()) return;
+    if (!FirePressed(&sender, keyFlags, &p)) return;
+    if (!NotifyOpenerPressed(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0)) return;
     if (!Notify(VQB_MSG_PRESSED, 0, 0, PostByOption())) return;
     NotifyCommand(VQB_NOTIFY_PRESSED, PostByOption());
 }
@@ -167,12 +165,10 @@ void CVQ_UniButton::Release(UINT keyFlags, CPoint point) {
     }
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireReleased(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FireReleased(&sender, keyFlags, &p)) return;
     if (!inside || GetNotifyWindow() == nullptr) return;
-    FireClicked(&sender, keyFlags, &p);
     // A listener may have deleted the button: nothing more is sent through it.
-    if (life.Destroyed()) return;
+    if (!FireClicked(&sender, keyFlags, &p)) return;
     NotifyCommand(VQB_NOTIFY_RELEASED, true);
     NotifyCommand(BN_CLICKED, true);
 }
@@ -180,8 +176,7 @@ void CVQ_UniButton::Release(UINT keyFlags, CPoint point) {
 void CVQ_UniButton::AbortPress() {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     CVQ_Sender sender = BaseSender();
-    FirePressAborted(&sender);
-    if (life.Destroyed()) return;
+    if (!FirePressAborted(&sender)) return;
     StopAutoRepeat();
     for (UINT bit : {VQB_STATE_LPRESSED, VQB_STATE_RPRESSED, VQB_STATE_DOWN}) {
         SetState(GetState() & ~bit);
@@ -202,8 +197,7 @@ void CVQ_UniButton::DoubleClick(UINT keyFlags, CPoint point) {
     if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireDoubleClick(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FireDoubleClick(&sender, keyFlags, &p)) return;
     NotifyCommand(BN_DOUBLECLICKED, PostByOption());
 }
 
@@ -215,7 +209,7 @@ void CVQ_UniButton::RightPress(UINT keyFlags, CPoint point) {
     if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireRButtonDown(&sender, keyFlags, &p);
+    static_cast<void>(FireRButtonDown(&sender, keyFlags, &p));
 }
 
 void CVQ_UniButton::RightRelease(UINT keyFlags, CPoint point) {
@@ -225,8 +219,7 @@ void CVQ_UniButton::RightRelease(UINT keyFlags, CPoint point) {
     if (!EndCapture() || !IsInside(point)) return;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireRButtonUp(&sender, keyFlags, &p);
-    if (life.Destroyed()) return;
+    if (!FireRButtonUp(&sender, keyFlags, &p)) return;
     NotifyCommand(VQB_NOTIFY_RBUTTONUP, PostByOption());
 }
 
@@ -267,8 +260,7 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
             if (life.Destroyed()) return;
             CVQ_Sender sender = WindowSender();
             POINT p = point;
-            FireMouseEnter(&sender, &p, keyFlags);
-            if (life.Destroyed()) return;
+            if (!FireMouseEnter(&sender, &p, keyFlags)) return;
             Redraw(FALSE);
         }
     }
@@ -276,9 +268,8 @@ void CVQ_UniButton::MouseMove(UINT keyFlags, CPoint point) {
     m_lastMousePoint = point;
     CVQ_Sender sender = WindowSender();
     POINT p = point;
-    FireMouseMove(&sender, &p);
-    if (life.Destroyed()) return;
-    NotifyOpenerMouseMove(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
+    if (!FireMouseMove(&sender, &p)) return;
+    static_cast<void>(NotifyOpenerMouseMove(GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0));
 }
 
 bool CVQ_UniButton::IsCursorInside() {
@@ -299,7 +290,7 @@ void CVQ_UniButton::StopHover() {
     Redraw(FALSE);
     if (life.Destroyed()) return;
     CVQ_Sender sender = BaseSender();
-    FireMouseLeave(&sender);
+    static_cast<void>(FireMouseLeave(&sender));
 }
 
 void CVQ_UniButton::AutoRepeatTimer(int interval) {
@@ -486,7 +477,7 @@ void CVQ_UniButton::OnSetFocus(CWnd* pOldWnd) {
     Redraw(FALSE);
     if (life.Destroyed()) return;
     CVQ_Sender sender = WindowSender();
-    FireSetFocus(&sender, pOldWnd);
+    static_cast<void>(FireSetFocus(&sender, pOldWnd));
 }
 
 void CVQ_UniButton::OnKillFocus(CWnd* pNewWnd) {
@@ -499,7 +490,7 @@ void CVQ_UniButton::OnKillFocus(CWnd* pNewWnd) {
     if (life.Destroyed()) return;
     StopAutoRepeat();
     CVQ_Sender sender = WindowSender();
-    FireKillFocus(&sender, pNewWnd);
+    static_cast<void>(FireKillFocus(&sender, pNewWnd));
 }
 
 void CVQ_UniButton::OnTimer(UINT_PTR nIDEvent) {
@@ -508,8 +499,7 @@ void CVQ_UniButton::OnTimer(UINT_PTR nIDEvent) {
         if (GetNotifyWindow() != nullptr) {
             CVQ_Sender sender = WindowSender();
             POINT centre = ClientCentre();
-            FirePressed(&sender, 0, &centre);
-            if (life.Destroyed()) return;
+            if (!FirePressed(&sender, 0, &centre)) return;
             NotifyCommand(BN_CLICKED, true);
             AutoRepeatTimer(-1);
         }
@@ -525,11 +515,14 @@ void CVQ_UniButton::OnEnable(BOOL bEnable) {
 }
 
 void CVQ_UniButton::OnDestroy() {
-    SetCheck(0, true);
+    LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
+    // A window being destroyed draws nothing.
+    SetCheck(0, false);
+    if (life.Destroyed()) return;
     StopAutoRepeat();
     // Without its window the icon has nowhere to go.
     if (GetAnimatedIcon() != nullptr) StopIconAnimation(false);
-    FireDestroyed(this);
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }
@@ -538,14 +531,14 @@ void CVQ_UniButton::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
     Default();
     if (lpwndpos != nullptr && (lpwndpos->flags & (SWP_NOSIZE | SWP_NOMOVE))) {
         const RECT rect = GetDrawerRect();
-        FireRectChanged(this, &rect);
+        static_cast<void>(FireRectChanged(this, &rect));
     }
 }
 
 void CVQ_UniButton::OnShowWindow(BOOL bShow, UINT nStatus) {
     LifeGuard life(static_cast<CVQ_UniButtonListenerAccu&>(*this));
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
-    if (!life.Destroyed() && IsWindowless()) FireShow(this, bShow == 1);
+    if (!life.Destroyed() && IsWindowless()) static_cast<void>(FireShow(this, bShow == 1));
 }
 
 void CVQ_UniButton::OnSize(UINT nType, int cx, int cy) {
@@ -566,8 +559,7 @@ void CVQ_UniButton::OnMove(int x, int y) {
         RECT window;
         GetWindowRect(&window);
         if (CWnd* parent = GetParent()) parent->ScreenToClient(&window);
-        CVQMemoryRCDrawerListenerAccu::FireInvalidate(this, &window);
-        if (life.Destroyed()) return;
+        if (!CVQMemoryRCDrawerListenerAccu::FireInvalidate(this, &window)) return;
     }
     CVQ_SimpleControl::OnMove(x, y);
 }

@@ -24,11 +24,11 @@ private:
 
 // The list-wide flag is the guard word (bit 1) of every event; the event's own bit only picks the
 // listeners by their masks.
-template <class Call> void CVQ_UniButtonListenerAccu::Notify(UINT bit, Call call) {
-    if (m_bReentry != 0 || IsEmpty()) return;
+template <class Call> CStillAlive CVQ_UniButtonListenerAccu::Notify(UINT bit, Call call) {
+    if (m_bReentry != 0 || IsEmpty()) return true;
     ReentryScope scope(*this);
     UINT guard = 0;
-    Fire<L>(&guard, bit, call);
+    return Fire<L>(&guard, bit, call);
 }
 
 template <class Rule, class Call> bool CVQ_UniButtonListenerAccu::Ask(UINT bit, bool noAnswer, Call call) {
@@ -43,52 +43,52 @@ bool CVQ_UniButtonListenerAccu::FirePreTranslateMessage(CVQ_Sender* sender, MSG*
                                 [&](L* l) { return l->OnUniButtonPreTranslateMessage(sender, msg); });
 }
 
-void CVQ_UniButtonListenerAccu::FirePressed(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
-    Notify(L::kPressed, [&](L* l) { l->OnUniButtonPressed(sender, keyFlags, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FirePressed(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
+    return Notify(L::kPressed, [&](L* l) { l->OnUniButtonPressed(sender, keyFlags, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireReleased(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
-    Notify(L::kReleased, [&](L* l) { l->OnUniButtonReleased(sender, keyFlags, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FireReleased(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
+    return Notify(L::kReleased, [&](L* l) { l->OnUniButtonReleased(sender, keyFlags, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireDoubleClick(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
-    Notify(L::kDoubleClick, [&](L* l) { l->OnUniButtonDoubleClick(sender, keyFlags, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FireDoubleClick(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
+    return Notify(L::kDoubleClick, [&](L* l) { l->OnUniButtonDoubleClick(sender, keyFlags, point); });
 }
 
 bool CVQ_UniButtonListenerAccu::FireMove(CVQ_Sender* sender, int x, int y) {
     return Ask<CVQ_AnyTrueRule>(L::kMove, false, [&](L* l) { return l->OnUniButtonMove(sender, x, y); });
 }
 
-void CVQ_UniButtonListenerAccu::FireRButtonDown(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
-    Notify(L::kRButtonDown, [&](L* l) { l->OnUniButtonRButtonDown(sender, keyFlags, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FireRButtonDown(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
+    return Notify(L::kRButtonDown, [&](L* l) { l->OnUniButtonRButtonDown(sender, keyFlags, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireRButtonUp(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
-    Notify(L::kRButtonUp, [&](L* l) { l->OnUniButtonRButtonUp(sender, keyFlags, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FireRButtonUp(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
+    return Notify(L::kRButtonUp, [&](L* l) { l->OnUniButtonRButtonUp(sender, keyFlags, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireClicked(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
-    Notify(L::kClicked, [&](L* l) { l->OnUniButtonClicked(sender, keyFlags, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FireClicked(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
+    return Notify(L::kClicked, [&](L* l) { l->OnUniButtonClicked(sender, keyFlags, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc, RECT* client) {
-    Notify(L::kBackgroundDrawn, [&](L* l) { l->OnUniButtonBackgroundDrawn(sender, dc, client); });
+CStillAlive CVQ_UniButtonListenerAccu::FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc, RECT* client) {
+    return Notify(L::kBackgroundDrawn, [&](L* l) { l->OnUniButtonBackgroundDrawn(sender, dc, client); });
 }
 
-void CVQ_UniButtonListenerAccu::FireMouseMove(CVQ_Sender* sender, POINT* point) {
-    Notify(L::kMouseMove, [&](L* l) { l->OnUniButtonMouseMove(sender, point); });
+CStillAlive CVQ_UniButtonListenerAccu::FireMouseMove(CVQ_Sender* sender, POINT* point) {
+    return Notify(L::kMouseMove, [&](L* l) { l->OnUniButtonMouseMove(sender, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireMouseEnter(CVQ_Sender* sender, POINT* point, UINT keyFlags) {
-    Notify(L::kMouseEnter, [&](L* l) { l->OnUniButtonMouseEnter(sender, point, keyFlags); });
+CStillAlive CVQ_UniButtonListenerAccu::FireMouseEnter(CVQ_Sender* sender, POINT* point, UINT keyFlags) {
+    return Notify(L::kMouseEnter, [&](L* l) { l->OnUniButtonMouseEnter(sender, point, keyFlags); });
 }
 
-void CVQ_UniButtonListenerAccu::FireMouseLeave(CVQ_Sender* sender) {
-    Notify(L::kMouseLeave, [&](L* l) { l->OnUniButtonMouseLeave(sender); });
+CStillAlive CVQ_UniButtonListenerAccu::FireMouseLeave(CVQ_Sender* sender) {
+    return Notify(L::kMouseLeave, [&](L* l) { l->OnUniButtonMouseLeave(sender); });
 }
 
-void CVQ_UniButtonListenerAccu::FirePressAborted(CVQ_Sender* sender) {
-    Notify(L::kPressAborted, [&](L* l) { l->OnUniButtonPressAborted(sender); });
+CStillAlive CVQ_UniButtonListenerAccu::FirePressAborted(CVQ_Sender* sender) {
+    return Notify(L::kPressAborted, [&](L* l) { l->OnUniButtonPressAborted(sender); });
 }
 
 bool CVQ_UniButtonListenerAccu::FireQueryPress(CVQ_Sender* sender, UINT keyFlags, POINT* point) {
@@ -96,10 +96,10 @@ bool CVQ_UniButtonListenerAccu::FireQueryPress(CVQ_Sender* sender, UINT keyFlags
                                    [&](L* l) { return l->OnUniButtonQueryPress(sender, keyFlags, point); });
 }
 
-void CVQ_UniButtonListenerAccu::FireSetFocus(CVQ_Sender* sender, CWnd* lost) {
-    Notify(L::kSetFocus, [&](L* l) { l->OnUniButtonSetFocus(sender, lost); });
+CStillAlive CVQ_UniButtonListenerAccu::FireSetFocus(CVQ_Sender* sender, CWnd* lost) {
+    return Notify(L::kSetFocus, [&](L* l) { l->OnUniButtonSetFocus(sender, lost); });
 }
 
-void CVQ_UniButtonListenerAccu::FireKillFocus(CVQ_Sender* sender, CWnd* gets) {
-    Notify(L::kKillFocus, [&](L* l) { l->OnUniButtonKillFocus(sender, gets); });
+CStillAlive CVQ_UniButtonListenerAccu::FireKillFocus(CVQ_Sender* sender, CWnd* gets) {
+    return Notify(L::kKillFocus, [&](L* l) { l->OnUniButtonKillFocus(sender, gets); });
 }

@@ -53,26 +53,26 @@ public:
 class CVQ_UniButtonListenerAccu : public CVQ_ListenerAccu {
 public:
     virtual bool FirePreTranslateMessage(CVQ_Sender* sender, MSG* msg);
-    virtual void FirePressed(CVQ_Sender* sender, UINT keyFlags, POINT* point);
-    virtual void FireReleased(CVQ_Sender* sender, UINT keyFlags, POINT* point);
-    virtual void FireDoubleClick(CVQ_Sender* sender, UINT keyFlags, POINT* point);
+    virtual CStillAlive FirePressed(CVQ_Sender* sender, UINT keyFlags, POINT* point);
+    virtual CStillAlive FireReleased(CVQ_Sender* sender, UINT keyFlags, POINT* point);
+    virtual CStillAlive FireDoubleClick(CVQ_Sender* sender, UINT keyFlags, POINT* point);
     virtual bool FireMove(CVQ_Sender* sender, int x, int y);
-    virtual void FireRButtonDown(CVQ_Sender* sender, UINT keyFlags, POINT* point);
-    virtual void FireRButtonUp(CVQ_Sender* sender, UINT keyFlags, POINT* point);
-    virtual void FireClicked(CVQ_Sender* sender, UINT keyFlags, POINT* point);
-    virtual void FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc, RECT* client);
-    virtual void FireMouseMove(CVQ_Sender* sender, POINT* point);
-    virtual void FireMouseEnter(CVQ_Sender* sender, POINT* point, UINT keyFlags);
-    virtual void FireMouseLeave(CVQ_Sender* sender);
-    virtual void FirePressAborted(CVQ_Sender* sender);
+    virtual CStillAlive FireRButtonDown(CVQ_Sender* sender, UINT keyFlags, POINT* point);
+    virtual CStillAlive FireRButtonUp(CVQ_Sender* sender, UINT keyFlags, POINT* point);
+    virtual CStillAlive FireClicked(CVQ_Sender* sender, UINT keyFlags, POINT* point);
+    virtual CStillAlive FireBackgroundDrawn(CVQ_Sender* sender, CDC* dc, RECT* client);
+    virtual CStillAlive FireMouseMove(CVQ_Sender* sender, POINT* point);
+    virtual CStillAlive FireMouseEnter(CVQ_Sender* sender, POINT* point, UINT keyFlags);
+    virtual CStillAlive FireMouseLeave(CVQ_Sender* sender);
+    virtual CStillAlive FirePressAborted(CVQ_Sender* sender);
     // Stops asking at the first veto.
     virtual bool FireQueryPress(CVQ_Sender* sender, UINT keyFlags, POINT* point);
-    virtual void FireSetFocus(CVQ_Sender* sender, CWnd* lost);
-    virtual void FireKillFocus(CVQ_Sender* sender, CWnd* gets);
+    virtual CStillAlive FireSetFocus(CVQ_Sender* sender, CWnd* lost);
+    virtual CStillAlive FireKillFocus(CVQ_Sender* sender, CWnd* gets);
 
 private:
     class ReentryScope;
-    template <class Call> void Notify(UINT bit, Call call);
+    template <class Call> CStillAlive Notify(UINT bit, Call call);
     template <class Rule, class Call> bool Ask(UINT bit, bool noAnswer, Call call);
 
     BYTE m_bReentry = 0;

@@ -165,8 +165,7 @@ void CVQ_ColorFrame::OnLButtonDown(UINT nFlags, CPoint point) {
     CLife life(LifeList());
     if ((GetOptions() & VQCOLF_FLG_NOTIFY_CAPTIONCLICKED) && m_look && point.y < m_look->GetCaptionHeight()) {
         CVQ_Sender sender(static_cast<CWnd*>(this), GetDlgCtrlID());
-        FireColorFrameClicked(&sender);
-        if (life.Destroyed()) return;
+        if (!FireColorFrameClicked(&sender)) return;
     }
     CVQ_SimpleControl::OnLButtonDown(nFlags, point);
 }

@@ -13,5 +13,5 @@ public:
 // One busy flag for the whole list.
 class CVQ_ColorFrameListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireColorFrameClicked(CVQ_Sender* sender);
+    virtual CStillAlive FireColorFrameClicked(CVQ_Sender* sender);
 };

@@ -47,13 +47,11 @@ void CVQ_ColorWheel::Redraw(BOOL erase) {
     if (IsManaged() && !life.Destroyed()) Invalidate(true);
 }
 
-bool CVQ_ColorWheel::Notify(void (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*)) {
-    CLife life(LifeList());
+bool CVQ_ColorWheel::Notify(CStillAlive (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*)) {
     // The wheel's events carry control id 0 whatever the dialog id.
     CVQ_Sender sender(static_cast<CWnd*>(this), 0);
     m_renderer->SetFiring(true);
-    (this->*fire)(&sender);
-    if (life.Destroyed()) return false;
+    if (!(this->*fire)(&sender)) return false;
     m_renderer->SetFiring(false);
     return true;
 }
@@ -275,20 +273,19 @@ void CVQ_ColorWheel::OnWindowPosChanging(WINDOWPOS* position) {
         rect.right = rect.left + position->cx;
         rect.bottom = rect.top + position->cy;
     }
-    FireRectChanged(this, &rect);
+    static_cast<void>(FireRectChanged(this, &rect));
 }
 
 void CVQ_ColorWheel::OnShowWindow(BOOL bShow, UINT nStatus) {
     CLife life(LifeList());
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
     if (life.Destroyed()) return;
-    if (IsManaged() && !life.Destroyed()) FireShow(this, bShow != FALSE);
+    if (IsManaged() && !life.Destroyed()) static_cast<void>(FireShow(this, bShow != FALSE));
 }
 
 void CVQ_ColorWheel::OnDestroy() {
     CLife life(LifeList());
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

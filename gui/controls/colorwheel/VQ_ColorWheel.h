@@ -79,7 +79,7 @@ protected:
 private:
     typedef CVQ_ListenerAccu::CLifeGuard CLife;
     void Route(int kind, UINT nFlags, CPoint point, int button);
-    bool Notify(void (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*));
+    bool Notify(CStillAlive (CVQ_ColorWheelListenerAccu::*fire)(CVQ_Sender*));
     bool HoldsMouse() const { return (GetState() & VQCW_STATE_CAPTURE) != 0; }
 
     std::unique_ptr<CVQColorWheelRenderer> m_renderer;

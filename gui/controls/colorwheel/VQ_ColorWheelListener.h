@@ -18,9 +18,9 @@ public:
 // A busy bit per event.
 class CVQ_ColorWheelListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireColorChanged(CVQ_Sender* sender);
-    virtual void FireColorCommitted(CVQ_Sender* sender);
-    virtual void FireWheelStep(CVQ_Sender* sender);
+    virtual CStillAlive FireColorChanged(CVQ_Sender* sender);
+    virtual CStillAlive FireColorCommitted(CVQ_Sender* sender);
+    virtual CStillAlive FireWheelStep(CVQ_Sender* sender);
 
 private:
     UINT m_reentrancy = 0;

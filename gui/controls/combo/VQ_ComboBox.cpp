@@ -197,7 +197,7 @@ void CVQ_ComboBox::NotifySelChange() {
         }
     }
     CVQ_Sender sender = Sender();
-    FireSelChange(&sender);
+    static_cast<void>(FireSelChange(&sender));
 }
 
 BOOL CVQ_ComboBox::OnSelEndOk() {
@@ -222,7 +222,7 @@ BOOL CVQ_ComboBox::OnSelEndOk() {
             if (life.Destroyed()) return TRUE;
         }
         CVQ_Sender sender = Sender();
-        FireSelChange(&sender);
+        static_cast<void>(FireSelChange(&sender));
         return TRUE;
     }
     // Refused: the previous selection and its text come back.

@@ -4,12 +4,12 @@ namespace {
 typedef CVQ_ComboBoxListener L;
 }
 
-void CVQ_ComboBoxListenerAccu::FireSelChange(CVQ_Sender* sender) {
-    Fire<L>(&m_nReentry, L::kSelChange, [&](L* l) { l->OnComboBoxSelChange(sender); });
+CStillAlive CVQ_ComboBoxListenerAccu::FireSelChange(CVQ_Sender* sender) {
+    return Fire<L>(&m_nReentry, L::kSelChange, [&](L* l) { l->OnComboBoxSelChange(sender); });
 }
 
-void CVQ_ComboBoxListenerAccu::FireMenuCommand(CVQ_Sender* sender, UINT command) {
-    Fire<L>(&m_nReentry, L::kMenuCommand, [&](L* l) { l->OnComboBoxMenuCommand(sender, command); });
+CStillAlive CVQ_ComboBoxListenerAccu::FireMenuCommand(CVQ_Sender* sender, UINT command) {
+    return Fire<L>(&m_nReentry, L::kMenuCommand, [&](L* l) { l->OnComboBoxMenuCommand(sender, command); });
 }
 
 bool CVQ_ComboBoxListenerAccu::FireCreateDropButton(CVQ_Sender* sender, CVQ_UniButton* button,
@@ -19,8 +19,8 @@ bool CVQ_ComboBoxListenerAccu::FireCreateDropButton(CVQ_Sender* sender, CVQ_UniB
     });
 }
 
-void CVQ_ComboBoxListenerAccu::FireDropDown(CVQ_Sender* sender) {
-    Fire<L>(&m_nReentry, L::kDropDown, [&](L* l) { l->OnComboBoxDropDown(sender); });
+CStillAlive CVQ_ComboBoxListenerAccu::FireDropDown(CVQ_Sender* sender) {
+    return Fire<L>(&m_nReentry, L::kDropDown, [&](L* l) { l->OnComboBoxDropDown(sender); });
 }
 
 bool CVQ_ComboBoxListenerAccu::FireQueryItemText(CVQ_Sender* sender, int index, CString& text) {

@@ -32,11 +32,11 @@ public:
 // A fire does nothing while its own event is being delivered or when the list is empty.
 class CVQ_ComboBoxListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireSelChange(CVQ_Sender* sender);
-    virtual void FireMenuCommand(CVQ_Sender* sender, UINT command);
+    virtual CStillAlive FireSelChange(CVQ_Sender* sender);
+    virtual CStillAlive FireMenuCommand(CVQ_Sender* sender, UINT command);
     // Stops at the first true.
     virtual bool FireCreateDropButton(CVQ_Sender* sender, CVQ_UniButton* button, const UniButtonOptions* record);
-    virtual void FireDropDown(CVQ_Sender* sender);
+    virtual CStillAlive FireDropDown(CVQ_Sender* sender);
     // Asks every listener; true when any replaced the text.
     virtual bool FireQueryItemText(CVQ_Sender* sender, int index, CString& text);
 

@@ -195,8 +195,7 @@ void CVQ_ComboBox::ShowDropMenu() {
     if (!InMenuMode() || !m_pMenu || !m_pButton || m_pButton->GetSafeHwnd() == NULL) return;
     LifeGuard life(static_cast<CVQ_ComboBoxListenerAccu&>(*this));
     CVQ_Sender sender = Sender();
-    FireDropDown(&sender);
-    if (life.Destroyed()) return;
+    if (!FireDropDown(&sender)) return;
     FillDropMenu();
     if (life.Destroyed()) return;
     if (!m_pMenu || !m_pButton || m_pButton->GetSafeHwnd() == NULL) return;

@@ -263,8 +263,7 @@ void CVQ_Edit::RequestNotify() {
 void CVQ_Edit::NotifyChange() {
     CLife life(LifeList());
     CVQ_Sender sender = MakeSender();
-    FireChanged(&sender);
-    if (life.Destroyed() || GetSafeHwnd() == NULL || (m_nFlags & VQE_DISABLE_MESSAGES)) return;
+    if (!FireChanged(&sender) || GetSafeHwnd() == NULL || (m_nFlags & VQE_DISABLE_MESSAGES)) return;
     const HWND parent = ::GetParent(m_hWnd);
     if (parent == NULL) return;
     const WPARAM id = static_cast<WPARAM>(GetDlgCtrlID()) & 0xFFFF;
@@ -282,11 +281,9 @@ void CVQ_Edit::NotifyChange() {
 BOOL CVQ_Edit::OnReflectChange() {
     if (m_bSending) return FALSE;
     const BOOL spare = (m_nFlags & VQE_DISABLE_MESSAGES) != 0;
-    CLife life(LifeList());
     CVQ_Sender sender = MakeSender();
-    FireChanged(&sender);
     // A listener that deleted the edit leaves the notification to nobody.
-    return life.Destroyed() ? TRUE : spare;
+    return FireChanged(&sender) ? spare : TRUE;
 }
 
 void CVQ_Edit::OnReflectUpdate() {
@@ -317,8 +314,7 @@ void CVQ_Edit::OnSetFocus(CWnd*) {
     Default();
     if (life.Destroyed()) return;
     CVQ_Sender sender = MakeSender();
-    FireSetFocus(&sender);
-    if (life.Destroyed() || GetSafeHwnd() == NULL) return;
+    if (!FireSetFocus(&sender) || GetSafeHwnd() == NULL) return;
     m_bFocused = true;
     m_nRuntime |= VQE_RUNTIME_MOUSE_ON_EDIT;
     UpdateHoverFrame();
@@ -327,8 +323,7 @@ void CVQ_Edit::OnSetFocus(CWnd*) {
         if (life.Destroyed() || GetSafeHwnd() == NULL) return;
         SetSel(0, -1);
         SendMessage(EM_SCROLLCARET);
-        FireTextUpdated(&sender);
-        if (life.Destroyed() || GetSafeHwnd() == NULL) return;
+        if (!FireTextUpdated(&sender) || GetSafeHwnd() == NULL) return;
         RequestNotify();
         if (life.Destroyed() || GetSafeHwnd() == NULL) return;
     }
@@ -358,13 +353,11 @@ void CVQ_Edit::OnKillFocus(CWnd*) {
         return;
     }
     if (IsNumeric()) {
-        FireTextUpdated(&sender);
-        if (life.Destroyed() || GetSafeHwnd() == NULL) return;
+        if (!FireTextUpdated(&sender) || GetSafeHwnd() == NULL) return;
         RequestNotify();
         if (life.Destroyed() || GetSafeHwnd() == NULL) return;
     }
-    FireKillFocus(&sender);
-    if (life.Destroyed() || GetSafeHwnd() == NULL) return;
+    if (!FireKillFocus(&sender) || GetSafeHwnd() == NULL) return;
     Default();
 }
 
@@ -383,7 +376,7 @@ void CVQ_Edit::OnEnable(BOOL bEnable) {
     Default();
     if (life.Destroyed()) return;
     CVQ_Sender sender = MakeSender();
-    FireEnable(&sender, bEnable);
+    static_cast<void>(FireEnable(&sender, bEnable));
 }
 
 void CVQ_Edit::OnDestroy() {
@@ -392,8 +385,7 @@ void CVQ_Edit::OnDestroy() {
     Default();
     if (life.Destroyed()) return;
     CVQ_Sender sender = MakeSender();
-    FireDestroy(&sender);
-    if (life.Destroyed()) return;
+    if (!FireDestroy(&sender)) return;
     DeleteGdi();
 }
 
@@ -403,8 +395,7 @@ LRESULT CVQ_Edit::OnSetText(WPARAM, LPARAM) {
     if (life.Destroyed()) return result;
     if (IsNumeric()) {
         CVQ_Sender sender = MakeSender();
-        FireTextUpdated(&sender);
-        if (life.Destroyed() || GetSafeHwnd() == NULL) return result;
+        if (!FireTextUpdated(&sender) || GetSafeHwnd() == NULL) return result;
     }
     UpdateScrollBars(3);
     return result;

@@ -25,15 +25,15 @@ public:
 // While any event is being delivered every other event of the same list is dropped.
 class CVQ_EditListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireChanged(CVQ_Sender* sender);
-    virtual void FireTextUpdated(CVQ_Sender* sender);
-    virtual void FireSetFocus(CVQ_Sender* sender);
-    virtual void FireEnable(CVQ_Sender* sender, BOOL enabled);
-    virtual void FireDestroy(CVQ_Sender* sender);
-    virtual void FireKillFocus(CVQ_Sender* sender);
+    virtual CStillAlive FireChanged(CVQ_Sender* sender);
+    virtual CStillAlive FireTextUpdated(CVQ_Sender* sender);
+    virtual CStillAlive FireSetFocus(CVQ_Sender* sender);
+    virtual CStillAlive FireEnable(CVQ_Sender* sender, BOOL enabled);
+    virtual CStillAlive FireDestroy(CVQ_Sender* sender);
+    virtual CStillAlive FireKillFocus(CVQ_Sender* sender);
 
 private:
-    template <class Call> void Notify(UINT bit, Call call);
+    template <class Call> CStillAlive Notify(UINT bit, Call call);
 
     UINT m_nReentry = 0;
 };

@@ -108,10 +108,8 @@ void CVQ_Fader::SetValue(int value) {
     // The glide follows every value set other than by its own steps.
     m_nGlideTarget = value;
     if ((GetOptions() & VQF_QUILL_FADER) && m_dragOverlay.Get() != nullptr) m_dragOverlay->value = value;
-    CLife life(LifeList());
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_VALUE);
-    if (!life.Destroyed()) Redraw(TRUE);
+    if (FirePropertyChanged(&sender, VQF_PROP_VALUE)) Redraw(TRUE);
 }
 
 int CVQ_Fader::GetDefaultValue() const {
@@ -121,7 +119,7 @@ int CVQ_Fader::GetDefaultValue() const {
 void CVQ_Fader::SetDefaultValue(int value) {
     m_nDefaultValue = value;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_DEFAULT);
+    static_cast<void>(FirePropertyChanged(&sender, VQF_PROP_DEFAULT));
 }
 
 int CVQ_Fader::GetMinimum() const {
@@ -131,7 +129,7 @@ int CVQ_Fader::GetMinimum() const {
 void CVQ_Fader::SetMinimum(int value) {
     m_nMinimum = value;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_MINIMUM);
+    static_cast<void>(FirePropertyChanged(&sender, VQF_PROP_MINIMUM));
 }
 
 int CVQ_Fader::GetMaximum() const {
@@ -141,7 +139,7 @@ int CVQ_Fader::GetMaximum() const {
 void CVQ_Fader::SetMaximum(int value) {
     m_nMaximum = value;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    FirePropertyChanged(&sender, VQF_PROP_MAXIMUM);
+    static_cast<void>(FirePropertyChanged(&sender, VQF_PROP_MAXIMUM));
 }
 
 SmartPointer<quillFaderState> CVQ_Fader::GetDragOverlay() const {
@@ -350,11 +348,9 @@ bool CVQ_Fader::Notify(int code, int kind) {
         if (life.Destroyed()) return false;
     }
     CVQ_Sender sender = MakeSender();
-    FireValueChanged(&sender, GetPos(), horizontal);
-    if (life.Destroyed()) return false;
+    if (!FireValueChanged(&sender, GetPos(), horizontal)) return false;
     if (horizontal && kind == 2) {
-        FireValueCommitted(&sender, GetPos(), true);
-        if (life.Destroyed()) return false;
+        if (!FireValueCommitted(&sender, GetPos(), true)) return false;
     }
     if (GetOptions() & VQF_QUILL_FADER) UpdateDragOverlay(nullptr, nullptr);
     return !life.Destroyed();
@@ -400,8 +396,7 @@ void CVQ_Fader::OnMove(int x, int y) {
         RECT rect;
         GetWindowRect(&rect);
         if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
-        FireInvalidate(this, &rect);
-        if (life.Destroyed()) return;
+        if (!FireInvalidate(this, &rect)) return;
     }
     if (!life.Destroyed()) CVQ_SimpleControl::OnMove(x, y);
 }
@@ -422,14 +417,14 @@ void CVQ_Fader::OnWindowPosChanging(WINDOWPOS* position) {
     const int height = (position->flags & SWP_NOSIZE) ? now.bottom - now.top : position->cy;
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
-    FireRectChanged(this, &rect);
+    static_cast<void>(FireRectChanged(this, &rect));
 }
 
 void CVQ_Fader::OnShowWindow(BOOL bShow, UINT nStatus) {
     CLife life(LifeList());
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
     if (life.Destroyed()) return;
-    if (IsManaged() && !life.Destroyed()) FireShow(this, bShow == 1);
+    if (IsManaged() && !life.Destroyed()) static_cast<void>(FireShow(this, bShow == 1));
 }
 
 void CVQ_Fader::OnTimer(UINT_PTR nIDEvent) {
@@ -477,8 +472,7 @@ void CVQ_Fader::OnDestroy() {
     }
     SetStateBit(VQF_STATE_OPTIONS_PENDING, false);
     if (life.Destroyed()) return;
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

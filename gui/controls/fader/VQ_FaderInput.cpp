@@ -56,8 +56,7 @@ void CVQ_Fader::OnLButtonUp(UINT nFlags, CPoint point) {
     EndPress(nFlags, point);
     if (life.Destroyed()) return;
     CVQ_Sender sender = MakeSender();
-    FireDragState(&sender, 3, GetControlID());
-    if (life.Destroyed()) return;
+    if (!FireDragState(&sender, 3, GetControlID())) return;
     Default();
 }
 
@@ -187,7 +186,7 @@ void CVQ_Fader::BeginPress(UINT, CPoint point) {
     }
     PostDragState(1);
     CVQ_Sender sender = MakeSender();
-    FireDragState(&sender, 1, GetControlID());
+    static_cast<void>(FireDragState(&sender, 1, GetControlID()));
 }
 
 int CVQ_Fader::DragTo(UINT flags, CPoint point) {
@@ -314,7 +313,7 @@ void CVQ_Fader::OnTrackClick(CPoint point) {
             if (life.Destroyed()) return;
         }
     }
-    FirePageStep(&sender, step);
+    static_cast<void>(FirePageStep(&sender, step));
 }
 
 void CVQ_Fader::JumpToPoint(CPoint point) {
@@ -347,7 +346,7 @@ void CVQ_Fader::RButtonDownImpl(UINT, CPoint) {
         if (life.Destroyed()) return;
     }
     CVQ_Sender sender = MakeSender();
-    FireRButtonDown(&sender, GetControlID(), GetPos());
+    static_cast<void>(FireRButtonDown(&sender, GetControlID(), GetPos()));
 }
 
 void CVQ_Fader::RButtonUpImpl(UINT, CPoint) {
@@ -367,7 +366,7 @@ void CVQ_Fader::RButtonUpImpl(UINT, CPoint) {
         }
     }
     CVQ_Sender sender = MakeSender();
-    FireRButtonUp(&sender, GetControlID(), GetPos());
+    static_cast<void>(FireRButtonUp(&sender, GetControlID(), GetPos()));
 }
 
 void CVQ_Fader::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -383,8 +382,7 @@ void CVQ_Fader::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             }
         }
         CVQ_Sender sender = MakeSender();
-        FireKeyDown(&sender, nChar, nRepCnt, nFlags);
-        if (life.Destroyed()) return;
+        if (!FireKeyDown(&sender, nChar, nRepCnt, nFlags)) return;
     }
     if (nChar == VK_LEFT || nChar == VK_DOWN)
         StepPos(-1);
@@ -406,8 +404,7 @@ void CVQ_Fader::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
             }
         }
         CVQ_Sender sender = MakeSender();
-        FireKeyUp(&sender, nChar, nRepCnt, nFlags);
-        if (life.Destroyed()) return;
+        if (!FireKeyUp(&sender, nChar, nRepCnt, nFlags)) return;
     }
     CVQ_SimpleControl::OnKeyUp(nChar, nRepCnt, nFlags);
 }
@@ -419,8 +416,7 @@ void CVQ_Fader::OnWheelStep(WPARAM wParam, LPARAM) {
     ::GetCursorPos(&cursor);
     CLife life(LifeList());
     CVQ_Sender sender = MakeSender();
-    FireWheelStep(&sender, w, &cursor);
-    if (life.Destroyed()) return;
+    if (!FireWheelStep(&sender, w, &cursor)) return;
     int step = IsShiftDown() ? 1 : 10;
     if (w & 0x8000) step = -step;
     StepPos(step);

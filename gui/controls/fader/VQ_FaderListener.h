@@ -38,25 +38,25 @@ public:
 
 class CVQ_FaderListenerAccu : public CVQ_ListenerAccu {
 public:
-    void FireValueChanged(CVQ_Sender* sender, int pos, bool horizontal);
-    void FireValueCommitted(CVQ_Sender* sender, int pos, bool flag);
-    void FireRButtonUp(CVQ_Sender* sender, UINT controlId, int pos);
-    void FireRButtonDown(CVQ_Sender* sender, UINT controlId, int pos);
-    void FireKeyDown(CVQ_Sender* sender, UINT key, UINT repeat, UINT flags);
-    void FireKeyUp(CVQ_Sender* sender, UINT key, UINT repeat, UINT flags);
-    void FireDragState(CVQ_Sender* sender, int state, UINT controlId);
+    CStillAlive FireValueChanged(CVQ_Sender* sender, int pos, bool horizontal);
+    CStillAlive FireValueCommitted(CVQ_Sender* sender, int pos, bool flag);
+    CStillAlive FireRButtonUp(CVQ_Sender* sender, UINT controlId, int pos);
+    CStillAlive FireRButtonDown(CVQ_Sender* sender, UINT controlId, int pos);
+    CStillAlive FireKeyDown(CVQ_Sender* sender, UINT key, UINT repeat, UINT flags);
+    CStillAlive FireKeyUp(CVQ_Sender* sender, UINT key, UINT repeat, UINT flags);
+    CStillAlive FireDragState(CVQ_Sender* sender, int state, UINT controlId);
     // Stops at the first listener that drew.
     bool FireDrawOverlay(CVQ_Sender* sender, CDC* dc, RECT* rect);
     // Stops at the first veto; true when re-entered or empty.
     bool FireQueryPageStep(CVQ_Sender* sender, int step);
-    void FirePageStep(CVQ_Sender* sender, int step);
+    CStillAlive FirePageStep(CVQ_Sender* sender, int step);
     // Stops at the first listener that answers false.
-    void FireWheelStep(CVQ_Sender* sender, UINT w, POINT* cursor);
+    CStillAlive FireWheelStep(CVQ_Sender* sender, UINT w, POINT* cursor);
 
     bool IsDelivering() const { return m_bReentry != 0; }
 
 private:
-    template <class Call> void Notify(UINT bit, Call call);
+    template <class Call> CStillAlive Notify(UINT bit, Call call);
     template <class Rule, class Call> bool Ask(UINT bit, bool noAnswer, Call call);
 
     BYTE m_bReentry = 0;

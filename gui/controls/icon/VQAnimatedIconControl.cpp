@@ -92,7 +92,7 @@ bool CVQAnimatedIconControl::InvalidateIcon() {
     const SIZE none = {0, 0};
     GetIconRect(&rect, &none);
     CVQ_Sender sender(m_ownerObject, 0);
-    FireInvalidate(&sender, &rect, 0);
+    static_cast<void>(FireInvalidate(&sender, &rect, 0));
     return true;
 }
 

@@ -7,9 +7,10 @@ bool CVQAnimatedIconControlListenerAccu::FireQueryRect(CVQ_Sender* sender, RECT*
         });
 }
 
-void CVQAnimatedIconControlListenerAccu::FireInvalidate(CVQ_Sender* sender, RECT* rect, UINT reserved) {
-    Fire<CVQAnimatedIconControlListener>(nullptr, kInvalidateBit,
-                                         [&](CVQAnimatedIconControlListener* listener) {
-                                             listener->OnAnimatedIconInvalidate(sender, rect, reserved);
-                                         });
+CStillAlive CVQAnimatedIconControlListenerAccu::FireInvalidate(CVQ_Sender* sender, RECT* rect,
+                                                               UINT reserved) {
+    return Fire<CVQAnimatedIconControlListener>(
+        nullptr, kInvalidateBit, [&](CVQAnimatedIconControlListener* listener) {
+            listener->OnAnimatedIconInvalidate(sender, rect, reserved);
+        });
 }

@@ -19,5 +19,5 @@ public:
 
     // True when any listener answered true; every listener is asked.
     virtual bool FireQueryRect(CVQ_Sender* sender, RECT* rect);
-    virtual void FireInvalidate(CVQ_Sender* sender, RECT* rect, UINT reserved);
+    virtual CStillAlive FireInvalidate(CVQ_Sender* sender, RECT* rect, UINT reserved);
 };

@@ -33,10 +33,8 @@ CVQ_Sender CVQ_Knob::WindowSender() {
 }
 
 void CVQ_Knob::FireValueProperty(UINT propertyId) {
-    CLife life(LifeList());
     CVQ_Sender sender(static_cast<CWnd*>(this), static_cast<INT_PTR>(GetControlID()));
-    FirePropertyChanged(&sender, propertyId);
-    if (!life.Destroyed()) Redraw(TRUE);
+    if (FirePropertyChanged(&sender, propertyId)) Redraw(TRUE);
 }
 
 void CVQ_Knob::SetValue(long v) {

@@ -58,8 +58,7 @@ void CVQ_Knob::LeftPress(CPoint point) {
     const long nudged = Clamp(static_cast<long long>(before) + step);
     NotifyValue(before, false);
     CVQ_Sender sender = WindowSender();
-    FireLButtonDown(&sender, GetControlID());
-    if (life.Destroyed()) return;
+    if (!FireLButtonDown(&sender, GetControlID())) return;
     Redraw(TRUE);
     if (life.Destroyed()) return;
     if (GetSafeHwnd() != NULL) {
@@ -129,8 +128,7 @@ void CVQ_Knob::DragMove(UINT keyFlags, CPoint point) {
     m_lastMousePoint = point;
     NotifyValue(GetValue(), false);
     CVQ_Sender sender = WindowSender();
-    FireValueChanged(&sender, GetControlID(), static_cast<double>(GetValue()));
-    if (!life.Destroyed()) Redraw(TRUE);
+    if (FireValueChanged(&sender, GetControlID(), static_cast<double>(GetValue()))) Redraw(TRUE);
 }
 
 void CVQ_Knob::LeftRelease() {
@@ -144,18 +142,18 @@ void CVQ_Knob::LeftRelease() {
         if (life.Destroyed()) return;
     }
     CVQ_Sender sender = WindowSender();
-    FireLButtonUp(&sender, GetControlID());
+    static_cast<void>(FireLButtonUp(&sender, GetControlID()));
 }
 
 void CVQ_Knob::RightPress() {
     NotifyValue(GetValue(), false);
     CVQ_Sender sender = WindowSender();
-    FireRButtonDown(&sender, GetControlID());
+    static_cast<void>(FireRButtonDown(&sender, GetControlID()));
 }
 
 void CVQ_Knob::RightRelease() {
     CVQ_Sender sender = WindowSender();
-    FireRButtonUp(&sender, GetControlID());
+    static_cast<void>(FireRButtonUp(&sender, GetControlID()));
 }
 
 void CVQ_Knob::DoubleClick(CPoint point) {
@@ -279,8 +277,7 @@ void CVQ_Knob::OnMemoryRCMouseEvent(tagsVQMemoryRCMouseEvent* event, bool) {
 
 void CVQ_Knob::OnDestroy() {
     CLife life(LifeList());
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

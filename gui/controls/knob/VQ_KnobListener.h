@@ -24,14 +24,14 @@ public:
 // While any event is delivered every other event of the list is dropped.
 class CVQ_KnobListenerAccu : public CVQ_ListenerAccu {
 public:
-    void FireValueChanged(CVQ_Sender* sender, UINT controlId, double value);
-    void FireRButtonDown(CVQ_Sender* sender, UINT controlId);
-    void FireRButtonUp(CVQ_Sender* sender, UINT controlId);
-    void FireLButtonDown(CVQ_Sender* sender, UINT controlId);
-    void FireLButtonUp(CVQ_Sender* sender, UINT controlId);
+    CStillAlive FireValueChanged(CVQ_Sender* sender, UINT controlId, double value);
+    CStillAlive FireRButtonDown(CVQ_Sender* sender, UINT controlId);
+    CStillAlive FireRButtonUp(CVQ_Sender* sender, UINT controlId);
+    CStillAlive FireLButtonDown(CVQ_Sender* sender, UINT controlId);
+    CStillAlive FireLButtonUp(CVQ_Sender* sender, UINT controlId);
 
 private:
-    template <class Call> void Notify(UINT bit, Call call);
+    template <class Call> CStillAlive Notify(UINT bit, Call call);
 
     bool m_bReentry = false;
 };

@@ -70,9 +70,7 @@ void CVQ_ListCtrl::SetItemSelected(int item, bool selected) {
 
 bool CVQ_ListCtrl::FirePainted() {
     CVQ_Sender sender(this, GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
-    CLife life(LifeList());
-    FireListCtrlPainted(&sender, &m_layer);
-    return !life.Destroyed();
+    return FireListCtrlPainted(&sender, &m_layer);
 }
 
 void CVQ_ListCtrl::RedrawVisibleItems() {

@@ -1,6 +1,6 @@
 #include "gui/controls/listview/VQ_ListCtrlListener.h"
 
-void CVQ_ListCtrlListenerAccu::FireListCtrlPainted(CVQ_Sender* sender, CVQDCLayer* layer) {
-    Fire<CVQ_ListCtrlListener>(nullptr, CVQ_ListCtrlListener::kPainted,
-                               [&](CVQ_ListCtrlListener* l) { l->OnListCtrlPainted(sender, layer); });
+CStillAlive CVQ_ListCtrlListenerAccu::FireListCtrlPainted(CVQ_Sender* sender, CVQDCLayer* layer) {
+    return Fire<CVQ_ListCtrlListener>(nullptr, CVQ_ListCtrlListener::kPainted,
+                                      [&](CVQ_ListCtrlListener* l) { l->OnListCtrlPainted(sender, layer); });
 }

@@ -15,5 +15,5 @@ public:
 // One flag for the whole list: nothing is delivered while it fires.
 class CVQ_ListCtrlListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireListCtrlPainted(CVQ_Sender* sender, CVQDCLayer* layer);
+    virtual CStillAlive FireListCtrlPainted(CVQ_Sender* sender, CVQDCLayer* layer);
 };

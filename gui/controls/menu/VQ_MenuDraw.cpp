@@ -54,7 +54,7 @@ void CVQ_Menu::DrawItem(LPDRAWITEMSTRUCT info) {
     else
         DrawNormalItem(dc, info, item);
     CVQ_Sender sender(this, reinterpret_cast<INT_PTR>(GetSafeHmenu()));
-    FireMenuItemDrawn(&sender, dc, info, item);
+    static_cast<void>(FireMenuItemDrawn(&sender, dc, info, item));
 }
 
 void CVQ_Menu::DrawHeadlineItem(CDC* dc, DRAWITEMSTRUCT* info, CVQ_MenuItem* item) {

@@ -16,5 +16,6 @@ class CVQ_MenuListenerAccu : public CVQ_ListenerAccu {
 public:
     static const UINT kItemDrawnBit = 0x1;
 
-    virtual void FireMenuItemDrawn(CVQ_Sender* sender, CDC* dc, DRAWITEMSTRUCT* info, CVQ_MenuItem* item);
+    virtual CStillAlive FireMenuItemDrawn(CVQ_Sender* sender, CDC* dc, DRAWITEMSTRUCT* info,
+                                          CVQ_MenuItem* item);
 };

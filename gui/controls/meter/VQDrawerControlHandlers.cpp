@@ -28,7 +28,8 @@ bool IsDrawerManaged(CVQSimpleDrawerControl* control) {
 void ReportDrawerShown(CVQSimpleDrawerControl* control, BOOL shown) {
     if (control == nullptr) return;
     CVQ_ListenerAccu::CLifeGuard life(LifeList(control));
-    if (IsDrawerManaged(control) && !life.Destroyed()) control->FireShow(control, shown != FALSE);
+    if (IsDrawerManaged(control) && !life.Destroyed())
+        static_cast<void>(control->FireShow(control, shown != FALSE));
 }
 
 void ReportDrawerPosition(CVQSimpleDrawerControl* control, const WINDOWPOS* position) {
@@ -41,7 +42,7 @@ void ReportDrawerPosition(CVQSimpleDrawerControl* control, const WINDOWPOS* posi
         rect.right = rect.left + position->cx;
         rect.bottom = rect.top + position->cy;
     }
-    control->FireRectChanged(control, &rect);
+    static_cast<void>(control->FireRectChanged(control, &rect));
 }
 
 void PaintDrawerControl(CVQSimpleDrawerControl* control, const std::function<void(CDC*, const RECT&)>& paint) {

@@ -372,8 +372,7 @@ void CVQ_PeakMeterCtrl::OnDestroy() {
         m_nProgressTimer = kNoTimer;
     }
     if (life.Destroyed()) return;
-    FireDestroyed(this);
-    if (life.Destroyed()) return;
+    if (!FireDestroyed(this)) return;
     CVQMemoryRCDrawerListenerAccu::Clear();
     Default();
 }

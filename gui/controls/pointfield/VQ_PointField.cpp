@@ -388,8 +388,7 @@ void CVQ_PointField::OnLButtonDown(UINT nFlags, CPoint point) {
     if (m_pClient) m_pClient->OnLButtonDown(nFlags, point, i);
     if (life.Destroyed()) return;
     CVQ_Sender sender = Sender();
-    FireLButtonDown(&sender, nFlags, point, i);
-    if (life.Destroyed()) return;
+    if (!FireLButtonDown(&sender, nFlags, point, i)) return;
     Report(false, m_nCurrent);
 }
 
@@ -404,13 +403,11 @@ void CVQ_PointField::EndPress(UINT keys, POINT p) {
     if (m_pClient) m_pClient->OnLButtonUp(keys, p);
     if (life.Destroyed()) return;
     CVQ_Sender sender = Sender();
-    FireLButtonUp(&sender, keys, p);
-    if (life.Destroyed()) return;
+    if (!FireLButtonUp(&sender, keys, p)) return;
     Report(false, m_nCurrent);
     if (m_pClient) m_pClient->OnPointChanged(p, m_nCurrent);
     if (life.Destroyed()) return;
-    FirePointChanged(&sender, p, m_nCurrent);
-    if (life.Destroyed()) return;
+    if (!FirePointChanged(&sender, p, m_nCurrent)) return;
     m_nCurrent = -1;
     if (GetSafeHwnd() != NULL && ::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
 }
@@ -447,7 +444,7 @@ void CVQ_PointField::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_pClient) m_pClient->OnPointChanged(p, index);
     if (life.Destroyed()) return;
     CVQ_Sender sender = Sender();
-    FirePointChanged(&sender, p, m_nCurrent);
+    static_cast<void>(FirePointChanged(&sender, p, m_nCurrent));
 }
 
 void CVQ_PointField::OnLButtonDblClk(UINT, CPoint point) {
@@ -472,8 +469,7 @@ void CVQ_PointField::OnLButtonDblClk(UINT, CPoint point) {
     Refresh();
     if (m_pClient) m_pClient->OnPointChanged(point, i);
     if (life.Destroyed()) return;
-    FirePointChanged(&sender, point, i);
-    if (life.Destroyed()) return;
+    if (!FirePointChanged(&sender, point, i)) return;
     Report(false, i);
     MSG msg;
     while (::PeekMessageA(&msg, GetSafeHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
@@ -492,7 +488,7 @@ void CVQ_PointField::OnRButtonDown(UINT nFlags, CPoint point) {
     if (m_pClient) m_pClient->OnRButtonDown(nFlags, point, i);
     if (life.Destroyed()) return;
     CVQ_Sender sender = Sender();
-    FireRButtonDown(&sender, nFlags, point, i);
+    static_cast<void>(FireRButtonDown(&sender, nFlags, point, i));
 }
 
 void CVQ_PointField::OnCaptureChanged(CWnd*) {
@@ -506,8 +502,7 @@ void CVQ_PointField::OnCaptureChanged(CWnd*) {
     if (m_pClient) m_pClient->OnPointChanged(origin, m_nCurrent);
     if (life.Destroyed()) return;
     CVQ_Sender sender = Sender();
-    FirePointChanged(&sender, origin, m_nCurrent);
-    if (life.Destroyed()) return;
+    if (!FirePointChanged(&sender, origin, m_nCurrent)) return;
     m_nCurrent = -1;
 }
 
@@ -526,7 +521,7 @@ LRESULT CVQ_PointField::OnStep(WPARAM wParam, LPARAM) {
     if (m_pClient) m_pClient->OnPointChanged(cursor, i);
     if (life.Destroyed()) return 1;
     CVQ_Sender sender = Sender();
-    FirePointChanged(&sender, cursor, i);
+    static_cast<void>(FirePointChanged(&sender, cursor, i));
     return 1;
 }
 
@@ -561,8 +556,7 @@ LRESULT CVQ_PointField::OnJoyMove(WPARAM wParam, LPARAM lParam) {
         if (m_pClient) m_pClient->OnPointChanged(target, m_nCurrent);
         if (life.Destroyed()) return 1;
         CVQ_Sender sender = Sender();
-        FirePointChanged(&sender, target, m_nCurrent);
-        if (life.Destroyed()) return 1;
+        if (!FirePointChanged(&sender, target, m_nCurrent)) return 1;
     }
     Refresh();
     return 1;
@@ -580,7 +574,7 @@ LRESULT CVQ_PointField::OnJoyButtonDown(WPARAM, LPARAM) {
     if (m_pClient) m_pClient->OnLButtonDown(0, place, i);
     if (life.Destroyed()) return 0;
     CVQ_Sender sender = Sender();
-    FireLButtonDown(&sender, 0, place, i);
+    static_cast<void>(FireLButtonDown(&sender, 0, place, i));
     return 0;
 }
 
@@ -592,8 +586,7 @@ LRESULT CVQ_PointField::OnJoyButtonUp(WPARAM, LPARAM) {
     if (m_pClient) m_pClient->OnLButtonUp(0, place);
     if (life.Destroyed()) return 0;
     CVQ_Sender sender = Sender();
-    FireLButtonUp(&sender, 0, place);
-    if (life.Destroyed()) return 0;
+    if (!FireLButtonUp(&sender, 0, place)) return 0;
     m_nCurrent = -1;
     return 0;
 }

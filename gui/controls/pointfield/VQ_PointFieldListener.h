@@ -42,19 +42,19 @@ public:
 // false. Queries ask every listener and answer the AND (true for an empty list).
 class CVQ_PointFieldListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireLButtonDown(CVQ_Sender* sender, UINT keys, POINT point, int index);
-    virtual void FireRButtonDown(CVQ_Sender* sender, UINT keys, POINT point, int index);
-    virtual void FireLButtonUp(CVQ_Sender* sender, UINT keys, POINT point);
-    virtual void FirePointChanged(CVQ_Sender* sender, POINT point, int index);
-    virtual void FireDrawPoint(CVQ_Sender* sender, int userValue, POINT position, CDC* dc);
-    virtual void FirePostPaint(CVQ_Sender* sender, CDC* dc);
-    virtual void FirePaintBackground(CVQ_Sender* sender, CDC* dc);
-    virtual void FirePrePaint(CVQ_Sender* sender, CDC* dc);
+    virtual CStillAlive FireLButtonDown(CVQ_Sender* sender, UINT keys, POINT point, int index);
+    virtual CStillAlive FireRButtonDown(CVQ_Sender* sender, UINT keys, POINT point, int index);
+    virtual CStillAlive FireLButtonUp(CVQ_Sender* sender, UINT keys, POINT point);
+    virtual CStillAlive FirePointChanged(CVQ_Sender* sender, POINT point, int index);
+    virtual CStillAlive FireDrawPoint(CVQ_Sender* sender, int userValue, POINT position, CDC* dc);
+    virtual CStillAlive FirePostPaint(CVQ_Sender* sender, CDC* dc);
+    virtual CStillAlive FirePaintBackground(CVQ_Sender* sender, CDC* dc);
+    virtual CStillAlive FirePrePaint(CVQ_Sender* sender, CDC* dc);
     virtual bool FireQueryMovePoint(CVQ_Sender* sender, int index, PointValue* proposed);
     virtual bool FireQueryChange(CVQ_Sender* sender, int index);
 
 private:
-    template <class Call> void Notify(UINT bit, Call call);
+    template <class Call> CStillAlive Notify(UINT bit, Call call);
     template <class Call> bool Query(UINT bit, Call call);
     UINT m_busy = 0;
 };

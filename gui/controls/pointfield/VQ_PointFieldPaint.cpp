@@ -134,11 +134,9 @@ bool CVQ_PointField::PaintStages(CDC* target) {
         Refill();
     };
     if (layers) Refill();
-    FirePrePaint(&sender, dc);
-    if (life.Destroyed()) return false;
+    if (!FirePrePaint(&sender, dc)) return false;
     stage(VQPF_STAGE_PREPAINT);
-    FirePaintBackground(&sender, dc);
-    if (life.Destroyed()) return false;
+    if (!FirePaintBackground(&sender, dc)) return false;
     stage(VQPF_STAGE_BACKGROUND);
     if (m_pClient != nullptr) {
         m_pClient->OnPaintBefore(m_pNotify, dc);
@@ -174,8 +172,7 @@ bool CVQ_PointField::PaintStages(CDC* target) {
         DrawInfo(dc);
         if (life.Destroyed()) return false;
     }
-    FirePostPaint(&sender, dc);
-    if (life.Destroyed()) return false;
+    if (!FirePostPaint(&sender, dc)) return false;
     if (m_pClient != nullptr)
         m_pClient->OnPostPaint(dc);
     else
@@ -215,8 +212,7 @@ void CVQ_PointField::DrawPoints(CDC* dc) {
         DrawPicture(dc, image, place.x - spot.x, place.y - spot.y, m_bReverseOrder);
         if (m_pClient != nullptr) m_pClient->OnDrawPoint(userValue, place, dc);
         if (life.Destroyed()) return;
-        FireDrawPoint(&sender, userValue, place, dc);
-        if (life.Destroyed()) return;
+        if (!FireDrawPoint(&sender, userValue, place, dc)) return;
     }
 }
 

@@ -260,7 +260,7 @@ void CVQ_ScrollBar::OnArrowClicked(CVQ_Sender* sender) {
     SCROLLINFO info = {};
     GetBarScrollInfo(&info, 0x17);
     CVQ_Sender own = MakeSender();
-    FireArrowClicked(&own, &info, less);
+    static_cast<void>(FireArrowClicked(&own, &info, less));
 }
 
 void CVQ_ScrollBar::OnThumbMoved(int value) {
@@ -277,7 +277,7 @@ void CVQ_ScrollBar::OnThumbMoved(int value) {
     SCROLLINFO info = {};
     GetBarScrollInfo(&info, 0x17);
     CVQ_Sender own = MakeSender();
-    FirePositionChanged(&own, &info);
+    static_cast<void>(FirePositionChanged(&own, &info));
 }
 
 bool CVQ_ScrollBar::OnTrackPageStep(int delta) {

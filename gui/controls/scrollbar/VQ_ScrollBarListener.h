@@ -16,11 +16,11 @@ public:
 
 class CVQ_ScrollBarListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FirePositionChanged(CVQ_Sender* sender, SCROLLINFO* info);
-    virtual void FireArrowClicked(CVQ_Sender* sender, SCROLLINFO* info, bool lessButton);
+    virtual CStillAlive FirePositionChanged(CVQ_Sender* sender, SCROLLINFO* info);
+    virtual CStillAlive FireArrowClicked(CVQ_Sender* sender, SCROLLINFO* info, bool lessButton);
 
 private:
-    template <class Call> void Notify(UINT bit, Call call);
+    template <class Call> CStillAlive Notify(UINT bit, Call call);
 
     UINT m_nReentry = 0;
 };

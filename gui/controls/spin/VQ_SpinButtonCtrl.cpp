@@ -135,12 +135,10 @@ void CVQ_SpinButtonCtrl::OnLButtonUp(UINT, CPoint) {
         CVQ_Sender sender = Sender();
         const UINT pressed = m_nSpinState;
         if (pressed & VQSP_STATE_UP_PRESSED) {
-            FireReleased(&sender, VQSP_PART_UP);
-            if (life.Destroyed()) return;
+            if (!FireReleased(&sender, VQSP_PART_UP)) return;
         }
         if (pressed & VQSP_STATE_DOWN_PRESSED) {
-            FireReleased(&sender, VQSP_PART_DOWN);
-            if (life.Destroyed()) return;
+            if (!FireReleased(&sender, VQSP_PART_DOWN)) return;
         }
         m_nSpinState &= ~(VQSP_STATE_UP_PRESSED | VQSP_STATE_DOWN_PRESSED);
         // Another window's capture is not ended here.

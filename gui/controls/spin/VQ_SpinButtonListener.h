@@ -14,5 +14,5 @@ public:
 // A fire made while the list is delivering returns at once.
 class CVQ_SpinButtonListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireReleased(CVQ_Sender* sender, int part);
+    virtual CStillAlive FireReleased(CVQ_Sender* sender, int part);
 };

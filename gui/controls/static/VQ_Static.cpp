@@ -133,17 +133,19 @@ void CVQ_Static::OnCreated() {
     if ((rc.GetFlags() & VQCRC_FLG_OUTSIDE_DC) == 0) Render();
 }
 
-void CVQ_Static::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
-    CLife life(LifeList());
-    CVQ_SimpleControl::FirePropertyChanged(sender, propertyId);
-    if (life.Destroyed() || propertyId != VQPROP_CONTROL_TEXT) return;
-    SetStateBit(VQS_STATE_TEXT_CHANGED, true);
+CStillAlive CVQ_Static::FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) {
+    if (!CVQ_SimpleControl::FirePropertyChanged(sender, propertyId)) return false;
+    if (propertyId != VQPROP_CONTROL_TEXT) return true;
+    if (!SetStateBit(VQS_STATE_TEXT_CHANGED, true)) return false;
     if (m_look) m_look->SetDirty(this);
+    return true;
 }
 
-void CVQ_Static::SetStateBit(UINT bit, bool on) {
+bool CVQ_Static::SetStateBit(UINT bit, bool on) {
+    CLife life(LifeList());
     const UINT state = GetState();
     SetState(on ? (state | bit) : (state & ~bit));
+    return !life.Destroyed();
 }
 
 void CVQ_Static::OnTimer(UINT_PTR nIDEvent) {
@@ -237,7 +239,7 @@ void CVQ_Static::OnShowWindow(BOOL bShow, UINT nStatus) {
     CLife life(LifeList());
     CVQ_SimpleControl::OnShowWindow(bShow, nStatus);
     if (life.Destroyed()) return;
-    if (IsManaged() && !life.Destroyed()) FireShow(this, bShow != FALSE);
+    if (IsManaged() && !life.Destroyed()) static_cast<void>(FireShow(this, bShow != FALSE));
 }
 
 void CVQ_Static::OnWindowPosChanging(WINDOWPOS* position) {
@@ -246,7 +248,7 @@ void CVQ_Static::OnWindowPosChanging(WINDOWPOS* position) {
     if (life.Destroyed() || position == nullptr) return;
     if (position->flags & (SWP_NOMOVE | SWP_NOSIZE)) {
         const RECT rect = GetDrawerRect();
-        FireRectChanged(this, &rect);
+        static_cast<void>(FireRectChanged(this, &rect));
     }
 }
 
@@ -263,11 +265,11 @@ void CVQ_Static::RouteOrFire(int kind, UINT nFlags, CPoint point) {
 void CVQ_Static::FireButton(int kind, UINT nFlags, CPoint point) {
     CVQ_Sender sender(static_cast<CWnd*>(this), GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
     if (kind == VQMRC_MOUSE_BUTTONDOWN)
-        FireLButtonDown(&sender, nFlags, point);
+        static_cast<void>(FireLButtonDown(&sender, nFlags, point));
     else if (kind == VQMRC_MOUSE_BUTTONUP)
-        FireLButtonUp(&sender, nFlags, point);
+        static_cast<void>(FireLButtonUp(&sender, nFlags, point));
     else if (kind == VQMRC_MOUSE_DOUBLECLICK)
-        FireLButtonDblClk(&sender, nFlags, point);
+        static_cast<void>(FireLButtonDblClk(&sender, nFlags, point));
 }
 
 void CVQ_Static::MouseMoveBranch(CPoint point) {
@@ -275,7 +277,7 @@ void CVQ_Static::MouseMoveBranch(CPoint point) {
     if (VQCoreSettings().hoverReport) SetHoverPoint(&point);
     if (life.Destroyed() || (GetState() & VQS_STATE_QUIET)) return;
     CVQ_Sender sender(static_cast<CWnd*>(this), GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
-    FireMouseMove(&sender, point);
+    static_cast<void>(FireMouseMove(&sender, point));
 }
 
 void CVQ_Static::OnMouseMove(UINT nFlags, CPoint point) {
@@ -416,7 +418,7 @@ void CVQ_Static::OnDesignerActivate(CVQ_Sender*, CWnd*, UINT state, CWnd*, BOOL)
 
 void CVQ_Static::OnStaticGUIBaseDrawn(CVQ_Sender*, IVQMemoryRC* rc) {
     CVQ_Sender sender(static_cast<CWnd*>(this), GetControlID());
-    CVQ_StaticListenerAccu::FireDrawn(&sender, rc != nullptr ? rc->GetDC() : nullptr);
+    static_cast<void>(CVQ_StaticListenerAccu::FireDrawn(&sender, rc != nullptr ? rc->GetDC() : nullptr));
 }
 
 bool CVQ_Static::OnStaticGUIBaseDrawIcon(CVQ_Sender*, IVQMemoryRC* rc, HICON, RECT*) {

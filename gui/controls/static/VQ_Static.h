@@ -64,7 +64,7 @@ public:
     virtual void SetDisabledFont(SmartPointer<LOGFONTA> font);
 
     // Control base.
-    void FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
+    CStillAlive FirePropertyChanged(CVQ_Sender* sender, UINT propertyId) override;
     void OnCreated() override;
     UINT GetControlStyle() const override;
     // Adds the bits to the window style; removes none.
@@ -169,7 +169,8 @@ private:
     void KillScrollTimer();
     void AttachCaption();
     void DetachCaption();
-    void SetStateBit(UINT bit, bool on);
+    // False when a listener of the change destroyed the static.
+    [[nodiscard]] bool SetStateBit(UINT bit, bool on);
 
     UINT_PTR m_nScrollTimer = 0;
     int m_nScrollClock = 0;

@@ -113,7 +113,7 @@ void CVQ_StaticGUIBase::DrawAll(IVQMemoryRC* rc, CVQ_ControlBase* control) {
     }
     if (rc->GetDC() != nullptr) {
         CVQ_Sender sender(this, control->GetControlID());
-        FireDrawn(&sender, rc);
+        static_cast<void>(FireDrawn(&sender, rc));
     }
 }
 

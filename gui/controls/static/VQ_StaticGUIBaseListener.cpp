@@ -1,7 +1,7 @@
 #include "gui/controls/static/VQ_StaticGUIBaseListener.h"
 
-void CVQ_StaticGUIBaseListenerAccu::FireDrawn(CVQ_Sender* sender, IVQMemoryRC* rc) {
-    Fire<CVQ_StaticGUIBaseListener>(
+CStillAlive CVQ_StaticGUIBaseListenerAccu::FireDrawn(CVQ_Sender* sender, IVQMemoryRC* rc) {
+    return Fire<CVQ_StaticGUIBaseListener>(
         &m_reentrancy, kDrawnBit, [&](CVQ_StaticGUIBaseListener* l) { l->OnStaticGUIBaseDrawn(sender, rc); });
 }
 

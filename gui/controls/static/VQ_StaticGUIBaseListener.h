@@ -41,7 +41,7 @@ public:
     static const UINT kDrawTextBit = 0x2;
     static const UINT kDrawIconBit = 0x4;
 
-    virtual void FireDrawn(CVQ_Sender* sender, IVQMemoryRC* rc);
+    virtual CStillAlive FireDrawn(CVQ_Sender* sender, IVQMemoryRC* rc);
     virtual bool FireDrawText(CVQ_Sender* sender, StaticTextDrawInfo* info);
     virtual bool FireDrawIcon(CVQ_Sender* sender, IVQMemoryRC* rc, HICON icon, RECT* iconRect);
 

@@ -25,12 +25,12 @@ public:
     static const UINT kMouseMoveBit = 0x10;
     static const UINT kLButtonDblClkBit = 0x20;
 
-    virtual void FireDrawn(CVQ_Sender* sender, CDC* dc);
+    virtual CStillAlive FireDrawn(CVQ_Sender* sender, CDC* dc);
     virtual bool FireDrawText(CVQ_Sender* sender, StaticTextDrawInfo* info);
-    virtual void FireLButtonDown(CVQ_Sender* sender, UINT keyFlags, CPoint point);
-    virtual void FireLButtonUp(CVQ_Sender* sender, UINT keyFlags, CPoint point);
-    virtual void FireLButtonDblClk(CVQ_Sender* sender, UINT keyFlags, CPoint point);
-    virtual void FireMouseMove(CVQ_Sender* sender, CPoint point);
+    virtual CStillAlive FireLButtonDown(CVQ_Sender* sender, UINT keyFlags, CPoint point);
+    virtual CStillAlive FireLButtonUp(CVQ_Sender* sender, UINT keyFlags, CPoint point);
+    virtual CStillAlive FireLButtonDblClk(CVQ_Sender* sender, UINT keyFlags, CPoint point);
+    virtual CStillAlive FireMouseMove(CVQ_Sender* sender, CPoint point);
 
 private:
     UINT m_reentrancy = 0;

@@ -49,13 +49,11 @@ void CVQ_Static::Init(UINT id, const char* text, int textHeight, COLORREF textCo
 }
 
 void CVQ_Static::SetActive(bool active) {
-    SetStateBit(VQS_STATE_ACTIVE, active);
-    Redraw(true);
+    if (SetStateBit(VQS_STATE_ACTIVE, active)) Redraw(true);
 }
 
 void CVQ_Static::SetDisabledState(bool disabled) {
-    SetStateBit(VQS_STATE_ENABLED, !disabled);
-    Redraw(true);
+    if (SetStateBit(VQS_STATE_ENABLED, !disabled)) Redraw(true);
 }
 
 void CVQ_Static::SetBkColor(COLORREF color) {
@@ -126,8 +124,9 @@ void CVQ_Static::FitToMinExtent(bool centre) {
     if (centre) {
         const CVQSize<int> size = GetSize();
         const CVQPoint<int> position = GetPosition();
-        SetPosition(
-            CVQPoint<int>(position.x + (size.cx - extent.cx) / 2, position.y + (size.cy - extent.cy) / 2));
+        if (!Position.Assign(CVQPoint<int>(position.x + (size.cx - extent.cx) / 2,
+                                           position.y + (size.cy - extent.cy) / 2)))
+            return;
     }
     SetSize(extent);
 }
@@ -180,7 +179,9 @@ bool CVQ_Static::SetBackgroundDIB(CVQ_DIBBase* source, RECT placement) {
     if (GetOptions() & VQS_BITMAP_SIZE_CENTERED) {
         const CVQSize<int> size = GetSize();
         const CVQPoint<int> position = GetPosition();
-        SetPosition(CVQPoint<int>(position.x + (size.cx - width) / 2, position.y + (size.cy - height) / 2));
+        if (!Position.Assign(
+                CVQPoint<int>(position.x + (size.cx - width) / 2, position.y + (size.cy - height) / 2)))
+            return true;
     }
     if (GetOptions() & VQS_BITMAP_SIZE) SetSize(CVQSize<int>(width, height));
     return true;

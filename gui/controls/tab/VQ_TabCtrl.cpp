@@ -129,8 +129,7 @@ void CVQ_TabCtrl::OnPaint() {
         page.top += row.bottom - row.top;
         CVQ_Sender sender(this, GetDlgCtrlID());
         CVQ_ListenerAccu::CLifeGuard life(*this);
-        FireTabCtrlPaint(&sender, &dc, &page);
-        if (life.Destroyed()) return;
+        if (!FireTabCtrlPaint(&sender, &dc, &page)) return;
     }
     DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
 }

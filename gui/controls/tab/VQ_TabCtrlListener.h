@@ -15,5 +15,5 @@ public:
 // One flag for the whole list: nothing is delivered while it fires; every listener is called.
 class CVQ_TabCtrlListenerAccu : public CVQ_ListenerAccu {
 public:
-    virtual void FireTabCtrlPaint(CVQ_Sender* sender, CPaintDC* dc, RECT* page);
+    virtual CStillAlive FireTabCtrlPaint(CVQ_Sender* sender, CPaintDC* dc, RECT* page);
 };

@@ -151,9 +151,9 @@ TEST_F(CButtonEventsTest, AListenerThatThrowsLeavesLaterEventsDelivered) {
     Listeners(button).AddListener(&log, 0);
     CVQ_Sender sender(&button, 0);
     POINT point = {1, 1};
-    EXPECT_THROW(button.FirePressed(&sender, 0, &point), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(button.FirePressed(&sender, 0, &point)), std::runtime_error);
     // Both kinds of event, a notice and a question, are heard again.
-    button.FirePressed(&sender, 0, &point);
+    EXPECT_TRUE(button.FirePressed(&sender, 0, &point));
     EXPECT_TRUE(button.FireQueryPress(&sender, 0, &point));
     EXPECT_EQ((std::vector<std::string>{"Pressed", "Pressed", "QueryPress"}), log.Input());
     Listeners(button).RemoveListener(&log);

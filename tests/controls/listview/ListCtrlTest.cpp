@@ -348,3 +348,109 @@ TEST(ListCtrl, ListDeletedByItsParentWhileAClickFocusesAnItemIsNotTouched) {
 }
 
 } // namespace
+
+namespace {
+
+// A list whose system procedure runs under a count, with a hook that sees its window destroyed while that
+// procedure runs.
+class CWatchedList : public CVQ_ListCtrl {
+public:
+    void Watch() {
+        s_system = m_pfnSuper;
+        m_pfnSuper = &Watched;
+        s_window = m_hWnd;
+        s_destroyedUnder = false;
+        s_hook = ::SetWindowsHookExA(WH_CBT, &OnCbt, NULL, ::GetCurrentThreadId());
+    }
+    // True when the window was destroyed inside its system procedure; ends the watch.
+    static bool EndWatch() {
+        ::UnhookWindowsHookEx(s_hook);
+        s_window = NULL;
+        return s_destroyedUnder;
+    }
+
+private:
+    static LRESULT CALLBACK Watched(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        ++s_depth;
+        const LRESULT result = ::CallWindowProcA(s_system, hWnd, message, wParam, lParam);
+        --s_depth;
+        return result;
+    }
+    static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_DESTROYWND && reinterpret_cast<HWND>(wParam) == s_window && s_depth > 0)
+            s_destroyedUnder = true;
+        return ::CallNextHookEx(NULL, code, wParam, lParam);
+    }
+    static inline WNDPROC s_system = NULL;
+    static inline HWND s_window = NULL;
+    static inline HHOOK s_hook = NULL;
+    static inline int s_depth = 0;
+    static inline bool s_destroyedUnder = false;
+};
+
+// The system's list code erases the list inside its own processing (clearing it, destroying its window):
+// a listener that deletes the list there leaves that code nothing freed to run on.
+TEST(ListCtrl, ListDeletedByItsListenerInsideTheSystemsClearOrDestroyIsNotTouched) {
+    enum How { kClear, kDeleteLast, kDestroyWindow, kDestroyParent };
+    const struct {
+        const char* name;
+        How how;
+    } cases[] = {{"clear", kClear},
+                 {"delete the last row", kDeleteLast},
+                 {"destroy the window", kDestroyWindow},
+                 {"destroy the parent", kDestroyParent}};
+    for (const auto& c : cases) {
+        auto host = std::make_unique<CListHost>();
+        CPaintKiller killer;
+        auto* list = new Parked<CWatchedList>();
+        killer.list = list;
+        ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                                 CRect(0, 0, 200, 100), host.get(), kListID));
+        list->Watch();
+        list->InsertColumn(0, "Name", LVCFMT_LEFT, 150);
+        const int rows = c.how == kDeleteLast ? 1 : 30;
+        for (int i = 0; i < rows; ++i)
+            list->InsertItem(i, "row");
+        list->m_header.SubclassWindow(ListView_GetHeader(list->GetSafeHwnd()));
+        RECT client;
+        list->GetClientRect(&client);
+        HDC screen = ::GetDC(NULL);
+        list->m_layer.Recreate(screen, &client, 255, false);
+        ::ReleaseDC(NULL, screen);
+        MakeImage(list->m_background, client.right, client.bottom, 24, false, Ground);
+        list->SetLayerReady(true);
+        list->SetHeaderInUse(true);
+        list->SetOptionBits(VQLC_OPT_SKINNED);
+        static_cast<CVQ_ListCtrlListenerAccu&>(*list).AddListener(&killer, 0);
+        list->UpdateWindow();
+        const HWND window = list->GetSafeHwnd();
+        killer.armed = true;
+        switch (c.how) {
+        case kClear:
+            list->DeleteAllItems();
+            break;
+        case kDeleteLast:
+            list->DeleteItem(0);
+            break;
+        case kDestroyWindow:
+            ::DestroyWindow(window);
+            break;
+        case kDestroyParent:
+            host.reset();
+            break;
+        }
+        ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        MSG msg;
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        const bool deleted = killer.list == nullptr;
+        delete killer.list;
+        EXPECT_FALSE(CWatchedList::EndWatch()) << c.name;
+        EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed()) << c.name;
+        if (deleted) {
+            EXPECT_FALSE(::IsWindow(window)) << c.name;
+        }
+    }
+}
+
+} // namespace

@@ -86,7 +86,7 @@ TEST_F(CDesignerListenerTest, ResultsCombineAsEachEventSays) {
 TEST_F(CDesignerListenerTest, MasksChooseTheEventsAndARaiseInsideItselfIsDropped) {
     list.AddListener(&a, Accu::kQueryReadControlBit);
     list.AddListener(&b, 0);
-    list.FireDialogTextChanged(&sender, nullptr);
+    EXPECT_TRUE(list.FireDialogTextChanged(&sender, nullptr));
     EXPECT_EQ((std::vector<char>{'b'}), calls);
     calls.clear();
     bool inner = false;
@@ -105,12 +105,12 @@ TEST_F(CDesignerListenerTest, SharedArgumentsAreReleasedOnceWhateverTheListeners
     b.inside = [&] { list.RemoveListener(&b); };
     list.AddListener(&a, 0);
     list.AddListener(&b, 0);
-    list.FireTemplateFilesLoaded(&sender, nullptr, entry, entry);
+    EXPECT_TRUE(list.FireTemplateFilesLoaded(&sender, nullptr, entry, entry));
     EXPECT_EQ(3, entry.GetRefCount());
     a.kept.clear();
     EXPECT_EQ(1, entry.GetRefCount());
     a.keep = false;
-    list.FireTemplateFilesLoaded(&sender, nullptr, entry, CVQControlTemplatePtr());
+    EXPECT_TRUE(list.FireTemplateFilesLoaded(&sender, nullptr, entry, CVQControlTemplatePtr()));
     EXPECT_EQ(1, entry.GetRefCount());
 }
 

@@ -276,11 +276,11 @@ TEST_F(CStaticWindowTest, ACaptionStaticFollowsItsDialogsTextAndActivation) {
             bool active;
         } cases[] = {{WA_INACTIVE, false}, {WA_CLICKACTIVE, true}, {WA_INACTIVE, false}, {WA_ACTIVE, true}};
         for (const auto& c : cases) {
-            dialog.FireActivate(&sender, &dialog, c.state, nullptr, FALSE);
+            EXPECT_TRUE(dialog.FireActivate(&sender, &dialog, c.state, nullptr, FALSE));
             EXPECT_EQ(c.active, (caption.GetState() & VQS_STATE_ACTIVE) != 0) << c.state;
         }
         dialog.SetWindowText("Renamed");
-        dialog.FireDialogTextChanged(&sender, &dialog);
+        EXPECT_TRUE(dialog.FireDialogTextChanged(&sender, &dialog));
         EXPECT_EQ(CString("Renamed"), caption.GetCaption());
     }
     EXPECT_TRUE(dialog.IsEmpty());

@@ -68,7 +68,7 @@ TEST_F(CDrawingHandlerTest, AnInvalidatedDrawerIsRenderedAndTheUnionOfItsRectang
 
     // The drawer reports where it was, moves, then invalidates at the new place.
     const RECT old = drawer.GetDrawerRect();
-    drawer.FireRectChanged(&drawer, &old);
+    EXPECT_TRUE(drawer.FireRectChanged(&drawer, &old));
     drawer.SetPosition(CVQPoint<int>(100, 60));
     drawer.Invalidate(true);
     EXPECT_FALSE(drawer.IsInvalidating());
@@ -101,7 +101,7 @@ TEST_F(CDrawingHandlerTest, SuspendedDrawingDropsRequestsAndResumingRepaintsTheH
 }
 
 TEST_F(CDrawingHandlerTest, ShowingADrawerRepaintsItsRectangle) {
-    drawer.FireShow(&drawer, false);
+    EXPECT_TRUE(drawer.FireShow(&drawer, false));
     ASSERT_EQ(1u, handler.invalidated.size());
     EXPECT_TRUE(SameRect(MakeRect(10, 20, 50, 40), handler.invalidated[0]));
 }
