@@ -89,11 +89,12 @@ int CVQ_BeautyDialogDesigner::FrameMinusCaption(int captionBar) const {
 
 bool CVQ_BeautyDialogDesigner::LoadDialogIni(CVQIniFileReader* reader) {
     if (!reader || !reader->IsOpen()) return false;
+    LifeGuard life(*this);
     DestroyAllControls(true);
+    if (life.Destroyed()) return false;
     // The dialog is the file read: its templates lie beside it and a write goes to it.
     if (reader->GetPath() && *reader->GetPath()) m_iniPath = VqOSAL::VqPath(reader->GetPath());
     m_alignmentLines.clear();
-    LifeGuard life(*this);
     ReadDialogSection(reader);
     if (life.Destroyed()) return false;
 

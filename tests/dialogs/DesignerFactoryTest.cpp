@@ -9,6 +9,7 @@
 #include "gui/dialogs/VQDesignerClassTable.h"
 #include "gui/skins/VQButtonTemplates.h"
 #include "gui/skins/VQValueControlTemplates.h"
+#include "tests/support/ParkedMemory.h"
 
 #include <cstring>
 
@@ -319,6 +320,35 @@ TEST_F(DesignerFactory, ADestroyReenteredFromTheControlsDestroyEventDeletesTheCo
         EXPECT_TRUE(again.answer);
         EXPECT_FALSE(::IsWindow(window));
     }
+}
+
+// Deletes the designer when its edit goes.
+class CDeleteDesigner : public CVQ_EditListener {
+public:
+    void OnEditDestroy(CVQ_Sender*) override {
+        CTestDialog* doomed = designer;
+        designer = nullptr;
+        delete doomed;
+    }
+    CTestDialog* designer = nullptr;
+};
+
+TEST_F(DesignerFactory, AReloadWhoseOldControlDeletesTheDesignerAnswersFalseAndTouchesNothing) {
+    ASSERT_TRUE(Load(CreateSection("Edit", "CVQ_Edit", "Edit", RECT{10, 30, 150, 52})));
+    auto* doomed = new Parked<CTestDialog>();
+    ASSERT_TRUE(doomed->CreateShown());
+    doomed->SetDesignerWindow(doomed);
+    doomed->GetSearchFolders().push_back(VqOSAL::VqPath(SkinFolder().c_str()));
+    doomed->SetDialogIniPath(path.c_str());
+    ASSERT_TRUE(doomed->LoadDialogIni(FreshReader(path)));
+    auto* edit = dynamic_cast<CVQ_Edit*>(doomed->GetRecord(doomed->FindRecordByName("Edit"))->object);
+    ASSERT_NE(nullptr, edit);
+    CDeleteDesigner deleter;
+    deleter.designer = doomed;
+    static_cast<CVQ_EditListenerAccu*>(edit)->AddListener(&deleter, 0);
+    EXPECT_FALSE(doomed->LoadDialogIni(FreshReader(path)));
+    EXPECT_EQ(nullptr, deleter.designer);
+    EXPECT_TRUE(CParkedMemory::UntouchedSinceFreed());
 }
 
 } // namespace
