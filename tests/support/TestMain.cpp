@@ -15,8 +15,9 @@ int WINAPI AnswerMessageBox(HWND, LPCSTR text, LPCSTR, UINT type) {
     return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
+// Only a guard against a hung program: a whole program on a slow, busy machine takes minutes.
 void StartWatchdog() {
-    int seconds = 300;
+    int seconds = 1200;
     if (const char* value = std::getenv("TEST_WATCHDOG_SECONDS"))
         seconds = std::atoi(value) > 0 ? std::atoi(value) : seconds;
     std::thread([seconds] {
