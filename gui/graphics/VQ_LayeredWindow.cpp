@@ -79,8 +79,20 @@ bool CVQ_LayeredWindow::CanSetAttributes() const {
     return m_supported && m_holdsLibrary && g_user32 != NULL && m_setLayeredWindowAttributes != NULL;
 }
 
+BOOL CVQ_LayeredWindow::PlaceOverOwner(int x, int y, int cx, int cy, UINT flags) {
+    // Kept just over its owner, the system inserts the window after the one above the owner; when that
+    // window (of any thread or process) goes meanwhile, the call fails with an invalid handle. Ask again.
+    const int kTries = 8;
+    for (int i = 0;; ++i) {
+        if (::SetWindowPos(m_hWnd, m_hOwner, x, y, cx, cy, flags)) return TRUE;
+        if (i + 1 == kTries || ::GetLastError() != ERROR_INVALID_WINDOW_HANDLE || !::IsWindow(m_hWnd) ||
+            (m_hOwner != NULL && !::IsWindow(m_hOwner)))
+            return FALSE;
+    }
+}
+
 BOOL CVQ_LayeredWindow::SetPosition(CVQPoint<int> position) {
-    BOOL moved = ::SetWindowPos(m_hWnd, m_hOwner, position.x, position.y, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE);
+    BOOL moved = PlaceOverOwner(position.x, position.y, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE);
     if (moved) m_position = position;
     return moved;
 }
@@ -90,7 +102,7 @@ CVQPoint<int> CVQ_LayeredWindow::GetPosition() {
 }
 
 BOOL CVQ_LayeredWindow::SetSize(CVQSize<int> size) {
-    BOOL resized = ::SetWindowPos(m_hWnd, m_hOwner, 0, 0, size.cx, size.cy, SWP_NOACTIVATE | SWP_NOMOVE);
+    BOOL resized = PlaceOverOwner(0, 0, size.cx, size.cy, SWP_NOACTIVATE | SWP_NOMOVE);
     if (resized) m_size = size;
     return resized;
 }

@@ -66,6 +66,8 @@ protected:
 private:
     void HoldLibrary();
     void ReleaseLibrary();
+    // SetWindowPos just over the owner.
+    BOOL PlaceOverOwner(int x, int y, int cx, int cy, UINT flags);
 
     CVQ_LayeredWindow* m_self;
     bool m_supported;

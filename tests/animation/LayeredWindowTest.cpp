@@ -5,6 +5,7 @@
 #include "tests/support/GdiObjectCount.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -97,6 +98,42 @@ TEST(LayeredWindow, IsAOneByOneToolPopupOverItsOwner) {
     EXPECT_EQ(CRect(120, 110, 160, 140), rect);
     EXPECT_EQ(CVQSize<int>(40, 30), window.Size.Get());
     EXPECT_EQ(CVQPoint<int>(120, 110), window.Position.Get());
+}
+
+// Starts the churn program beside this one: it makes and destroys windows for the given time.
+bool StartWindowChurn(DWORD milliseconds, PROCESS_INFORMATION* process) {
+    char path[MAX_PATH] = {};
+    const DWORD n = ::GetModuleFileNameA(NULL, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return false;
+    std::string command(path);
+    command = "\"" + command.substr(0, command.find_last_of("\\/") + 1) + "window_churn.exe\" " +
+              std::to_string(milliseconds);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    return ::CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, process) != FALSE;
+}
+
+TEST(LayeredWindow, PlacingOverItsOwnerHoldsWhileAnotherProcessMakesAndDestroysWindows) {
+    // The system inserts the window after the one above its owner: that one may belong to another
+    // process and go at any moment.
+    // A new window each time: until it is first placed, windows made since the owner lie between them.
+    OwnerWindow owner;
+    PROCESS_INFORMATION churn = {};
+    ASSERT_TRUE(StartWindowChurn(4000, &churn));
+    int failed = 0;
+    int placed = 0;
+    while (::WaitForSingleObject(churn.hProcess, 0) == WAIT_TIMEOUT && placed < 5000) {
+        CVQ_LayeredWindow window(&owner);
+        ASSERT_TRUE(::IsWindow(window.GetSafeHwnd()));
+        if (!window.SetSize(CVQSize<int>(40 + placed % 7, 30))) ++failed;
+        if (!window.SetPosition(CVQPoint<int>(120 + placed % 5, 110))) ++failed;
+        ++placed;
+    }
+    ::TerminateProcess(churn.hProcess, 0);
+    ::WaitForSingleObject(churn.hProcess, 60000);
+    ::CloseHandle(churn.hThread);
+    ::CloseHandle(churn.hProcess);
+    EXPECT_EQ(0, failed) << placed;
 }
 
 class PaintRecorder : public IVQ_LayeredWindowListener {

@@ -3,6 +3,7 @@
 #include "gui/controls/spin/VQ_SpinButtonCtrl.h"
 #include "gui/core/VQCoreSettings.h"
 #include "gui/skins/VQStandardControlTemplates.h"
+#include "tests/support/CoreSettingsScope.h"
 
 #include <functional>
 #include <vector>
@@ -366,10 +367,10 @@ TEST_F(CSpinTest, DpiAdaptionNeedsASkinnedDialog) {
     Make(spin, VQSP_FLAG_OWNERDRAWN);
     spin.ApplyDpiAdaption(&host, 0);
     EXPECT_EQ(0, spin.GetScaleWithDpi());
+    CCoreSettingsScope settings;
     VQCoreSettings().dpiAdaption = true;
     spin.ApplyDpiAdaption(&host, 0);
     spin.ApplyDpiAdaption(nullptr, 0);
-    VQCoreSettings().dpiAdaption = false;
     EXPECT_EQ(0, spin.GetScaleWithDpi());
 }
 
