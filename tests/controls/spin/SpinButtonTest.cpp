@@ -290,6 +290,14 @@ TEST_F(CSpinTest, NoOverlapClipsTheBuddyForBothAlignments) {
     }
 }
 
+// The cursor really over the point, so that the hover watchdog's ticks keep the hover, and the move.
+void HoverAt(CVQ_SpinButtonCtrl& spin, int x, int y) {
+    POINT screen = {x, y};
+    ::ClientToScreen(spin.m_hWnd, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    Send(spin, WM_MOUSEMOVE, x, y);
+}
+
 // Each state shows its bitmap in its part.
 TEST_F(CSpinTest, PaintsEachStateFromItsBitmap) {
     CVQ_SpinButtonCtrl spin;
@@ -304,9 +312,11 @@ TEST_F(CSpinTest, PaintsEachStateFromItsBitmap) {
          VQSP_DIB_NORMAL_DOWN},
         {"down pressed", [&] { Send(spin, WM_LBUTTONDOWN, 5, 35, MK_LBUTTON); }, VQSP_DIB_NORMAL_UP,
          VQSP_DIB_PRESSED_DOWN},
-        {"up hovered", [&] { Send(spin, WM_MOUSEMOVE, 5, 5); }, VQSP_DIB_HILITE_UP, VQSP_DIB_NORMAL_DOWN},
-        {"down hovered", [&] { Send(spin, WM_MOUSEMOVE, 5, 35); }, VQSP_DIB_NORMAL_UP, VQSP_DIB_HILITE_DOWN},
+        {"up hovered", [&] { HoverAt(spin, 5, 5); }, VQSP_DIB_HILITE_UP, VQSP_DIB_NORMAL_DOWN},
+        {"down hovered", [&] { HoverAt(spin, 5, 35); }, VQSP_DIB_NORMAL_UP, VQSP_DIB_HILITE_DOWN},
     };
+    POINT away = {0, 0};
+    ::GetCursorPos(&away);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.enter();
@@ -321,6 +331,7 @@ TEST_F(CSpinTest, PaintsEachStateFromItsBitmap) {
                 EXPECT_EQ(expected, picture->Pixel(p.x, p.y)) << p.x << "," << p.y;
         }
         Send(spin, WM_LBUTTONUP, 50, 50);
+        ::SetCursorPos(away.x, away.y);
         Send(spin, WM_MOUSEMOVE, 50, 50);
         spin.SendMessage(WM_TIMER, CVQ_SpinButtonCtrl::kHoverTimer);
     }
