@@ -22,62 +22,23 @@ const UINT kChild = WS_CHILD | WS_VISIBLE;
 const RECT kRect = {10, 10, 50, 50};
 
 // Each control made from a creating record in the parent; answers its DPI-scaling switch.
-int Fader(CWnd* parent) {
-    FaderOptions o;
-    o.options = VQF_OPT_CREATE;
+template <class Control, class Options, UINT kCreate> int Made(CWnd* parent) {
+    Options o;
+    o.options = kCreate;
     o.creation.style = kChild;
     o.creation.rect = kRect;
-    CVQ_Fader control;
+    Control control;
     EXPECT_TRUE(control.CreateFromTemplate(parent, kId, &o));
     return control.GetScaleWithDpi();
 }
 
+// The knob's record keeps its creation fields apart.
 int Knob(CWnd* parent) {
     KnobOptions o;
     o.options = VQK_OPT_CREATE | VQK_OPT_INIT;
     o.creationValue = kChild;
     o.rect = kRect;
     CVQ_Knob control;
-    EXPECT_TRUE(control.CreateFromTemplate(parent, kId, &o));
-    return control.GetScaleWithDpi();
-}
-
-int Meter(CWnd* parent) {
-    PeakMeterCtrlOptions o;
-    o.options = VQPM_OPT_CREATE;
-    o.creation.style = kChild;
-    o.creation.rect = kRect;
-    CVQ_PeakMeterCtrl control;
-    EXPECT_TRUE(control.CreateFromTemplate(parent, kId, &o));
-    return control.GetScaleWithDpi();
-}
-
-int Wheel(CWnd* parent) {
-    ColorWheelOptions o;
-    o.options = VQCW_OPT_CREATE;
-    o.creation.style = kChild;
-    o.creation.rect = kRect;
-    CVQ_ColorWheel control;
-    EXPECT_TRUE(control.CreateFromTemplate(parent, kId, &o));
-    return control.GetScaleWithDpi();
-}
-
-int Frame(CWnd* parent) {
-    ColorFrameOptions o;
-    o.options = VQCOLF_OPT_CREATE;
-    o.creation.style = kChild;
-    o.creation.rect = kRect;
-    CVQ_ColorFrame control;
-    EXPECT_TRUE(control.CreateFromTemplate(parent, kId, &o));
-    return control.GetScaleWithDpi();
-}
-
-int Spin(CWnd* parent) {
-    SpinButtonCtrlOptions o;
-    o.options = VQSP_OPT_CREATE;
-    o.creation.style = kChild;
-    o.creation.rect = kRect;
-    CVQ_SpinButtonCtrl control;
     EXPECT_TRUE(control.CreateFromTemplate(parent, kId, &o));
     return control.GetScaleWithDpi();
 }
@@ -93,8 +54,12 @@ TEST(ControlDpiAdaption, OnlyASkinnedDialogThatAllowsItSwitchesScalingOn) {
     const struct {
         const char* name;
         int (*make)(CWnd* parent);
-    } controls[] = {{"fader", Fader},        {"knob", Knob},          {"meter", Meter},
-                    {"colour wheel", Wheel}, {"colour frame", Frame}, {"spin", Spin}};
+    } controls[] = {{"fader", Made<CVQ_Fader, FaderOptions, VQF_OPT_CREATE>},
+                    {"knob", Knob},
+                    {"meter", Made<CVQ_PeakMeterCtrl, PeakMeterCtrlOptions, VQPM_OPT_CREATE>},
+                    {"colour wheel", Made<CVQ_ColorWheel, ColorWheelOptions, VQCW_OPT_CREATE>},
+                    {"colour frame", Made<CVQ_ColorFrame, ColorFrameOptions, VQCOLF_OPT_CREATE>},
+                    {"spin", Made<CVQ_SpinButtonCtrl, SpinButtonCtrlOptions, VQSP_OPT_CREATE>}};
     const struct {
         const char* name;
         CWnd* parent;

@@ -18,18 +18,13 @@ using namespace designertest;
 
 namespace {
 
-class DesignerFactory : public ::testing::Test {
+class DesignerFactory : public ShownDesigner {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(SkinFolder().empty());
+        ShownDesigner::SetUp();
+        if (HasFatalFailure()) return;
         folder = FreshFolder("designer-factory");
-        ASSERT_TRUE(dialog.CreateShown());
-        dialog.SetDesignerWindow(&dialog);
         dialog.GetSearchFolders().push_back(VqOSAL::VqPath(SkinFolder().c_str()));
-    }
-    void TearDown() override {
-        dialog.DestroyAllControls(true);
-        if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
     }
     bool Load(const std::string& sections, const char* flags = nullptr) {
         std::string text = "[dialog]\r\nname=factory\r\ncontrolTemplateFile=sample.skin\r\n";
@@ -45,7 +40,6 @@ protected:
         return index < 0 ? nullptr : dialog.GetRecord(index);
     }
 
-    CTestDialog dialog;
     std::string folder;
     std::string path;
 };

@@ -104,19 +104,12 @@ std::string Damage(const std::string& text, CRandom& random) {
     return Join(lines);
 }
 
-class DesignerMutation : public ::testing::Test {
+class DesignerMutation : public ShownDesigner {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(SkinFolder().empty());
-        ASSERT_TRUE(dialog.CreateShown());
-        dialog.SetDesignerWindow(&dialog);
-    }
     void TearDown() override {
-        dialog.DestroyAllControls(true);
-        if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
+        ShownDesigner::TearDown();
         PurgeUnusedControlTemplates();
     }
-    CTestDialog dialog;
 };
 
 } // namespace

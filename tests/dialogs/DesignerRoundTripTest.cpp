@@ -103,18 +103,13 @@ int ShownItems(CVQ_ComboBox* combo) {
     return item > 0 ? (list.bottom - list.top) / item : -1;
 }
 
-class DesignerRoundTrip : public ::testing::Test {
+class DesignerRoundTrip : public ShownDesigner {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(SkinFolder().empty());
+        ShownDesigner::SetUp();
+        if (HasFatalFailure()) return;
         folder = FreshFolder("designer-roundtrip");
-        ASSERT_TRUE(dialog.CreateShown());
-        dialog.SetDesignerWindow(&dialog);
         dialog.GetSearchFolders().push_back(VqOSAL::VqPath(SkinFolder().c_str()));
-    }
-    void TearDown() override {
-        dialog.DestroyAllControls(true);
-        if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
     }
     // Every record's window as the loaded dialog shows it.
     std::map<std::string, Seen> Look() {
@@ -138,7 +133,6 @@ protected:
             if (file != keep && file != kRoundTripSkin) ::DeleteFileA((folder + file).c_str());
     }
 
-    CTestDialog dialog;
     std::string folder;
 };
 

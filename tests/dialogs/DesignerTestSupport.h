@@ -5,6 +5,8 @@
 #include "DialogTestSupport.h"
 #include "foundation/VQIniFileReader.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace designertest {
@@ -20,5 +22,21 @@ std::string ReadFileText(const std::string& path);
 std::vector<std::string> FolderFiles(const std::string& folder);
 // The cached reader of path, parsed anew from disk.
 CVQIniFileReader* FreshReader(const std::string& path);
+
+// A shown skinned dialog that is its own designer; its controls and window go at the end.
+class ShownDesigner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(SkinFolder().empty());
+        ASSERT_TRUE(dialog.CreateShown());
+        dialog.SetDesignerWindow(&dialog);
+    }
+    void TearDown() override {
+        dialog.DestroyAllControls(true);
+        if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
+    }
+
+    dialogtest::CTestDialog dialog;
+};
 
 } // namespace designertest

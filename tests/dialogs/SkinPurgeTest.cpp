@@ -74,20 +74,13 @@ void PaintNow(HWND window) {
     ::ReleaseDC(NULL, screen);
 }
 
-class SkinPurge : public ::testing::Test {
+class SkinPurge : public ShownDesigner {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(SkinFolder().empty());
-        ASSERT_TRUE(dialog.CreateShown());
-        dialog.SetDesignerWindow(&dialog);
-    }
     void TearDown() override {
         g_scribbleFreed = false;
-        dialog.DestroyAllControls(true);
-        if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
+        ShownDesigner::TearDown();
         PurgeUnusedControlTemplates();
     }
-    CTestDialog dialog;
 };
 
 } // namespace

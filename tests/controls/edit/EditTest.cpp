@@ -114,15 +114,21 @@ TEST_F(CEditTest, LikeStaticFrameComesWithHoverOrFocusAndGoesWithBoth) {
     EXPECT_EQ(1, log.Count(CVQ_EditListener::kKillFocus));
 }
 
-TEST_F(CEditTest, SetEditFlagsCombinesOrReplacesAndDropsTheOwnBars) {
-    ScrollBarOptions barTemplate;
-    barTemplate.options = VQSB_OPT_INIT;
-    barTemplate.flags = VQSB_FLAG_VERTICAL;
+// A multiline edit's record with an own vertical bar made from barTemplate (filled here).
+EditOptions WithOwnVerticalBar(ScrollBarOptions* barTemplate) {
+    barTemplate->options = VQSB_OPT_INIT;
+    barTemplate->flags = VQSB_FLAG_VERTICAL;
     EditOptions base;
     base.creation.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | WS_VSCROLL;
     base.creation.rect = RECT{20, 20, 160, 100};
-    base.scrollBarV.templateOptions = &barTemplate;
+    base.scrollBarV.templateOptions = barTemplate;
     base.scrollBarV.style = WS_CHILD | WS_VISIBLE | SBS_VERT;
+    return base;
+}
+
+TEST_F(CEditTest, SetEditFlagsCombinesOrReplacesAndDropsTheOwnBars) {
+    ScrollBarOptions barTemplate;
+    EditOptions base = WithOwnVerticalBar(&barTemplate);
     struct Case {
         UINT xflags;
         UINT expected;
@@ -167,13 +173,7 @@ TEST_F(CEditTest, ThinSetFlagsCombinesWithModeBitZero) {
 // The thin form changes the flags only: the own bars stay, the window grows by the border once.
 TEST_F(CEditTest, ThinSetFlagsKeepsTheOwnBarsAndGrowsTheBorderOnce) {
     ScrollBarOptions barTemplate;
-    barTemplate.options = VQSB_OPT_INIT;
-    barTemplate.flags = VQSB_FLAG_VERTICAL;
-    EditOptions base;
-    base.creation.style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | WS_VSCROLL;
-    base.creation.rect = RECT{20, 20, 160, 100};
-    base.scrollBarV.templateOptions = &barTemplate;
-    base.scrollBarV.style = WS_CHILD | WS_VISIBLE | SBS_VERT;
+    EditOptions base = WithOwnVerticalBar(&barTemplate);
     CVQ_Edit edit;
     Make(edit, VQE_BORDER_OWNERDRAWN, VQE_XFLG_USEVQSCROLLBARV, VQE_OPT_VQSCROLLBARV | VQE_OPT_CREATEVQSCROLLBARS,
          &base);
