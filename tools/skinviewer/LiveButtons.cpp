@@ -51,13 +51,20 @@ bool PictureLiveButton(const ControlTemplateEntry& section, LivePictures* pictur
     record.options =
         (record.options & ~VQB_OPT_SUBCLASS) | VQB_OPT_CREATE | VQB_OPT_MOVEWINDOW | VQB_OPT_INIT;
     record.creationValue = WS_CHILD | WS_VISIBLE;
-    if (record.text[0] == '\0') {
+    // A template with a font of its own shows a caption (the section name when it has none); one without
+    // is a picture button (a drop arrow), pictured at its picture's size.
+    const bool captioned = (record.options & VQB_OPT_SETFONT) != 0 || record.text[0] != '\0';
+    if (captioned && record.text[0] == '\0') {
         std::strncpy(record.text, section.section.c_str(), sizeof(record.text) - 1);
         record.text[sizeof(record.text) - 1] = '\0';
     }
     // The template's own rectangle; without one, as large as the picture and the caption inside the
     // picture's borders need (a common button size when the template has neither picture nor caption).
     int w = record.rect.right - record.rect.left, h = record.rect.bottom - record.rect.top;
+    if ((w <= 0 || h <= 0) && !captioned) {
+        w = record.placement.right - record.placement.left;
+        h = record.placement.bottom - record.placement.top;
+    }
     if (w <= 0 || h <= 0) {
         const RECT& borders = record.genericDrawing.borders;
         const SIZE caption = CaptionExtent(record.font, record.text);
