@@ -81,14 +81,15 @@ bool CVQ_LayeredWindow::CanSetAttributes() const {
 
 BOOL CVQ_LayeredWindow::PlaceOverOwner(int x, int y, int cx, int cy, UINT flags) {
     // Kept just over its owner, the system inserts the window after the one above the owner; when that
-    // window (of any thread or process) goes meanwhile, the call fails with an invalid handle. Ask again.
+    // window (of any thread or process) goes meanwhile, the call fails, with an invalid handle or with no
+    // error at all. Ask again; at last place it without touching the order: an owned window stays above
+    // its owner anyway.
     const int kTries = 8;
-    for (int i = 0;; ++i) {
+    for (int i = 0; i < kTries; ++i) {
         if (::SetWindowPos(m_hWnd, m_hOwner, x, y, cx, cy, flags)) return TRUE;
-        if (i + 1 == kTries || ::GetLastError() != ERROR_INVALID_WINDOW_HANDLE || !::IsWindow(m_hWnd) ||
-            (m_hOwner != NULL && !::IsWindow(m_hOwner)))
-            return FALSE;
+        if (!::IsWindow(m_hWnd) || (m_hOwner != NULL && !::IsWindow(m_hOwner))) return FALSE;
     }
+    return ::SetWindowPos(m_hWnd, NULL, x, y, cx, cy, flags | SWP_NOZORDER);
 }
 
 BOOL CVQ_LayeredWindow::SetPosition(CVQPoint<int> position) {

@@ -113,26 +113,31 @@ bool StartWindowChurn(DWORD milliseconds, PROCESS_INFORMATION* process) {
     return ::CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, process) != FALSE;
 }
 
-TEST(LayeredWindow, PlacingOverItsOwnerHoldsWhileAnotherProcessMakesAndDestroysWindows) {
+TEST(LayeredWindow, PlacingOverItsOwnerHoldsWhileOtherProcessesMakeAndDestroyWindows) {
     // The system inserts the window after the one above its owner: that one may belong to another
-    // process and go at any moment.
+    // process and go at any moment, and the call then fails with or without an error of its own.
     // A new window each time: until it is first placed, windows made since the owner lie between them.
     OwnerWindow owner;
-    PROCESS_INFORMATION churn = {};
-    ASSERT_TRUE(StartWindowChurn(4000, &churn));
+    PROCESS_INFORMATION churns[4] = {};
+    int started = 0;
+    for (PROCESS_INFORMATION& churn : churns)
+        if (StartWindowChurn(4000, &churn)) ++started;
     int failed = 0;
     int placed = 0;
-    while (::WaitForSingleObject(churn.hProcess, 0) == WAIT_TIMEOUT && placed < 5000) {
+    while (started == 4 && ::WaitForSingleObject(churns[0].hProcess, 0) == WAIT_TIMEOUT && placed < 5000) {
         CVQ_LayeredWindow window(&owner);
         ASSERT_TRUE(::IsWindow(window.GetSafeHwnd()));
         if (!window.SetSize(CVQSize<int>(40 + placed % 7, 30))) ++failed;
         if (!window.SetPosition(CVQPoint<int>(120 + placed % 5, 110))) ++failed;
         ++placed;
     }
-    ::TerminateProcess(churn.hProcess, 0);
-    ::WaitForSingleObject(churn.hProcess, 60000);
-    ::CloseHandle(churn.hThread);
-    ::CloseHandle(churn.hProcess);
+    for (int i = 0; i < started; ++i) {
+        ::TerminateProcess(churns[i].hProcess, 0);
+        ::WaitForSingleObject(churns[i].hProcess, 60000);
+        ::CloseHandle(churns[i].hThread);
+        ::CloseHandle(churns[i].hProcess);
+    }
+    ASSERT_EQ(4, started);
     EXPECT_EQ(0, failed) << placed;
 }
 
