@@ -5,19 +5,30 @@
 #include "gui/core/VQTimerObject.h"
 #include "gui/skins/VQGUIUtils.h"
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
 namespace {
 
 TEST(HighPerformanceTimer, EachCallMeasuresSinceThePreviousOne) {
+    // Bounded by a clock of its own, not by how fast the machine is: a busy one may pause us anywhere.
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    const double slack = 0.002;
     CVQHighPerformanceTimer timer;
+    const Clock::time_point t0 = Clock::now();
     timer.GetElapsed();
     ::Sleep(40);
-    const double elapsed = timer.GetElapsed();
-    EXPECT_GE(elapsed, 0.035);
-    EXPECT_LT(elapsed, 1.0);
-    EXPECT_LT(timer.GetElapsed(), elapsed);
+    const Clock::time_point t1 = Clock::now();
+    const double first = timer.GetElapsed();
+    const Clock::time_point t2 = Clock::now();
+    const double second = timer.GetElapsed();
+    const Clock::time_point t3 = Clock::now();
+    EXPECT_GE(first, 0.035);
+    EXPECT_LE(first, seconds(t2 - t0) + slack);
+    // Counted from the first call on, the second would hold the 40 ms before t1 too.
+    EXPECT_LE(second, seconds(t3 - t1) + slack);
 }
 
 TEST(TimerObject, TheLibraryHoldsTheOnlyInstance) {
