@@ -44,6 +44,10 @@ CSystemCallScope::~CSystemCallScope() {
     if (destroy && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
 }
 
+bool AfxIsInSystemCall(HWND hWnd) {
+    return Find(hWnd) != nullptr;
+}
+
 bool AfxDeferDestroyInSystemCall(HWND hWnd) {
     SystemCall* call = Find(hWnd);
     if (call == nullptr) return false;

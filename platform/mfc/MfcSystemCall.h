@@ -17,6 +17,8 @@ private:
     HWND m_hWnd;
 };
 
+// True when the window's system procedure runs on this thread; a look at this thread's few calls only.
+bool AfxIsInSystemCall(HWND hWnd);
 // True when the window's system procedure runs on this thread: its destruction is then left to the
 // outermost call's end (nothing is done for a window already being destroyed).
 bool AfxDeferDestroyInSystemCall(HWND hWnd);

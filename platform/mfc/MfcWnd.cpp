@@ -412,7 +412,7 @@ BOOL CWnd::DestroyWindow() {
     HWND hWnd = m_hWnd;
     // Inside a system control's own code the window goes once that code returns (the object may be gone
     // then).
-    if (IsSystemControl(hWnd) && AfxDeferDestroyInSystemCall(hWnd)) return TRUE;
+    if (AfxIsInSystemCall(hWnd) && IsSystemControl(hWnd) && AfxDeferDestroyInSystemCall(hWnd)) return TRUE;
     BOOL result = ::DestroyWindow(hWnd);
     // A subclassed object was detached (and may be gone) by OnNcDestroy. One still mapped never saw
     // the window's last message: attached only, or a temporary.

@@ -107,10 +107,7 @@ TEST(NineGrid, AHugeDestinationCostsNoMoreThanTheTargetShows) {
     // Cells of 40000 pixels a side onto a small target, tiled, plain, stretched, keyed or not: the work
     // surfaces hold only what the target shows, and the tiles stay where they were.
     Canvas skin(10, 4);
-    PaintUniqueSkin(skin, 0);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 10; ++x)
-            skin.SetPixelRaw(x, y, UniqueSkinPixel(x, y, 0), 0);
+    PaintUniqueSkin(skin, 0, 0);
     const RECT huge = {-40000, -40000, 40000, 40000};
     const size_t before = PeakWorkingSetBytes();
     ASSERT_GT(before, 0u);
@@ -155,10 +152,7 @@ TEST(NineGrid, FixedCentreKeepsItsSizeAndPlaceAndCutsTheMargins) {
 TEST(NineGrid, KeyedSkinLeavesTheKeyOutAndAlphaSkinBlends) {
     // An opaque skin as drawn from a 24-bit image: its alpha bytes are 0 (TransparentBlt compares them).
     Canvas skin(12, 12);
-    PaintUniqueSkin(skin, 0);
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 12; ++x)
-            skin.SetPixelRaw(x, y, UniqueSkinPixel(x, y, 0), 0);
+    PaintUniqueSkin(skin, 0, 0);
     skin.SetPixelRaw(1, 1, RGB(255, 0, 255), 0);
     const RECT dst = {0, 0, 40, 20};
     {

@@ -80,10 +80,10 @@ COLORREF UniqueSkinPixel(int x, int y, BYTE tag) {
     return RGB(16 * x + 8, 16 * y + 8, tag);
 }
 
-void PaintUniqueSkin(Canvas& canvas, BYTE tag) {
+void PaintUniqueSkin(Canvas& canvas, BYTE tag, BYTE alpha) {
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
-            canvas.SetPixelRaw(x, y, UniqueSkinPixel(x, y, tag), 255);
+            canvas.SetPixelRaw(x, y, UniqueSkinPixel(x, y, tag), alpha);
 }
 
 ::testing::AssertionResult ColoursNear(COLORREF expected, COLORREF actual, int tolerance) {

@@ -42,8 +42,9 @@ private:
     DWORD* m_bits = nullptr;
 };
 
-// A skin whose pixels are all different: R = 16 x + 8, G = 16 y + 8, B = the given tag.
-void PaintUniqueSkin(Canvas& canvas, BYTE tag);
+// A skin whose pixels are all different: R = 16 x + 8, G = 16 y + 8, B = the given tag; alpha 0 is an
+// opaque skin as drawn from a 24-bit image.
+void PaintUniqueSkin(Canvas& canvas, BYTE tag, BYTE alpha = 255);
 COLORREF UniqueSkinPixel(int x, int y, BYTE tag);
 
 class CVQ_DIBBase;

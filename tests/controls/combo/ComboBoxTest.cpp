@@ -545,8 +545,7 @@ TEST(ComboBoxTest, CompanionButtonShowsTheComposedPicturesNormalAndPressed) {
         AddItems(combo, {"item"});
         combo.SetCurSel(0);
         CVQ_DIB normal, pressed;
-        MakeComboSkin(normal, 60, 20, 16, RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200));
-        MakeComboSkin(pressed, 60, 20, 16, RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100));
+        MakeComboSkins(normal, pressed);
         combo.SetSkin(&host, &normal, &pressed, RECT{0, 0, 44, 20}, RECT{44, 0, 60, 20}, kButtonID,
                       VQCB_STYLE_OTHER, buttonFlags, VQCB_DEFAULT_BUTTONXFLAGS, 0);
         CVQ_UniButton* button = combo.GetCompanionButton();

@@ -22,8 +22,7 @@ TEST(ComboTemplateTest, CreationFailsWithoutParentRecordOrItem) {
 TEST(ComboTemplateTest, ARecordMakesTheMenuModeWithItsSettings) {
     CHost host;
     CVQ_DIB normal, pressed;
-    MakeComboSkin(normal, 60, 20, 16, RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200));
-    MakeComboSkin(pressed, 60, 20, 16, RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100));
+    MakeComboSkins(normal, pressed);
     ComboBoxOptions record;
     record.options = VQCB_OPT_CREATE | VQCB_OPT_MOVEWINDOW | VQCB_OPT_INIT | VQCB_OPT_MENUCOLOR |
                      VQCB_OPT_TEXTCOLOR | VQCB_OPT_MENUALIGN | VQCB_OPT_MENUPOPUPFLAGS | VQCB_OPT_MENUBREAK |
@@ -155,8 +154,7 @@ TEST(ComboTemplateTest, CustomEditIsTheEditChildAndOutlivesEnterAndFocusLoss) {
 TEST(ComboTemplateTest, TheRecordsButtonIdNamesTheCompanionButton) {
     CHost host;
     CVQ_DIB normal, pressed;
-    MakeComboSkin(normal, 60, 20, 16, RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200));
-    MakeComboSkin(pressed, 60, 20, 16, RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100));
+    MakeComboSkins(normal, pressed);
     ComboBoxOptions record;
     record.options = VQCB_OPT_CREATE | VQCB_OPT_MOVEWINDOW | VQCB_OPT_INIT;
     record.style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST;

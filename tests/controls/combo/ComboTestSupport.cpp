@@ -63,10 +63,14 @@ void MakeComboSkin(CVQ_DIB& skin, int width, int height, int arrowWidth, COLORRE
             SetImagePixel(skin, x, y, x < 6 ? left : x >= width - arrowWidth ? arrow : middle);
 }
 
-void EnterMenuMode(CVQ_ComboBox& combo, CHost& host, UINT comboFlags) {
-    CVQ_DIB normal, pressed;
+void MakeComboSkins(CVQ_DIB& normal, CVQ_DIB& pressed) {
     MakeComboSkin(normal, 60, 20, 16, RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200));
     MakeComboSkin(pressed, 60, 20, 16, RGB(100, 0, 0), RGB(0, 100, 0), RGB(0, 0, 100));
+}
+
+void EnterMenuMode(CVQ_ComboBox& combo, CHost& host, UINT comboFlags) {
+    CVQ_DIB normal, pressed;
+    MakeComboSkins(normal, pressed);
     combo.SetSkin(&host, &normal, &pressed, RECT{0, 0, 44, 20}, RECT{44, 0, 60, 20}, kButtonID,
                   comboFlags | VQCB_STYLE_OTHER, 0, 0, 0);
 }

@@ -64,7 +64,9 @@ bool MakeCombo(CVQ_ComboBox& combo, CHost& host, DWORD extraStyle = 0, int width
 // A 24-bit skin: left part red, middle green, arrow part (the last arrowWidth columns) blue.
 void MakeComboSkin(CVQ_DIB& skin, int width, int height, int arrowWidth, COLORREF left, COLORREF middle,
                    COLORREF arrow);
-// Puts the combo box into menu mode with skins of 60 x 20 (arrow 16).
+// The normal and pressed skins of 60 x 20 (arrow 16): red, green and blue of 200, the pressed ones of 100.
+void MakeComboSkins(CVQ_DIB& normal, CVQ_DIB& pressed);
+// Puts the combo box into menu mode with those skins.
 void EnterMenuMode(CVQ_ComboBox& combo, CHost& host, UINT comboFlags);
 
 // What the answering timer saw of the tracked menu.
